@@ -1,0 +1,32 @@
+#pragma once
+// Options of the `facet` command line that the game and its subcommands share.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace facet::app {
+
+// How the game is run: a window for players, offscreen GL for screenshots, or headless (no GL,
+// no window, no sound device) for tests and simulation.
+enum class RunMode { Window, Offscreen, Headless };
+
+struct AppOptions {
+    std::optional<std::filesystem::path> dataDir;  // default: the XDG data folder
+    uint64_t seed = 0;                             // 0: seeded from the clock
+    std::optional<std::string> lang;               // default: the system language
+    std::optional<std::filesystem::path> screenshot;
+    int frames = 1;
+    RunMode mode = RunMode::Window;
+    std::string host = "desktop";  // "desktop" or "none"
+    std::string model = "NotSet";
+    bool verbose = false;
+};
+
+// A failure of a command that the user can act on: printed as one line, exit status 1.
+struct CommandError {
+    std::string message;
+};
+
+}  // namespace facet::app

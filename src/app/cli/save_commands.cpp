@@ -1,0 +1,7 @@
+#include "app/cli/commands.h"
+
+namespace facet::app {
+
+void RegisterSaveCommands(CLI::App& /*app*/, const AppOptions& /*options*/) {}
+
+}  // namespace facet::app

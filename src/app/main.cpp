@@ -1,0 +1,81 @@
+// The `facet` executable: the game by default, and subcommands for save files, pictures and
+// the catalogue.
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <exception>
+
+#include "app/app_options.h"
+#include "app/cli/commands.h"
+#include "engine/core/log.h"
+#include "engine/device/folders.h"
+
+int main(int argc, char** argv) {
+    using namespace facet;
+    app::AppOptions options;
+
+    CLI::App cli{"Facet: an idle low-poly painting game", "facet"};
+    cli.set_version_flag("--version", "facet 0.1.0");
+    cli.option_defaults()->always_capture_default();
+
+    std::string dataDir;
+    cli.add_option("--data-dir", dataDir,
+                   "Folder for progress and icons (default: XDG data folder)")
+        ->type_name("DIR");
+    cli.add_option("--seed", options.seed, "Seed of the random source (0: from the clock)");
+    std::string lang;
+    cli.add_option("--lang", lang, "Interface language code, e.g. en or zh (default: system)");
+    std::string screenshot;
+    cli.add_option("--screenshot", screenshot, "Render --frames frames and write the last as PNG")
+        ->type_name("OUT.png");
+    cli.add_option("--frames", options.frames, "Frames to render before the screenshot")
+        ->check(CLI::PositiveNumber);
+    bool headless = false;
+    bool offscreen = false;
+    cli.add_flag("--headless", headless, "No window, no GL, no sound device");
+    cli.add_flag("--offscreen", offscreen, "Render offscreen (for screenshots without a display)");
+    cli.add_option("--host", options.host, "Host application: desktop or none")
+        ->check(CLI::IsMember({"desktop", "none"}));
+    cli.add_option("--model", options.model,
+                   "Picture model type: NotSet, EachTriangleAsOneBoldTriangle, "
+                   "EachTriangleAsOneThinTriangle, EachTriangleAs2ThinTriangles, "
+                   "EachTriangleAs2BoldTriangles");
+    cli.add_flag("-v,--verbose", options.verbose, "Print the game's information log lines");
+
+    // Global options are parsed before any subcommand runs; the callbacks read `options`.
+    cli.parse_complete_callback([&] {
+        if (!dataDir.empty()) {
+            options.dataDir = dataDir;
+            engine::Folders::OverridePersistentData(options.dataDir);
+        }
+        if (!lang.empty())
+            options.lang = lang;
+        if (!screenshot.empty())
+            options.screenshot = screenshot;
+        if (headless)
+            options.mode = app::RunMode::Headless;
+        if (offscreen)
+            options.mode = app::RunMode::Offscreen;
+        engine::Log::SetVerbose(options.verbose);
+    });
+
+    app::RegisterSaveCommands(cli, options);
+    app::RegisterPictureCommands(cli, options);
+    app::RegisterCatalogueCommands(cli, options);
+
+    try {
+        cli.parse(argc, argv);
+        if (cli.get_subcommands().empty())
+            return app::RunGame(options);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    } catch (const app::CommandError& e) {
+        std::fprintf(stderr, "facet: %s\n", e.message.c_str());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "facet: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
