@@ -1,0 +1,75 @@
+#pragma once
+// A string-keyed dictionary that remembers insertion order, as the runtime's generic dictionary
+// enumerates (and serialises) its entries when none was ever removed. Lookups are hashed.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace facet {
+
+template <typename V>
+class OrderedDictionary {
+  public:
+    using Entry = std::pair<std::string, V>;
+
+    // The value under `key`, or nullptr.
+    const V* Find(std::string_view key) const {
+        const auto it = index_.find(std::string(key));
+        return it == index_.end() ? nullptr : &entries_[it->second].second;
+    }
+    V* Find(std::string_view key) {
+        const auto it = index_.find(std::string(key));
+        return it == index_.end() ? nullptr : &entries_[it->second].second;
+    }
+    V Get(std::string_view key, V fallback = V{}) const {
+        const V* v = Find(key);
+        return v != nullptr ? *v : fallback;
+    }
+    bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+
+    // Replaces the value of an existing key in place, or appends a new entry.
+    void Set(std::string_view key, V value) {
+        if (V* v = Find(key)) {
+            *v = std::move(value);
+            ++modifications_;
+            return;
+        }
+        index_.emplace(std::string(key), entries_.size());
+        entries_.emplace_back(std::string(key), std::move(value));
+        ++modifications_;
+    }
+    // Adds a new key; false (and nothing changes) when the key is already there.
+    bool Add(std::string_view key, V value) {
+        if (Contains(key))
+            return false;
+        Set(key, std::move(value));
+        return true;
+    }
+    void Clear() {
+        entries_.clear();
+        index_.clear();
+        ++modifications_;
+    }
+
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+    const std::vector<Entry>& entries() const { return entries_; }
+
+    // How often the dictionary was changed: the runtime serialises this as "Version".
+    int modifications() const { return modifications_; }
+    void set_modifications(int n) { modifications_ = n; }
+
+    bool operator==(const OrderedDictionary& o) const { return entries_ == o.entries_; }
+
+  private:
+    std::vector<Entry> entries_;
+    std::unordered_map<std::string, size_t> index_;
+    int modifications_ = 0;
+};
+
+}  // namespace facet

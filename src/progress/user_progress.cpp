@@ -1,0 +1,82 @@
+#include "progress/user_progress.h"
+
+#include <memory>
+
+#include "engine/device/folders.h"
+
+namespace facet {
+
+namespace {
+
+std::unique_ptr<UserProgress>& instance() {
+    static std::unique_ptr<UserProgress> record;
+    return record;
+}
+
+}  // namespace
+
+UserProgress& UserProgress::Instance() {
+    auto& record = instance();
+    // Loading from the file comes with the record's reader and writer.
+    if (!record)
+        record = std::make_unique<UserProgress>();
+    return *record;
+}
+
+void UserProgress::ResetInstance() {
+    instance().reset();
+}
+
+std::filesystem::path UserProgress::FilePath() {
+    return engine::Folders::PersistentData() / kFileName;
+}
+
+bool UserProgress::SaveToDisk() {
+    return false;
+}
+
+void UserProgress::incrementSoldCount(std::string_view name) {
+    SoldCount.Set(name, SoldCount.Get(name) + 1);
+}
+
+int32_t UserProgress::getSoldCount(std::string_view name) const {
+    return SoldCount.Get(name);
+}
+
+int32_t UserProgress::getIntForKey(std::string_view key) const {
+    return SoldCount.Get(key);
+}
+
+void UserProgress::setIntForKey(std::string_view key, int32_t value) {
+    SoldCount.Set(key, value);
+}
+
+bool UserProgress::getBoolForKey(std::string_view key) const {
+    return SoldCount.Get(key) > 0;
+}
+
+void UserProgress::setBoolForKey(std::string_view key, bool value) {
+    SoldCount.Set(key, value ? 1 : 0);
+}
+
+bool UserProgress::getIsStarted(std::string_view name) {
+    if (!PicStarted)
+        PicStarted.emplace();
+    return PicStarted->Get(name);
+}
+
+void UserProgress::setIsStarted(std::string_view name, bool value) {
+    if (!PicStarted)
+        PicStarted.emplace();
+    PicStarted->Set(name, value);
+}
+
+void UserProgress::clear() {
+    PenLevel = SpeedLevel = WidthLevel = RewardLevel = SellLevel = 0;
+    CurrentLevel = CurrentLevelValue = LastSeenPicture = 0;
+    Money = 0.0;
+    LastClosedTime = DateTime::MinValue();
+    SoldCount.Clear();
+}
+
+}  // namespace facet
