@@ -1,0 +1,57 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+
+namespace facet::engine {
+
+Texture::Texture(int width, int height, Color32 fill) {
+    Resize(width, height, fill);
+}
+
+void Texture::Resize(int width, int height, Color32 fill) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill);
+    ++version_;
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return {};
+    return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+}
+
+void Texture::SetPixel(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return;
+    pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = c;
+    ++version_;
+}
+
+void Texture::SetPixels(int x, int y, int w, int h, std::span<const Color32> block) {
+    if (w <= 0 || h <= 0 || block.size() < static_cast<size_t>(w) * static_cast<size_t>(h))
+        return;
+    for (int row = 0; row < h; ++row) {
+        const int ty = y + row;
+        if (ty < 0 || ty >= height_)
+            continue;
+        for (int col = 0; col < w; ++col) {
+            const int tx = x + col;
+            if (tx < 0 || tx >= width_)
+                continue;
+            pixels_[static_cast<size_t>(ty) * static_cast<size_t>(width_) +
+                    static_cast<size_t>(tx)] =
+                block[static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col)];
+        }
+    }
+    ++version_;
+}
+
+void Texture::SetAllPixels(std::span<const Color32> pixels) {
+    if (pixels.size() != pixels_.size())
+        return;
+    std::copy(pixels.begin(), pixels.end(), pixels_.begin());
+    ++version_;
+}
+
+}  // namespace facet::engine

@@ -1,0 +1,63 @@
+#pragma once
+// A 2D image as plain CPU pixels (RGBA, 8 bits a channel, rows from the bottom up as GL reads
+// them). Like Mesh, it only holds data: a renderer uploads it and uploads again when `version()`
+// moved on. Textures are shared through shared_ptr by sprites, materials and the glyph atlas.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/color.h"
+
+namespace facet::engine {
+
+class Texture {
+  public:
+    enum class Filter { Linear, Nearest };
+
+    Texture() = default;
+    Texture(int width, int height, Color32 fill = {0, 0, 0, 0});
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Row-major, row 0 at the bottom.
+    const std::vector<Color32>& pixels() const { return pixels_; }
+
+    void Resize(int width, int height, Color32 fill = {0, 0, 0, 0});
+    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 c);
+    // Copies a w × h block (row-major, bottom row first) to (x, y); parts outside are clipped.
+    void SetPixels(int x, int y, int w, int h, std::span<const Color32> block);
+    void SetAllPixels(std::span<const Color32> pixels);
+    // Marks pixel changes made through MutablePixels().
+    std::vector<Color32>& MutablePixels() {
+        ++version_;
+        return pixels_;
+    }
+
+    Filter filter() const { return filter_; }
+    void SetFilter(Filter f) {
+        filter_ = f;
+        ++version_;
+    }
+    bool mipmaps() const { return mipmaps_; }
+    void SetMipmaps(bool on) {
+        mipmaps_ = on;
+        ++version_;
+    }
+
+    uint64_t version() const { return version_; }
+
+  private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Color32> pixels_;
+    Filter filter_ = Filter::Linear;
+    bool mipmaps_ = false;
+    uint64_t version_ = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace facet::engine
