@@ -180,8 +180,10 @@ void PictureFile::WriteToBinary(const std::filesystem::path& filePath) const {
     out.close();
     if (out.fail()) {
         // A half-written picture would read back as a different picture or not at all.
+        // Only a regular file is ours to remove; a device or a pipe stays where it is.
         std::error_code ignored;
-        std::filesystem::remove(filePath, ignored);
+        if (std::filesystem::is_regular_file(filePath, ignored))
+            std::filesystem::remove(filePath, ignored);
         throw PictureFileError(
             fmt::format("{}: writing {} bytes failed", filePath.string(), bytes.size()));
     }

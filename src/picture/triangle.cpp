@@ -27,21 +27,24 @@ int StrokeCount(float ratio) {
     return static_cast<int>(ratio);
 }
 
-// Adds the frames a pen spends on one stroke to `seconds`, simulated as the pen moves. Once the
-// distance is so large that one frame's step no longer changes it in single precision, the rest
-// is counted in closed form: simulating on would never end. A pen that does not move never
-// finishes a stroke that has a length.
+// Strokes longer than this many frames (almost five hours of drawing) are counted in closed
+// form. Simulating them frame by frame would take as long, and far enough along a stroke one
+// frame's step no longer moves the pen in single precision, so the simulation would never end.
+constexpr float kMaxSimulatedFrames = 1048576.0f;  // 2^20
+
+// Adds the frames a pen spends on one stroke to `seconds`, simulated as the pen moves. A pen
+// that does not move never finishes a stroke that has a length.
 float AddStrokeTime(float seconds, float length, float step) {
     float travelled = 0.0f;
     if (!(travelled < length))
         return seconds;
     if (!(step > 0.0f))
         return std::numeric_limits<float>::infinity();
+    const float frames = std::ceil(length / step);
+    if (frames > kMaxSimulatedFrames)
+        return seconds + frames * kFrameTime;
     while (travelled < length) {
-        const float next = travelled + step;
-        if (!(next > travelled))
-            return seconds + std::ceil((length - travelled) / step) * kFrameTime;
-        travelled = next;
+        travelled += step;
         seconds += kFrameTime;
     }
     return seconds;
