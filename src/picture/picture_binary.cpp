@@ -8,12 +8,12 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <system_error>
 
 #include "engine/resources/resources.h"
+#include "picture/file_bytes.h"
 #include "picture/picture_file.h"
 
 namespace facet {
@@ -84,15 +84,7 @@ PictureFile PictureFile::ParseBinaryResource(std::string_view name) {
 }
 
 PictureFile PictureFile::ParseBinaryFile(const std::filesystem::path& filePath) {
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in)
-        throw PictureFileError(
-            fmt::format("{}: cannot open: {}", filePath.string(), std::strerror(errno)));
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw PictureFileError(fmt::format("{}: read failed", filePath.string()));
-    return ParseBinary(bytes, filePath.string());
+    return ParseBinary(ReadPictureFileBytes(filePath), filePath.string());
 }
 
 PictureFile PictureFile::ParseBinary(std::span<const uint8_t> bytes, std::string_view source) {

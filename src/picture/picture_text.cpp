@@ -3,17 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "engine/core/color.h"
+#include "picture/file_bytes.h"
 #include "picture/picture_file.h"
 
 namespace facet {
@@ -136,14 +133,8 @@ std::map<int32_t, int32_t> RankLayers(const std::set<int32_t>& layers) {
 }
 
 std::string ReadTextFile(const std::filesystem::path& filePath) {
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in)
-        throw PictureFileError(
-            fmt::format("{}: cannot open: {}", filePath.string(), std::strerror(errno)));
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw PictureFileError(fmt::format("{}: read failed", filePath.string()));
-    return text;
+    const std::vector<uint8_t> bytes = ReadPictureFileBytes(filePath);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 // Widens a triangle over the edges it shares with triangles below it that come earlier in the

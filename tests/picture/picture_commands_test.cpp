@@ -71,6 +71,7 @@ TEST(PictureCommands, FaultsAreOneLineAndExitOne) {
     const Case cases[] = {
         {"picture info '" + (dir / "short.bin").string() + "'", "header cut short: 3 of 16"},
         {"picture info '" + (dir / "none.bin").string() + "'", "cannot open"},
+        {"picture info '" + dir.path().string() + "'", "is a folder, not a picture file"},
         {"picture convert '" + (dir / "bad.txt").string() + "' '" + (dir / "o.bin").string() + "'",
          "bad.txt:2: field 9 (cy)"},
         {"picture convert '" + kData + "/sample.txt' '" + (dir / "no" / "o.bin").string() + "'",
