@@ -23,7 +23,10 @@ std::string_view TrimBlanks(std::string_view s) {
 
 ConfigReader::ConfigReader(std::string fileName, std::string_view text, int skippedLines,
                            std::string nameColumn)
-    : fileName_(std::move(fileName)), lines_(SplitLines(text)), nameColumn_(std::move(nameColumn)) {
+    : fileName_(std::move(fileName)),
+      text_(text),
+      lines_(SplitLines(text_)),
+      nameColumn_(std::move(nameColumn)) {
     const auto headerIndex = static_cast<std::size_t>(skippedLines);
     if (lines_.size() <= headerIndex)
         throw ConfigError(fmt::format("{}, line {}: the header line of column names is missing",

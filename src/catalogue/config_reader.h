@@ -48,6 +48,7 @@ class ConfigReader {
 
   private:
     std::string fileName_;
+    std::string text_;  // a copy, so the reader never outlives the text it points into
     std::vector<std::string_view> lines_;
     std::size_t next_ = 0;
     int lineNumber_ = 0;
