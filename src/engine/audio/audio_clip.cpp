@@ -104,7 +104,8 @@ std::optional<SoundInfo> ReadOgg(const std::vector<uint8_t>& b, std::string& err
         error = "the Vorbis header holds impossible values";
         return std::nullopt;
     }
-    for (std::size_t at = b.size() - kPageHeader; at-- > 0;) {
+    // The granule position ends 14 bytes into a page header.
+    for (std::size_t at = b.size() - 13; at-- > 0;) {
         if (std::memcmp(b.data() + at, "OggS", 4) == 0) {
             const uint64_t granule = Le64(b.data() + at + 6);
             if (granule != ~uint64_t{0})
