@@ -1,9 +1,25 @@
 #include "engine/l10n/localization.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 
 namespace facet::engine {
+
+namespace {
+
+// Only plain language codes ("en", "zh", "pt-BR") name a file; anything else could reach other
+// resources.
+bool IsPlainLanguageCode(std::string_view code) {
+    if (code.empty() || code.size() > 16)
+        return false;
+    return std::all_of(code.begin(), code.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
+    });
+}
+
+}  // namespace
 
 Localization& Localization::Instance() {
     static Localization instance;
@@ -52,12 +68,7 @@ const LocalizationTable* Localization::Table(std::string_view code) {
         return it->second ? &*it->second : nullptr;
 
     std::optional<LocalizationTable> table;
-    // Only plain language codes name a file; anything else could reach other resources.
-    const bool plainCode =
-        !code.empty() && code.size() <= 16 &&
-        code.find_first_not_of("abcdefghijklmnopqrstuvwxyz_-ABCDEFGHIJKLMNOPQRSTUVWXYZ") ==
-            std::string_view::npos;
-    if (plainCode) {
+    if (IsPlainLanguageCode(code)) {
         const std::string path = TablePath(code);
         if (auto text = Resources::LoadText(path)) {
             auto parsed = ParseLocalizationTable(*text, path);
