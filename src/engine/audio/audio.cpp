@@ -1,5 +1,8 @@
 #include "engine/audio/audio.h"
 
+#include "engine/core/time.h"
+#include "engine/scene/world.h"
+
 namespace facet::engine {
 
 namespace {
@@ -41,6 +44,11 @@ bool Audio::IsPaused() {
 
 void Audio::Update(double seconds) {
     state().driver->Update(seconds);
+}
+
+int Audio::AttachTo(World& world) {
+    return world.AddHook(FramePhase::Routines,
+                         [] { Update(static_cast<double>(Time::unscaledDeltaTime())); });
 }
 
 }  // namespace facet::engine

@@ -13,6 +13,8 @@
 
 namespace facet::engine {
 
+class World;
+
 class Audio {
   public:
     static AudioDriver& Driver();
@@ -27,6 +29,9 @@ class Audio {
 
     // Once a frame with the real (unscaled) seconds of the frame.
     static void Update(double seconds);
+    // Calls Update every frame of `world` (in its routines phase, with the unscaled frame
+    // time: a time scale of 0 does not stop sounds). Returns the hook id.
+    static int AttachTo(World& world);
 };
 
 }  // namespace facet::engine
