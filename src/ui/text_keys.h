@@ -95,16 +95,15 @@ inline std::string ChapterTitleKey(int chapterIndex) {
 }
 inline constexpr int kChapterTitleCount = 20;
 
-// The pen types and pigments the shipped configuration names; their title keys are
-// "PEN_" + upper-cased name and "PIGMENT_" + upper-cased name with spaces as '_'.
-inline constexpr std::array<std::string_view, 20> kShippedPens{
-    "classic", "wooden", "golden",  "crystal", "neon",     "candy",   "marble",
-    "bamboo",  "silver", "ruby",    "emerald", "sapphire", "rainbow", "galaxy",
-    "lava",    "ice",    "feather", "pearl",   "royal",    "diamond"};
-inline constexpr std::array<std::string_view, 13> kShippedPigments{
-    "no_pigment", "rainbow",        "frankish", "kingdom_gold", "grape_purple", "jade_green",
-    "deep_blue",  "cherry_blossom", "sunset",   "ocean",        "midnight",     "coral",
-    "mint"};
+// The pen types and pigments of the shipped "Configs/pens.config" and "Configs/pigment.config"
+// (plus the no-pigment choice); their title keys are "PEN_" + upper-cased name and "PIGMENT_" +
+// upper-cased name with spaces as '_'.
+inline constexpr std::array<std::string_view, 15> kShippedPens{
+    "basic", "marker",   "brush", "crayon", "felt_tip",      "pencil",      "fountain", "quill",
+    "chalk", "airbrush", "spray", "roller", "palette_knife", "calligraphy", "golden"};
+inline constexpr std::array<std::string_view, 11> kShippedPigments{
+    "no_pigment", "rainbow",       "jade_green",  "grape_purple", "ocean_blue",  "coral_red",
+    "frankish",   "sunset_orange", "rose_quartz", "midnight",     "kingdom_gold"};
 
 // Every fixed key and its parameters.
 inline constexpr std::array kFixedTextKeys{
