@@ -6,7 +6,7 @@
 namespace facet::engine {
 namespace {
 
-struct InputState {
+struct PointerState {
     std::vector<PointerEvent> pending;
     Vec2 position;
     Vec2 delta;
@@ -19,8 +19,8 @@ struct InputState {
     int screenHeight = 1920;
 };
 
-InputState& state() {
-    static InputState s;
+PointerState& state() {
+    static PointerState s;
     return s;
 }
 
@@ -32,12 +32,12 @@ size_t Index(int button) {
     return static_cast<size_t>(button);
 }
 
-void MovePointer(InputState& s, Vec2 to) {
+void MovePointer(PointerState& s, Vec2 to) {
     s.delta += to - s.position;
     s.position = to;
 }
 
-void ApplyMouse(InputState& s, const PointerEvent& e) {
+void ApplyMouse(PointerState& s, const PointerEvent& e) {
     MovePointer(s, e.position);
     switch (e.type) {
         case PointerEvent::Type::Down:
@@ -65,7 +65,7 @@ void ApplyMouse(InputState& s, const PointerEvent& e) {
     }
 }
 
-Touch* FindTouch(InputState& s, int fingerId) {
+Touch* FindTouch(PointerState& s, int fingerId) {
     for (Touch& t : s.touches) {
         if (t.fingerId == fingerId && t.phase != Touch::Phase::Ended &&
             t.phase != Touch::Phase::Canceled)
@@ -74,7 +74,7 @@ Touch* FindTouch(InputState& s, int fingerId) {
     return nullptr;
 }
 
-void ApplyFinger(InputState& s, const PointerEvent& e) {
+void ApplyFinger(PointerState& s, const PointerEvent& e) {
     Touch* touch = FindTouch(s, e.id);
     const bool primary = e.id == s.primaryFinger;
     switch (e.type) {
@@ -131,7 +131,7 @@ void Input::SetScreenSize(int width, int height) {
 }
 
 void Input::BeginFrame() {
-    InputState& s = state();
+    PointerState& s = state();
     s.delta = {};
     s.down.fill(false);
     s.up.fill(false);
@@ -151,11 +151,30 @@ void Input::BeginFrame() {
     s.pending.clear();
 }
 
+void Input::ApplyFrame(const InputState& frame, int screenWidth, int screenHeight) {
+    PointerState& s = state();
+    SetScreenSize(screenWidth, screenHeight);
+    s.pending.clear();
+    s.position = frame.pointerPosition;
+    s.delta = frame.pointerDelta;
+    for (size_t b = 0; b < s.held.size(); ++b) {
+        s.held[b] = frame.buttonHeld[b];
+        s.down[b] = frame.buttonPressed[b];
+        s.up[b] = frame.buttonReleased[b];
+    }
+    s.touches.clear();
+    for (const TouchPoint& t : frame.touches) {
+        s.touches.push_back(Touch{static_cast<int>(t.id), t.position, t.delta,
+                                  static_cast<Touch::Phase>(static_cast<int>(t.phase))});
+    }
+    s.primaryFinger = -1;
+}
+
 void Input::Reset() {
-    InputState& s = state();
+    PointerState& s = state();
     const int w = s.screenWidth;
     const int h = s.screenHeight;
-    s = InputState{};
+    s = PointerState{};
     s.screenWidth = w;
     s.screenHeight = h;
 }

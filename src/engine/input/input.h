@@ -14,6 +14,7 @@
 
 #include "engine/core/vec2.h"
 #include "engine/input/input_event.h"
+#include "engine/platform/input_state.h"
 
 namespace facet::engine {
 
@@ -38,6 +39,10 @@ class Input {
     static void SetScreenSize(int width, int height);
     // Applies the events fed since the previous call; the new frame's state starts here.
     static void BeginFrame();
+    // For a backend that collects each frame itself (the window's event pump): takes over the
+    // frame's pointer, button and touch state wholesale, together with the screen size. Call it
+    // once per frame instead of Feed() and BeginFrame().
+    static void ApplyFrame(const InputState& frame, int screenWidth, int screenHeight);
     static void Reset();
 
     static Vec2 mousePosition();

@@ -131,5 +131,22 @@ TEST_F(InputTest, ScriptedPointerPlaysOneStepPerFrame) {
     EXPECT_FLOAT_EQ(movedX, 40.0f);
 }
 
+TEST_F(InputTest, AppliesAFrameCollectedByTheWindow) {
+    InputState frame;
+    frame.pointerPosition = {300, 400};
+    frame.pointerDelta = {0, 96};
+    frame.buttonHeld[0] = true;
+    frame.buttonPressed[0] = true;
+    frame.touches.push_back({7, {300, 400}, {0, 96}, TouchPhase::Moved});
+    Input::ApplyFrame(frame, 1080, 960);
+    EXPECT_EQ(Input::mousePosition(), Vec2(300, 400));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), 19.2f);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 7);
+    EXPECT_EQ(Input::GetTouch(0).phase, Touch::Phase::Moved);
+}
+
 }  // namespace
 }  // namespace facet::engine
