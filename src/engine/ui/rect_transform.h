@@ -60,7 +60,8 @@ class RectTransform : public Component {
     std::array<Vec3, 4> GetWorldCorners() const;
     // Screen rectangle of an element on an overlay canvas (world = screen pixels): the
     // rectangle's size times the node's lossy scale, placed at the node's world position minus
-    // half the size.
+    // half the size. The world position is the pivot's, so this is the element's own screen
+    // rectangle for a centred pivot (as the game's effects use it).
     Rect ToScreenSpace() const;
     // A screen point in this rectangle's own space (overlay canvas).
     Vec2 ScreenToLocal(Vec2 screen) const;

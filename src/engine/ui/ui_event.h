@@ -35,7 +35,7 @@ class UiEvent {
     void AddListener(Callback callback) { plain_.push_back(std::move(callback)); }
 
     template <typename T>
-        requires std::is_base_of_v<Component, T>
+    requires std::is_base_of_v<Component, T>
     void AddListener(T* target, void (T::*method)(Args...)) {
         bound_.push_back(Bound{target, [method](Component* c, Args... args) {
                                    (static_cast<T*>(c)->*method)(args...);

@@ -78,8 +78,8 @@ void VerticalLayoutGroup::ApplyLayout() {
         if (childControlWidth)
             rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, slots_[i].size);
         const float width = rt->rect().width;
-        rt->SetAnchoredPosition({slots_[i].position + width * rt->pivot().x,
-                                 rt->anchoredPosition().y});
+        rt->SetAnchoredPosition(
+            {slots_[i].position + width * rt->pivot().x, rt->anchoredPosition().y});
     }
 
     ComputeSizes(LayoutAxis::Vertical);
@@ -92,9 +92,11 @@ void VerticalLayoutGroup::ApplyLayout() {
             rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, slots_[i].size);
         const float height = rt->rect().height;
         // A child keeping its own height sits in its slot by the alignment.
-        const float inSlot = childControlHeight ? 0.0f : (slots_[i].size - height) * vertical.alignment;
+        const float inSlot =
+            childControlHeight ? 0.0f : (slots_[i].size - height) * vertical.alignment;
         const float top = slots_[i].position + inSlot;
-        rt->SetAnchoredPosition({rt->anchoredPosition().x, -(top + height * (1.0f - rt->pivot().y))});
+        rt->SetAnchoredPosition(
+            {rt->anchoredPosition().x, -(top + height * (1.0f - rt->pivot().y))});
     }
 }
 

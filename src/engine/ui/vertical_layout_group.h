@@ -5,8 +5,8 @@
 // inactive child takes no room. Across, children are aligned by childAlignment and, with
 // childControlWidth, sized (flexible or force-expanded ones stretch to the inner width).
 
-#include "engine/scene/component.h"
 #include <vector>
+#include "engine/scene/component.h"
 
 #include "engine/ui/layout_math.h"
 #include "engine/ui/layout_utility.h"
