@@ -1,7 +1,7 @@
 #include "engine/l10n/localized_label.h"
 
-#include "engine/l10n/localized_text_target.h"
 #include "engine/scene/node.h"
+#include "engine/ui/text.h"
 
 namespace facet::engine {
 
@@ -32,8 +32,8 @@ void LocalizedLabel::BindToNodeText() {
     text_.SetSink([this](const std::string& t) {
         if (node() == nullptr)
             return;
-        if (auto* target = node()->GetComponent<LocalizedTextTarget>())
-            target->SetLocalizedText(t);
+        if (auto* shown = node()->GetComponent<Text>())
+            shown->SetText(t);
     });
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The label component: a text chosen by key, with named parameters ({price}, {n}, ...), kept in
-// the current language. It writes into the component of its node that implements
-// LocalizedTextTarget (the interface's text), or into a target set in code; it refreshes when
-// the key, a parameter or the language changes.
+// the current language. It writes into the interface Text of its node, or into a target set in
+// code; it refreshes when the key, a parameter or the language changes.
 
 #include <string>
 #include <string_view>
@@ -25,7 +24,7 @@ class LocalizedLabel : public Component {
     // The text as last written.
     const std::string& text() const { return text_.Text(); }
 
-    // Writes into `target` instead of the node's text component.
+    // Writes into `target` instead of the node's Text; an empty target goes back to the Text.
     void SetTarget(LocalizedText::Sink target);
 
   protected:

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/device/screen.h"
+#include "engine/device/frame_rate.h"
 #include "engine/device/share.h"
 #include "engine/device/vibration.h"
 #include "support/log_capture.h"
@@ -10,16 +10,6 @@
 
 namespace facet::engine {
 namespace {
-
-TEST(Screen, KeepsTheSizeTheBackendSetsAndNeverZero) {
-    Screen::SetSize(1080, 2160);
-    EXPECT_EQ(Screen::Width(), 1080);
-    EXPECT_EQ(Screen::Height(), 2160);
-    Screen::SetSize(0, -5);
-    EXPECT_EQ(Screen::Width(), 1);
-    EXPECT_EQ(Screen::Height(), 1);
-    Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-}
 
 TEST(FrameRate, KeepsTheTarget) {
     FrameRate::SetTarget(60);

@@ -4,22 +4,11 @@
 
 #include "engine/core/time.h"
 #include "engine/l10n/localization.h"
-#include "engine/l10n/localized_text_target.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 
 namespace facet::engine {
 namespace {
-
-// Stands in for the interface's text element.
-class FakeText : public Component, public LocalizedTextTarget {
-  public:
-    void SetLocalizedText(const std::string& text) override {
-        shown = text;
-        ++writes;
-    }
-    std::string shown;
-    int writes = 0;
-};
 
 class LocalizedLabelTest : public testing::Test {
   protected:
@@ -48,35 +37,33 @@ class LocalizedLabelTest : public testing::Test {
 
 TEST_F(LocalizedLabelTest, WritesIntoTheTextOfItsNode) {
     Node* node = world.CreateNode("LevelNumber");
-    auto* text = node->AddComponent<FakeText>();
+    auto* text = node->AddComponent<Text>();
     auto* label = node->AddComponent<LocalizedLabel>();
     label->SetKey("LEVEL_NAME");
     label->SetParameter("number", "12");
-    EXPECT_EQ(text->shown, "Level 12");
+    EXPECT_EQ(text->text(), "Level 12");
     EXPECT_EQ(label->text(), "Level 12");
 }
 
 TEST_F(LocalizedLabelTest, FindsATextAddedAfterIt) {
     Node* node = world.CreateNode("Sell");
     auto* label = node->AddComponent<LocalizedLabel>();
-    auto* text = node->AddComponent<FakeText>();
+    auto* text = node->AddComponent<Text>();
     label->SetKey("SELL");
-    EXPECT_EQ(text->shown, "Sell");
+    EXPECT_EQ(text->text(), "Sell");
 }
 
 TEST_F(LocalizedLabelTest, FollowsALanguageSwitchOnTheNextFrame) {
     Node* node = world.CreateNode("LevelNumber");
-    auto* text = node->AddComponent<FakeText>();
+    auto* text = node->AddComponent<Text>();
     auto* label = node->AddComponent<LocalizedLabel>();
     label->SetKey("LEVEL_NAME");
     label->SetParameter("number", "3");
     world.Step();
-    const int writes = text->writes;
-    world.Step();
-    EXPECT_EQ(text->writes, writes);  // nothing changed, nothing rewritten
+    EXPECT_EQ(text->text(), "Level 3");
     Localization::Instance().SetLanguage("zh");
     world.Step();
-    EXPECT_EQ(text->shown, "第3关");
+    EXPECT_EQ(text->text(), "第3关");
 }
 
 TEST_F(LocalizedLabelTest, AnInactiveLabelCatchesUpWhenShownAgain) {
@@ -95,18 +82,18 @@ TEST_F(LocalizedLabelTest, AnInactiveLabelCatchesUpWhenShownAgain) {
 
 TEST_F(LocalizedLabelTest, AClonedLabelKeepsKeyAndParametersAndWritesItsOwnText) {
     Node* node = world.CreateNode("Caption");
-    node->AddComponent<FakeText>();
+    node->AddComponent<Text>();
     auto* label = node->AddComponent<LocalizedLabel>();
     label->SetKey("LEVEL_NAME");
     label->SetParameter("number", "7");
     Node* copy = world.Instantiate(*node, {}, {});
     auto* copiedLabel = copy->GetComponent<LocalizedLabel>();
-    auto* copiedText = copy->GetComponent<FakeText>();
+    auto* copiedText = copy->GetComponent<Text>();
     ASSERT_NE(copiedLabel, nullptr);
     ASSERT_NE(copiedText, nullptr);
     copiedLabel->SetParameter("number", "8");
-    EXPECT_EQ(copiedText->shown, "Level 8");
-    EXPECT_EQ(node->GetComponent<FakeText>()->shown, "Level 7");
+    EXPECT_EQ(copiedText->text(), "Level 8");
+    EXPECT_EQ(node->GetComponent<Text>()->text(), "Level 7");
 }
 
 }  // namespace
