@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <fmt/format.h>
+
+#include <cstdio>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -25,13 +28,16 @@ bool Share::ShareFile(const std::filesystem::path& file) {
     }
     const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
     const std::string shown = ec ? file.string() : absolute.string();
-    Log::Info("share: the picture is at {}", shown);
+    Log::Info("share: the file is at {}", shown);
+    bool onClipboard = false;
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
-        if (SDL_SetClipboardText(shown.c_str()) == 0)
-            Log::Info("share: its path is on the clipboard");
-        else
+        onClipboard = SDL_SetClipboardText(shown.c_str()) == 0;
+        if (!onClipboard)
             Log::Info("share: could not use the clipboard: {}", SDL_GetError());
     }
+    // The desktop's share sheet: the player is told where the file is, whatever the log level.
+    fmt::print("Shared file: {}{}\n", shown, onClipboard ? " (the path is on the clipboard)" : "");
+    std::fflush(stdout);
     if (observer())
         observer()(file);
     return true;

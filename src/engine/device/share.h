@@ -1,5 +1,5 @@
 #pragma once
-// Sending a file to other programs. The desktop has no share sheet: the file's place is logged
+// Sending a file to other programs. The desktop has no share sheet: the file's place is printed
 // and, when a window is open, put on the clipboard so the player can paste it anywhere.
 
 #include <filesystem>
