@@ -1,4 +1,7 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <fstream>
 
@@ -43,6 +46,20 @@ TEST(Share, HandsOverAnExistingFileAndRefusesAMissingOne) {
     EXPECT_EQ(shared, std::vector<std::filesystem::path>{file});
     EXPECT_TRUE(log.ContainsError("missing.png"));
     Share::SetObserver(previous);
+}
+
+TEST(Share, PutsThePathOnTheClipboardWhenAWindowSystemIsUp) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        GTEST_SKIP() << "no SDL video: " << SDL_GetError();
+    test::TempDir dir;
+    const auto file = dir / "screenshot.png";
+    std::ofstream(file) << "png";
+    EXPECT_TRUE(Share::ShareFile(file));
+    char* clipboard = SDL_GetClipboardText();
+    EXPECT_EQ(std::string(clipboard), std::filesystem::absolute(file).string());
+    SDL_free(clipboard);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
