@@ -15,44 +15,25 @@
 #include "engine/core/time.h"
 #include "engine/platform/app_loop.h"
 #include "engine/platform/platform.h"
+#include "engine/render/builtin_shaders.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/png.h"
+#include "engine/render/primitives.h"
 
 namespace facet::app {
 namespace {
 
 using namespace facet::engine;
 
-// A triangular prism with its own vertices per face, so it shades flat: front face (a, b, c) at
-// z = 0, back face at z = depth, three side quads. Faces are wound clockwise as seen from
-// outside, which is what the renderer takes as the front.
-void BuildPrism(Mesh& mesh, Vec2 a, Vec2 b, Vec2 c, float depth, Color color) {
-    // Clockwise seen from the viewer (negative z), x right and y up.
-    const float s = (b.x - a.x) * (a.y + b.y) + (c.x - b.x) * (b.y + c.y) + (a.x - c.x) * (c.y + a.y);
-    if (s <= 0.0f)
-        std::swap(a, c);
-    const Vec3 P{a, 0}, Q{b, 0}, R{c, 0}, P2{a, depth}, Q2{b, depth}, R2{c, depth};
-    const std::vector<Vec3> v{P, Q, R, P2, Q2, R2, P, P2, Q2, Q, R, Q, Q2, R2, P, R, R2, P2};
-    const std::vector<int32_t> idx{0,  1,  2,  5,  4,  3,  6,  7,  8,  8,  9,  6,
-                                   10, 11, 12, 12, 13, 10, 14, 15, 16, 16, 17, 14};
-    mesh.SetVertices(v);
-    mesh.SetColors(std::vector<Color>(v.size(), color));
-    mesh.SetIndices(idx);
-    mesh.RecalculateBounds();
-    mesh.RecalculateNormals();
-}
-
 struct DemoScene {
-    MaterialPtr material = Material::Create(kLitShaderName());
+    MaterialPtr material = Material::Create(kLitShader);
     std::vector<std::unique_ptr<Mesh>> meshes;
     std::vector<Vec3> offsets;
     std::vector<RenderItem> items;
     CameraView camera;
     float angle = 0.0f;
-
-    static std::string_view kLitShaderName() { return "Facet/Lit"; }
 
     DemoScene() {
         material->SetName("demo");
@@ -76,7 +57,7 @@ struct DemoScene {
 
     void Add(Vec2 a, Vec2 b, Vec2 c, Color color, Vec3 offset) {
         auto mesh = std::make_unique<Mesh>();
-        BuildPrism(*mesh, a, b, c, 0.6f, color);
+        MakePrism(*mesh, a, b, c, 0.6f, color);
         meshes.push_back(std::move(mesh));
         offsets.push_back(offset);
     }
@@ -86,8 +67,8 @@ struct DemoScene {
         const Quat turn = Quat::Euler(8.0f, angle, 0.0f);
         items.clear();
         for (size_t i = 0; i < meshes.size(); ++i) {
-            items.push_back(
-                {meshes[i].get(), material.get(), Mat4::TRS(turn * offsets[i], turn, Vec3::One()), 0});
+            items.push_back({meshes[i].get(), material.get(),
+                             Mat4::TRS(turn * offsets[i], turn, Vec3::One()), 0});
         }
     }
 };

@@ -23,8 +23,8 @@ int AppLoop::Run() {
                                                          : 60));
 
     const auto period = options_.targetFrameRate > 0
-                            ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                                  1.0 / options_.targetFrameRate))
+                            ? std::chrono::duration_cast<Clock::duration>(
+                                  std::chrono::duration<double>(1.0 / options_.targetFrameRate))
                             : Clock::duration::zero();
     auto last = Clock::now();
     auto nextFrame = last;

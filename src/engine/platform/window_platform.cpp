@@ -103,8 +103,8 @@ class WindowPlatform final : public Platform {
                         ToggleFullscreen();
                     break;
                 case SDL_MOUSEMOTION: {
-                    const Vec2 p = ToPixels(static_cast<float>(e.motion.x),
-                                            static_cast<float>(e.motion.y));
+                    const Vec2 p =
+                        ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
                     input.pointerDelta += p - input.pointerPosition;
                     input.pointerPosition = p;
                     input.pointerInside = true;
@@ -113,8 +113,8 @@ class WindowPlatform final : public Platform {
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP: {
                     const int b = ButtonIndex(e.button.button);
-                    input.pointerPosition = ToPixels(static_cast<float>(e.button.x),
-                                                     static_cast<float>(e.button.y));
+                    input.pointerPosition =
+                        ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                     if (b < 0)
                         break;
                     const auto i = static_cast<size_t>(b);
@@ -150,10 +150,10 @@ class WindowPlatform final : public Platform {
 
     // Window coordinates (points, y down) to drawable pixels with y up.
     Vec2 ToPixels(float x, float y) const {
-        const float sx = windowW_ > 0 ? static_cast<float>(drawableW_) / static_cast<float>(windowW_)
-                                      : 1.0f;
-        const float sy = windowH_ > 0 ? static_cast<float>(drawableH_) / static_cast<float>(windowH_)
-                                      : 1.0f;
+        const float sx =
+            windowW_ > 0 ? static_cast<float>(drawableW_) / static_cast<float>(windowW_) : 1.0f;
+        const float sy =
+            windowH_ > 0 ? static_cast<float>(drawableH_) / static_cast<float>(windowH_) : 1.0f;
         return {x * sx, static_cast<float>(drawableH_) - y * sy};
     }
 

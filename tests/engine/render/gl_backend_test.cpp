@@ -64,7 +64,8 @@ TEST_F(GlBackendTest, UnchangedMeshesAreNotSentAgain) {
     const MaterialPtr mat = Material::Create(kLitShader);
     std::vector<RenderItem> items;
     for (size_t i = 0; i < meshes.size(); ++i)
-        items.push_back({&meshes[i], mat.get(), Mat4::Translate({static_cast<float>(i) * 0.3f - 1.5f, 0, 0}), 0});
+        items.push_back({&meshes[i], mat.get(),
+                         Mat4::Translate({static_cast<float>(i) * 0.3f - 1.5f, 0, 0}), 0});
 
     Frame(items);
     EXPECT_EQ(backend().stats().frame.meshUploads, 10u);
@@ -136,8 +137,8 @@ TEST_F(GlBackendTest, RenderTargetReadsBackAndShowsInTheInterface) {
 
     Texture icon(20, 20, Color32{1, 2, 3, 4});
     ASSERT_TRUE(target.ReadPixels(icon, 2, 2));
-    EXPECT_EQ(icon.GetPixel(0, 0), (Color32{1, 2, 3, 4}));       // outside the copy
-    EXPECT_EQ(icon.GetPixel(3, 3), (Color32{0, 255, 0, 255}));   // background
+    EXPECT_EQ(icon.GetPixel(0, 0), (Color32{1, 2, 3, 4}));          // outside the copy
+    EXPECT_EQ(icon.GetPixel(3, 3), (Color32{0, 255, 0, 255}));      // background
     EXPECT_EQ(icon.GetPixel(10, 10), (Color32{255, 255, 0, 255}));  // the quad, front lit
 
     // The interface shows the target's picture directly, no copy through the CPU.
@@ -214,8 +215,8 @@ TEST_F(GlBackendTest, EveryBuiltInShaderCompiles) {
 
 TEST_F(GlBackendTest, BrokenShaderIsReportedByNameAndDrawsNothing) {
     test::LogCapture log;
-    const ShaderPtr broken =
-        Shader::Register({"Test/Broken", LitVertexSource(), "#version 300 es\nvoid main() { oops }\n", {}, {}});
+    const ShaderPtr broken = Shader::Register(
+        {"Test/Broken", LitVertexSource(), "#version 300 es\nvoid main() { oops }\n", {}, {}});
     Material mat(broken);
     Mesh quad;
     MakeQuad(quad, 1.0f, Color::White());
