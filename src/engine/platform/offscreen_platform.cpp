@@ -33,7 +33,8 @@ class OffscreenPlatform final : public Platform {
                 eglDestroyContext(display_, context_);
             if (surface_ != EGL_NO_SURFACE)
                 eglDestroySurface(display_, surface_);
-            eglTerminate(display_);
+            // The display stays initialised: EGL hands the same one to the next offscreen run,
+            // and unloading the driver mid-process only hides its allocations from leak checks.
         }
     }
 

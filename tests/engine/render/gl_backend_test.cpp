@@ -13,11 +13,6 @@
 #include "offscreen_fixture.h"
 #include "support/log_capture.h"
 
-// Mesa's shader compiler keeps some allocations for the life of the process; they are not ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libEGL_mesa\nleak:swrast_dri\nleak:libLLVM\nleak:libglapi\nleak:libgallium\n";
-}
-
 namespace facet::engine {
 namespace {
 
