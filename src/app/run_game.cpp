@@ -111,8 +111,9 @@ int RunGame(const AppOptions& options) {
     bool shotFailed = false;
 
     AppHooks hooks;
-    hooks.frame = [&] { scene.Frame(); };
-    hooks.render = [&] {
+    hooks.frame = [&](double realSeconds) {
+        Time::BeginFrame(realSeconds);
+        scene.Frame();
         renderer.Render(platform->renderer(), std::span(&scene.camera, 1), scene.items, nullptr,
                         platform->width(), platform->height());
     };

@@ -47,15 +47,13 @@ int AppLoop::Run() {
         }
 
         const auto now = Clock::now();
-        Time::BeginFrame(std::chrono::duration<double>(now - last).count());
+        const double realSeconds = std::chrono::duration<double>(now - last).count();
         last = now;
         Graphics::SetScreenSize(platform_.width(), platform_.height());
         if (hooks_.input)
             hooks_.input(input_);
         if (hooks_.frame)
-            hooks_.frame();
-        if (hooks_.render)
-            hooks_.render();
+            hooks_.frame(realSeconds);
         ++frames;
         if (hooks_.afterRender)
             hooks_.afterRender(frames);
