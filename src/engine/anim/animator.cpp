@@ -191,11 +191,15 @@ void Animator::Apply(const AnimationClip& clip, float time) {
     }
 }
 
-void Animator::OnEnable() {
+void Animator::ResetToDefaultStates() {
     for (Layer& l : layers_) {
         l.current = l.defaultState;
         l.time = 0.0f;
     }
+}
+
+void Animator::OnEnable() {
+    ResetToDefaultStates();
     AnimationSystem::Of(world()).Add(this);
 }
 

@@ -45,6 +45,8 @@ class Animator : public Component, public Animated {
     void AddState(std::string name, std::shared_ptr<const AnimationClip> clip, int layer = 0);
     bool SetDefaultState(std::string_view state, int layer = 0);
     bool HasState(std::string_view state, int layer = -1) const;
+    // Every layer back to its default state at time 0 (what enabling does).
+    void ResetToDefaultStates();
 
     // ---- playing ----
     // Starts `state` at `normalizedTime` on `layer`, or with layer -1 on every layer that has

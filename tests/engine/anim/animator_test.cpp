@@ -4,6 +4,7 @@
 
 #include "anim_fixture.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "support/log_capture.h"
 
 namespace facet::engine::test {
@@ -215,6 +216,48 @@ TEST(ClipParsingValues, ParsedClipSamplesAsWritten) {
     EXPECT_EQ(t.path, "A/B");
     EXPECT_FLOAT_EQ(t.Sample(1.0f)[3], 0.5f);
     EXPECT_FLOAT_EQ(t.Sample(5.0f)[0], 1.0f);
+}
+
+}  // namespace
+}  // namespace facet::engine::test
+
+namespace facet::engine::test {
+namespace {
+
+TEST_F(AnimTest, ControllerFromJsonSetsUpLayersStatesAndDefaults) {
+    std::string error;
+    const auto controller = ParseAnimatorController(R"({"layers": [
+        {"default": "tools_hide", "states": [
+            {"name": "tools_show", "clip": {"name": "s", "length": 0.2,
+              "tracks": [{"path": "Content", "property": "localPosition",
+                          "keys": [[0, 0, -100, 0], [0.2, 0, 0, 0]]}]}},
+            {"name": "tools_hide", "speed": 2, "clip": null}]},
+        {"states": [{"name": "notification", "clip": null}]}]})",
+                                                    "anims/tools.json", error);
+    ASSERT_TRUE(controller) << error;
+    Node* panel = world.CreateNode("ToolsPanel");
+    panel->CreateChild("Content");
+    auto* a = panel->AddComponent<Animator>();
+    controller->Apply(*a);
+    EXPECT_EQ(a->layerCount(), 2);
+    EXPECT_TRUE(a->IsInState("tools_hide", 0));
+    EXPECT_TRUE(a->IsInState("notification", 1));
+    a->Play("tools_show");
+    Steps(1);
+    ExpectNear(panel->Find("Content")->localPosition(), {0, -50, 0});
+}
+
+TEST(ControllerParsing, NamesTheFaultyPlace) {
+    std::string error;
+    EXPECT_FALSE(ParseAnimatorController(
+        R"({"layers": [{"default": "missing", "states": [{"name": "a", "clip": null}]}]})",
+        "anims/x.json", error));
+    EXPECT_NE(error.find("anims/x.json: layer 0: the default state \"missing\""), std::string::npos)
+        << error;
+    EXPECT_FALSE(ParseAnimatorController(
+        R"({"layers": [{"states": [{"name": "a", "clip": {"name": "c", "length": -2}}]}]})",
+        "anims/y.json", error));
+    EXPECT_NE(error.find("anims/y.json: layer 0, state 0: \"length\""), std::string::npos) << error;
 }
 
 }  // namespace
