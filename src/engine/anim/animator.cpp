@@ -182,6 +182,10 @@ void Animator::Apply(const AnimationClip& clip, float time) {
             case AnimProperty::Custom: {
                 const std::span<const float> values(v.data(),
                                                     static_cast<size_t>(track.valueCount));
+                if (auto it = setters_.find(track.customName); it != setters_.end()) {
+                    it->second(*target, values);
+                    break;
+                }
                 for (size_t i = 0; i < target->componentCount(); ++i)
                     if (target->GetComponentAt(i)->SetAnimatedProperty(track.customName, values))
                         break;
@@ -189,6 +193,13 @@ void Animator::Apply(const AnimationClip& clip, float time) {
             }
         }
     }
+}
+
+void Animator::SetPropertySetter(std::string property, PropertySetter setter) {
+    if (setter)
+        setters_[std::move(property)] = std::move(setter);
+    else
+        setters_.erase(property);
 }
 
 void Animator::ResetToDefaultStates() {

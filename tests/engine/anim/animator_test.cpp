@@ -132,6 +132,26 @@ TEST_F(AnimTest, TracksDriveActivityAndCustomColourOfChildren) {
     EXPECT_TRUE(flash->activeSelf());  // a switch at its key, not a blend
 }
 
+TEST_F(AnimTest, APropertySetterTakesACustomPropertyBeforeTheComponents) {
+    Node* root = world.CreateNode("Root");
+    auto* tint = root->AddComponent<Tint>();
+    auto clip = std::make_shared<AnimationClip>();
+    clip->length = 1.0f;
+    clip->tracks.push_back(
+        AnimationTrack::Custom("", "alpha", 1, {{0.0f, {0.0f}}, {1.0f, {1.0f}}}));
+    clip->tracks.push_back(AnimationTrack::Colour("", {{0.0f, Color(0, 1, 0, 1)}}));
+    auto* a = root->AddComponent<Animator>();
+    float alpha = -1.0f;
+    a->SetPropertySetter("alpha", [&](Node& target, std::span<const float> v) {
+        EXPECT_EQ(&target, root);
+        alpha = v[0];
+    });
+    a->AddState("fade", clip);
+    Steps(3);
+    EXPECT_NEAR(alpha, 0.3f, 1e-5f);
+    EXPECT_EQ(tint->color, Color(0, 1, 0, 1));  // "color" still reaches the component
+}
+
 TEST_F(AnimTest, LayersPlayIndependentlyAndMinusOnePlaysOnEveryLayerWithTheState) {
     Node* n = world.CreateNode("Hud");
     n->CreateChild("Content");
