@@ -96,7 +96,8 @@ class World {
     int AddHook(FramePhase phase, std::function<void()> hook);
     void RemoveHook(int id);
 
-    // Broadcast OnApplicationPause(paused) to every active, enabled component.
+    // Broadcasts OnApplicationPause(paused) to every active, enabled component, in creation
+    // order, when the state changes.
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
 
