@@ -339,6 +339,7 @@ void World::FreeMarked() {
             }
             auto& siblings = SiblingsOf(n);
             std::erase_if(siblings, [n](const auto& p) { return p.get() == n; });
+            ++structureVersion_;
         }
         std::erase_if(order_, [&freed](const Component* c) { return freed.count(c) > 0; });
     }

@@ -117,6 +117,10 @@ class World {
 
     RoutineScheduler& routines() { return routines_; }
 
+    // Increases whenever a node is added, removed, moved, reordered or (de)activated: drawing
+    // and layout code compare it to know when to walk the tree again.
+    uint64_t structureVersion() const { return structureVersion_; }
+
     template <typename T>
     T& Service();
 
@@ -164,6 +168,7 @@ class World {
     int callbackDepth_ = 0;
     int nextHookId_ = 1;
     uint64_t nextComponentId_ = 1;
+    uint64_t structureVersion_ = 1;
     bool paused_ = false;
     bool tearingDown_ = false;
 };
