@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 #include "anim_fixture.h"
@@ -184,9 +186,13 @@ TEST_F(AnimTest, ClonedAnimatorAnimatesTheClonesChildren) {
 }
 
 struct ParseCase {
+    const char* label;
     const char* json;
     const char* fault;  // nullptr: parses
 };
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class ClipParsing : public ::testing::TestWithParam<ParseCase> {};
 
@@ -205,22 +211,26 @@ TEST_P(ClipParsing, AcceptsGoodClipsAndNamesTheFaultOfBadOnes) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ClipParsing,
     ::testing::Values(
-        ParseCase{R"({"name":"popup_show","length":0.25,"tracks":[{"path":"Content",
+        ParseCase{"ScaleTrack", R"({"name":"popup_show","length":0.25,"tracks":[{"path":"Content",
                     "property":"localScale","keys":[[0,0,0,0],[0.25,1,1,1]]}]})",
                   nullptr},
-        ParseCase{R"({"name":"fade","length":1,"loop":true,"tracks":[{"property":"alpha",
+        ParseCase{"CustomAlpha",
+                  R"({"name":"fade","length":1,"loop":true,"tracks":[{"property":"alpha",
                     "keys":[[0,0],[1,1]]}]})",
                   nullptr},
-        ParseCase{R"({"name":"x","length":1,"tracks":[{"property":"localScale",
+        ParseCase{"WrongValueCount", R"({"name":"x","length":1,"tracks":[{"property":"localScale",
                     "keys":[[0,1,1]]}]})",
                   "have 3 values, not 2"},
-        ParseCase{R"({"name":"x","length":1,"tracks":[{"property":"active",
+        ParseCase{"BackwardsKeys", R"({"name":"x","length":1,"tracks":[{"property":"active",
                     "keys":[[1,1],[0,0]]}]})",
                   "backwards"},
-        ParseCase{R"({"name":"x","length":-1})", "\"length\""},
-        ParseCase{R"({"length":1})", "\"name\""}, ParseCase{R"([1,2])", "not a JSON object"},
-        ParseCase{R"({"name":"x","length":1,"tracks":[{"keys":[[0,1]]}]})", "\"property\""},
-        ParseCase{"{\"name\":", "not a JSON object"}));
+        ParseCase{"NegativeLength", R"({"name":"x","length":-1})", "\"length\""},
+        ParseCase{"NoName", R"({"length":1})", "\"name\""},
+        ParseCase{"NotAnObject", R"([1,2])", "not a JSON object"},
+        ParseCase{"NoProperty", R"({"name":"x","length":1,"tracks":[{"keys":[[0,1]]}]})",
+                  "\"property\""},
+        ParseCase{"Truncated", "{\"name\":", "not a JSON object"}),
+    [](const auto& param) { return std::string(param.param.label); });
 
 TEST(ClipParsingValues, ParsedClipSamplesAsWritten) {
     std::string error;
