@@ -77,7 +77,7 @@ Meshed MeshAll(const std::vector<const Shape*>& shapes, const MeshSettings& m) {
 }  // namespace
 
 Rgba ChooseBackground(const SvgArt& art) {
-    double x = 0, y = 0, weight = 0, total = 0;
+    double x = 0, y = 0, weight = 0, total = 0, light = 0;
     for (const Shape& s : art.shapes) {
         double h, sat, v;
         ToHsv(s.colour, h, sat, v);
@@ -87,15 +87,18 @@ Rgba ChooseBackground(const SvgArt& art) {
         y += w * std::sin(2 * std::numbers::pi * h);
         weight += w;
         total += area;
+        light += area * (0.3 * s.colour.r + 0.59 * s.colour.g + 0.11 * s.colour.b);
     }
+    // Pale art (white, silver) would vanish on a pale ground: give it a deeper one.
+    const bool paleArt = total > 0 && light / total > 0.72;
     if (total <= 0 || weight < 0.15 * total || std::hypot(x, y) < 1e-9) {
-        return {0.93, 0.93, 0.94, 1};
+        return paleArt ? Rgba{0.62, 0.69, 0.76, 1} : Rgba{0.93, 0.93, 0.94, 1};
     }
     double hue = std::atan2(y, x) / (2 * std::numbers::pi);
     if (hue < 0) {
         hue += 1;
     }
-    return FromHsv(hue, 0.14, 0.97);
+    return paleArt ? FromHsv(hue, 0.35, 0.78) : FromHsv(hue, 0.14, 0.97);
 }
 
 FacetiseResult Facetise(std::string_view svgText, std::string_view name,

@@ -8,6 +8,7 @@
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 #include "mesh/fill_rule.h"
@@ -91,6 +92,94 @@ std::vector<FaceHandle> RegionRepresentatives(Cdt& cdt, std::map<FaceHandle, int
     return best;
 }
 
+// Interior points on a jittered triangular grid of the given spacing, kept clear of the outline.
+// The jitter is a fixed hash of the grid cell, so the same shape always gets the same points.
+std::vector<CPoint> SteinerPoints(const std::vector<Ring>& rings, FillRule rule, double spacing) {
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    for (const Ring& r : rings) {
+        for (Point p : r) {
+            minX = std::min(minX, p.x);
+            minY = std::min(minY, p.y);
+            maxX = std::max(maxX, p.x);
+            maxY = std::max(maxY, p.y);
+        }
+    }
+    std::vector<CPoint> out;
+    const double rowStep = spacing * std::sqrt(3.0) / 2;
+    const long rows = static_cast<long>((maxY - minY) / rowStep) + 1;
+    const long cols = static_cast<long>((maxX - minX) / spacing) + 1;
+    if (rows * cols > 200000) {
+        return out;
+    }
+    for (long j = 0; j <= rows; ++j) {
+        for (long i = 0; i <= cols; ++i) {
+            uint64_t h =
+                static_cast<uint64_t>(j * 73856093L ^ i * 19349663L) * 0x9e3779b97f4a7c15ULL;
+            const double jx = static_cast<double>((h >> 20) & 1023) / 1023.0 - 0.5;
+            const double jy = static_cast<double>((h >> 40) & 1023) / 1023.0 - 0.5;
+            const Point p{
+                minX + (static_cast<double>(i) + (j % 2 ? 0.5 : 0.0) + 0.3 * jx) * spacing,
+                minY + (static_cast<double>(j) + 0.3 * jy) * rowStep};
+            if (!IsInside(rings, rule, p)) {
+                continue;
+            }
+            bool clear = true;
+            for (const Ring& r : rings) {
+                for (size_t k = 0; clear && k < r.size(); ++k) {
+                    clear = SegmentDistance(p, r[k], r[(k + 1) % r.size()]) > 0.4 * spacing;
+                }
+            }
+            if (clear) {
+                out.emplace_back(p.x, p.y);
+            }
+        }
+    }
+    return out;
+}
+
+// Points on a fine binary grid, so that ends which meet in the art meet exactly here and
+// near-duplicates from rounding merge.
+Ring SnapRing(const Ring& ring) {
+    constexpr double kGrid = 1.0 / 8192;
+    Ring out;
+    for (Point p : ring) {
+        const Point q{std::round(p.x / kGrid) * kGrid, std::round(p.y / kGrid) * kGrid};
+        if (out.empty() || !(q == out.back())) {
+            out.push_back(q);
+        }
+    }
+    while (out.size() > 1 && out.front() == out.back()) {
+        out.pop_back();
+    }
+    if (out.size() < 3 || std::fabs(SignedArea(out)) < 1e-9) {
+        return {};
+    }
+    return out;
+}
+
+// A vertex almost on an outline edge it does not belong to: refinement splits towards such a
+// spot without end, so the shape is better filled from a grid.
+bool HasNearContact(const std::vector<Ring>& rings, double sizeBound) {
+    const double limit = std::max(1e-3, 0.01 * sizeBound);
+    for (size_t a = 0; a < rings.size(); ++a) {
+        for (size_t i = 0; i < rings[a].size(); ++i) {
+            const Point p = rings[a][i];
+            for (size_t b = 0; b < rings.size(); ++b) {
+                const size_t n = rings[b].size();
+                for (size_t k = 0; k < n; ++k) {
+                    if (a == b && (k == i || (k + 1) % n == i)) {
+                        continue;
+                    }
+                    if (SegmentDistance(p, rings[b][k], rings[b][(k + 1) % n]) < limit) {
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Ring SimplifyRing(const Ring& ring, double tolerance) {
@@ -126,13 +215,15 @@ Ring SimplifyRing(const Ring& ring, double tolerance) {
 std::vector<Facet> MeshShape(const Shape& shape, const MeshSettings& settings) {
     std::vector<Ring> rings;
     for (const Ring& r : shape.rings) {
-        Ring s = SimplifyRing(r, settings.simplify);
+        Ring s = SnapRing(SimplifyRing(r, settings.simplify));
         if (s.size() >= 3) {
             rings.push_back(std::move(s));
         }
     }
     Cdt cdt;
+    size_t inputPoints = 0;
     for (const Ring& r : rings) {
+        inputPoints += r.size();
         std::vector<CPoint> pts;
         pts.reserve(r.size());
         for (Point p : r) {
@@ -166,6 +257,26 @@ std::vector<Facet> MeshShape(const Shape& shape, const MeshSettings& settings) {
     if (settings.sizeBound <= 0) {
         for (auto f : cdt.finite_face_handles()) {
             if (inside[static_cast<size_t>(region[f])] && Area(f) > 1e-12) {
+                emit(f);
+            }
+        }
+        return out;
+    }
+    if (cdt.number_of_vertices() != inputPoints || HasNearContact(rings, settings.sizeBound)) {
+        // The outline crosses or touches itself: the rounded crossing points can lead the
+        // refinement into configurations it does not survive, so such shapes get their inner
+        // points from a grid instead (the triangulation stays constrained Delaunay).
+        for (const CPoint& p : SteinerPoints(rings, shape.rule, settings.sizeBound)) {
+            cdt.insert(p);
+        }
+        std::map<FaceHandle, int> regions;
+        const std::vector<FaceHandle> parts = RegionRepresentatives(cdt, regions);
+        std::vector<bool> in(parts.size());
+        for (size_t i = 0; i < parts.size(); ++i) {
+            in[i] = IsInside(rings, shape.rule, Centroid(parts[i]));
+        }
+        for (auto f : cdt.finite_face_handles()) {
+            if (in[static_cast<size_t>(regions[f])] && Area(f) > 1e-12) {
                 emit(f);
             }
         }
