@@ -10,24 +10,25 @@ namespace facet::art {
 namespace {
 
 // Draws the picture into the box (x, y, w, h), fitted and centred, y axis up.
-void DrawPicture(cairo_t* cr, const StoredPicture& p, double x, double y, double w, double h) {
+void DrawPicture(cairo_t* cr, const PictureFile& p, double x, double y, double w, double h) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
-    cairo_set_source_rgb(cr, p.bg[0] / 255.0, p.bg[1] / 255.0, p.bg[2] / 255.0);
+    cairo_set_source_rgb(cr, p.bgColorR, p.bgColorG, p.bgColorB);
     cairo_fill(cr);
-    if (p.width > 0 && p.height > 0) {
-        const double s = std::min(w / p.width, h / p.height);
-        cairo_translate(cr, x + (w - p.width * s) / 2, y + (h + p.height * s) / 2);
+    const double pw = p.Width, ph = p.Height;
+    if (pw > 0 && ph > 0) {
+        const double s = std::min(w / pw, h / ph);
+        cairo_translate(cr, x + (w - pw * s) / 2, y + (h + ph * s) / 2);
         cairo_scale(cr, s, -s);
         // Hairline seams: a fill alone leaves anti-aliasing cracks between facets.
         cairo_set_line_width(cr, 0.6 / s);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        for (const StoredTriangle& t : p.triangles) {
-            cairo_move_to(cr, t.ax, t.ay);
-            cairo_line_to(cr, t.bx, t.by);
-            cairo_line_to(cr, t.cx, t.cy);
+        for (const PictureFileTriangle& t : p.triangles) {
+            cairo_move_to(cr, t.a.x, t.a.y);
+            cairo_line_to(cr, t.b.x, t.b.y);
+            cairo_line_to(cr, t.c.x, t.c.y);
             cairo_close_path(cr);
-            cairo_set_source_rgba(cr, t.r / 255.0, t.g / 255.0, t.b / 255.0, t.a / 255.0);
+            cairo_set_source_rgba(cr, t.colorR, t.colorG, t.colorB, t.colorA);
             cairo_fill_preserve(cr);
             cairo_stroke(cr);
         }
@@ -45,9 +46,9 @@ void Save(cairo_surface_t* surface, const std::filesystem::path& png) {
 
 }  // namespace
 
-void RenderPreview(const StoredPicture& picture, int size, const std::filesystem::path& png) {
-    const double aspect =
-        picture.height > 0 ? static_cast<double>(picture.width) / picture.height : 1.0;
+void RenderPreview(const PictureFile& picture, int size, const std::filesystem::path& png) {
+    const double pw = picture.Width, ph = picture.Height;
+    const double aspect = ph > 0 ? pw / ph : 1.0;
     const int w = aspect >= 1 ? size : std::max(1, static_cast<int>(size * aspect));
     const int h = aspect >= 1 ? std::max(1, static_cast<int>(size / aspect)) : size;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);

@@ -11,11 +11,11 @@
 namespace facet::art {
 
 // Writes a PNG of `size` pixels on the longer side. Throws std::runtime_error on failure.
-void RenderPreview(const StoredPicture& picture, int size, const std::filesystem::path& png);
+void RenderPreview(const PictureFile& picture, int size, const std::filesystem::path& png);
 
 struct SheetEntry {
     std::string name;
-    StoredPicture picture;
+    PictureFile picture;
 };
 
 void RenderSheet(const std::vector<SheetEntry>& entries, int cell, int columns,
