@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "art/icon_set.h"
@@ -31,7 +32,7 @@ std::pair<int, int> ParseSize(const TsvRow& row) {
 
 void AddIconsCommand(CLI::App& app) {
     auto* cmd = app.add_subcommand("icons", "Render the interface, pen and pigment images");
-    static fs::path icons, list, out;
+    static fs::path icons, list, out, manifest;
     cmd->add_option("--icons", icons, "icon set JSON (the art)")
         ->required()
         ->check(CLI::ExistingFile);
@@ -39,9 +40,13 @@ void AddIconsCommand(CLI::App& app) {
         ->required()
         ->check(CLI::ExistingFile);
     cmd->add_option("--out", out, "resources folder the files are written under")->required();
+    cmd->add_option("--manifest", manifest, "also list the images of ui/ with their sizes here");
     cmd->callback([] {
         const IconSet set = IconSet::Load(icons);
         const auto rows = ReadTsv(list);
+        std::string listing =
+            "# The interface images, made by facet-art icons from tools/facet-art/icons.tsv.\n"
+            "file\twidth\theight\tsource\n";
         for (const TsvRow& row : rows) {
             const fs::path file = row.at("file");
             // Listed names stay inside the resources folder.
@@ -70,6 +75,17 @@ void AddIconsCommand(CLI::App& app) {
                                          ": source must start with art: or shape:");
             }
             std::cout << file.string() << " " << w << "x" << h << std::endl;
+            if (file.begin()->string() == "ui") {
+                listing += file.filename().string() + "\t" + std::to_string(w) + "\t" +
+                           std::to_string(h) + "\t" + source + "\n";
+            }
+        }
+        if (!manifest.empty()) {
+            std::ofstream m(manifest, std::ios::binary | std::ios::trunc);
+            m << listing;
+            if (!m) {
+                throw std::runtime_error(manifest.string() + ": cannot be written");
+            }
         }
     });
 }
