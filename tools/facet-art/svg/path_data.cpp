@@ -174,6 +174,9 @@ std::vector<Ring> FlattenPathData(std::string_view data, const Affine& transform
             if (!IsCommand(c)) {
                 fail(std::string("unknown path command '") + c + "'");
             }
+            if (command == 0 && c != 'M' && c != 'm') {
+                fail("path data does not start with a move");
+            }
             command = c;
             in.Advance();
         } else if (command == 0) {
