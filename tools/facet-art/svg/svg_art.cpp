@@ -174,7 +174,7 @@ class Reader {
             Use(e, s);
         } else if (name == "path") {
             const char* d = e.Attribute("d");
-            Emit(s, d ? FlattenPathData(d, s.transform, Tolerance(s)) : std::vector<Ring>{});
+            Emit(s, d ? FlattenPathData(d, s.transform, tolerance_) : std::vector<Ring>{});
         } else if (name == "circle") {
             const double r = NumberAttr(e, "r", 0);
             Ellipse(e, s, r, r);
@@ -187,12 +187,6 @@ class Reader {
         } else {
             throw SvgError("unsupported element <" + name + ">");
         }
-    }
-
-    double Tolerance(const Style& s) const {
-        // The tolerance is in view-box units; paths are flattened after their transform.
-        (void)s;
-        return tolerance_;
     }
 
     void Use(const XMLElement& e, Style s) {
