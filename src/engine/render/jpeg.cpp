@@ -124,6 +124,9 @@ PngResult DecodeJpeg(std::span<const uint8_t> bytes, Texture& out) {
 PngResult DecodeImage(std::span<const uint8_t> bytes, Texture& out) {
     if (LooksLikeJpeg(bytes))
         return DecodeJpeg(bytes, out);
+    if (bytes.size() < 4 || bytes[0] != 0x89 || bytes[1] != 'P' || bytes[2] != 'N' ||
+        bytes[3] != 'G')
+        return Fail("neither a PNG nor a JPEG image");
     return DecodePng(bytes, out);
 }
 

@@ -92,7 +92,9 @@ TEST(Jpeg, DecodeImageTellsPngFromJpeg) {
     ASSERT_TRUE(DecodeImage(ReadData("icon.jpg"), jpeg));
     EXPECT_EQ(jpeg.width(), 16);
     Texture none;
-    EXPECT_FALSE(DecodeImage(std::vector<uint8_t>{'<', 'h', 't', 'm', 'l', '>'}, none));
+    const PngResult page = DecodeImage(std::vector<uint8_t>{'<', 'h', 't', 'm', 'l', '>'}, none);
+    EXPECT_FALSE(page);
+    EXPECT_EQ(page.error, "neither a PNG nor a JPEG image");
 }
 
 }  // namespace
