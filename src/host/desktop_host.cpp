@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
+#include "host/promote_qv_manager.h"
 #include "host/recive_android_msg_util.h"
 
 namespace facet {
@@ -76,9 +77,12 @@ void DesktopHost::CloseBreak() {
 
 void DesktopHost::DriveWith(engine::World& world, const std::shared_ptr<DesktopHost>& host) {
     std::weak_ptr<DesktopHost> weak = host;
-    world.AddHook(engine::FramePhase::Input, [weak] {
-        if (auto alive = weak.lock())
+    // The hook belongs to the world, so the world it uses outlives it.
+    world.AddHook(engine::FramePhase::Input, [weak, &world] {
+        if (auto alive = weak.lock()) {
             alive->Tick(engine::Time::unscaledDeltaTime());
+            alive->DeliverPromotion(world);
+        }
     });
 }
 
@@ -121,6 +125,13 @@ void DesktopHost::End(bool completed) {
     else
         Log::Info("sponsor break for {} closed early; no reward", key);
     StartNext();
+}
+
+void DesktopHost::DeliverPromotion(engine::World& world) {
+    if (promotion_.empty())
+        return;
+    if (PromoteQVManager* widget = world.FindComponentOfType<PromoteQVManager>())
+        widget->ParsingCallback(std::exchange(promotion_, {}));
 }
 
 void DesktopHost::Pause(bool paused) {

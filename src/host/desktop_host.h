@@ -56,8 +56,13 @@ class DesktopHost : public HostObject {
     float secondsLeft() const { return running_ ? remaining_ : 0.0f; }
     std::size_t waiting() const { return queue_.size(); }
 
+    // The cross-promotion message the host hands the game ("icon address&text"). It is given
+    // to the scene's PromoteQVManager at the first frame that has one, once.
+    void SetPromotion(std::string message) { promotion_ = std::move(message); }
+    bool promotionPending() const { return !promotion_.empty(); }
+
     // Calls Tick with the frame clock's unscaled time at the start of every frame of `world`,
-    // for as long as both live.
+    // and delivers the promotion message, for as long as both live.
     static void DriveWith(engine::World& world, const std::shared_ptr<DesktopHost>& host);
 
   private:
@@ -65,12 +70,14 @@ class DesktopHost : public HostObject {
     void StartNext();
     void End(bool completed);
     void Pause(bool paused);
+    void DeliverPromotion(engine::World& world);
 
     RewardReport report_;
     PauseHook pause_;
     std::shared_ptr<SponsorBreakOverlay> overlay_;
     std::deque<std::string> queue_;
     std::string current_;
+    std::string promotion_;
     float remaining_ = 0.0f;
     int shownSeconds_ = 0;
     bool running_ = false;

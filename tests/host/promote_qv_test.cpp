@@ -15,6 +15,7 @@
 #include "engine/device/network_reachability.h"
 #include "engine/render/png.h"
 #include "engine/scene/world.h"
+#include "host/desktop_host.h"
 #include "local_http_server.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -263,6 +264,20 @@ TEST_F(PromoteQVTest, AStaticBorderHasItsCircleOff) {
     widget->ParsingCallback(server.Url("/icon.png") + "&x");
     AwaitDownload();
     EXPECT_EQ(border.bools, (std::map<std::string, bool>{{"Circle-Pattern_1", false}}));
+}
+
+TEST_F(PromoteQVTest, TheDesktopHostHandsItsPromotionToTheWidgetOnce) {
+    auto desktop = std::make_shared<DesktopHost>();
+    DesktopHost::DriveWith(world, desktop);
+    desktop->SetPromotion(server.Url("/icon.png") + "&from the command line");
+    world.Step(1.0 / 60.0);
+    EXPECT_FALSE(desktop->promotionPending());
+    AwaitDownload();
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(text.text, "from the command line");
+    for (int i = 0; i < 5; ++i)
+        world.Step(1.0 / 60.0);
+    EXPECT_EQ(server.requests(), 1);
 }
 
 TEST_F(PromoteQVTest, CreatFileReplacesTheIconFile) {
