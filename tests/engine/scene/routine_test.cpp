@@ -193,6 +193,33 @@ TEST_F(RoutineTest, StopByHandleStopsOnlyThatRoutine) {
     EXPECT_EQ(live, 0);
 }
 
+// Freeing a stopped routine runs its locals' destructors, which may reach the scheduler again.
+struct Reentrant {
+    Host* host;
+    ~Reentrant() {
+        host->StopAllRoutines();
+        host->StartRoutine(host->Frames());
+    }
+};
+
+TEST_F(RoutineTest, LocalsThatStopAndStartRoutinesWhileBeingFreedAreSafe) {
+    struct Local : Component {
+        Host* host = nullptr;
+        Routine Hold() {
+            Reentrant r{host};
+            co_await WaitSeconds{100};
+        }
+    };
+    auto* local = node->AddComponent<Local>();
+    local->host = host;
+    for (int i = 0; i < 3; ++i)
+        local->StartRoutine(local->Hold());
+    local->StopAllRoutines();
+    StepFrames(2);
+    EXPECT_TRUE(Saw("h.next@1"));
+    EXPECT_EQ(world.routines().runningCount(), 0u);
+}
+
 TEST_F(RoutineTest, ARoutineMayStopItself) {
     host->StartRoutine(host->StopsItself());
     StepFrames(2);
