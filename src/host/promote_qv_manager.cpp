@@ -22,7 +22,7 @@ PromoteQVManager* gInstances = nullptr;
 
 // Sets prefix + k to (variant of k == chosen) for every pattern k of the table.
 template <typename Variant>
-void SetPatternBools(PromoAnimator& animator, const std::string& prefix,
+void SetPatternBools(engine::Animator& animator, const std::string& prefix,
                      const std::map<int, Variant>& table, Variant chosen) {
     for (const auto& [pattern, variant] : table)
         animator.SetBool(prefix + std::to_string(pattern), variant == chosen);
@@ -145,7 +145,7 @@ void PromoteQVManager::OpenDistributionAnimation() {
     if (node() && node()->childCount() > 0)
         node()->GetChild(0)->SetActive(true);
 
-    const auto group = [](PromoAnimator* animator, bool on, auto&& setParameters) {
+    const auto group = [](engine::Animator* animator, bool on, auto&& setParameters) {
         if (!animator)
             return;
         if (on)
@@ -153,16 +153,16 @@ void PromoteQVManager::OpenDistributionAnimation() {
         else
             animator->SetEnabled(false);
     };
-    group(BackModelsAnimation, BackModelSwitch, [this](PromoAnimator& a) {
+    group(BackModelsAnimation, BackModelSwitch, [this](engine::Animator& a) {
         SetPatternBools(a, "PromoteQV-Pattern_", _backModelList, mBackModel);
     });
-    group(BorderModelsAnimation, BorderModelSwitch, [this](PromoAnimator& a) {
+    group(BorderModelsAnimation, BorderModelSwitch, [this](engine::Animator& a) {
         a.SetBool("Circle-Pattern_1", mBorderModel == BorderModelType::WavesModel);
     });
-    group(IconModelsAnimation, IconModeSwitch, [this](PromoAnimator& a) {
+    group(IconModelsAnimation, IconModeSwitch, [this](engine::Animator& a) {
         SetPatternBools(a, "Icon-Pattern_", _iconModeList, mIconMode);
     });
-    group(ContentModelsAnimation, ContentModelSwitch, [this](PromoAnimator& a) {
+    group(ContentModelsAnimation, ContentModelSwitch, [this](engine::Animator& a) {
         SetPatternBools(a, "Content-Pattern_", _contentModelList, mContentModel);
     });
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/anim/animator.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "host/promote_qv_parts.h"
@@ -46,10 +47,10 @@ class PromoteQVManager : public engine::Component {
     static PromoteQVManager* Instances();
 
     // ---- set in the scene ----
-    PromoAnimator* BackModelsAnimation = nullptr;
-    PromoAnimator* BorderModelsAnimation = nullptr;
-    PromoAnimator* IconModelsAnimation = nullptr;
-    PromoAnimator* ContentModelsAnimation = nullptr;
+    engine::Animator* BackModelsAnimation = nullptr;
+    engine::Animator* BorderModelsAnimation = nullptr;
+    engine::Animator* IconModelsAnimation = nullptr;
+    engine::Animator* ContentModelsAnimation = nullptr;
     BackModelType mBackModel = BackModelType::VibrationModel;
     BorderModelType mBorderModel = BorderModelType::WavesModel;
     IconModeType mIconMode = IconModeType::BeatUpMobile;

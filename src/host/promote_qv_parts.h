@@ -1,7 +1,7 @@
 #pragma once
-// The parts of the scene the cross-promotion widget drives, as small interfaces: its animators
-// (bool parameters, on/off), the icon image and the text line. The Forwarding* adapters serve
-// any engine class with the same calls (the animator, the interface image and text).
+// The interface elements the cross-promotion widget fills, as small interfaces: the icon image
+// and the text line. The Forwarding* adapters serve any element class with the same calls (the
+// interface's Image and Text).
 
 #include <string>
 #include <string_view>
@@ -9,13 +9,6 @@
 #include "engine/render/sprite.h"
 
 namespace facet {
-
-class PromoAnimator {
-  public:
-    virtual ~PromoAnimator() = default;
-    virtual void SetBool(const std::string& name, bool value) = 0;
-    virtual void SetEnabled(bool enabled) = 0;
-};
 
 class PromoIcon {
   public:
@@ -27,17 +20,6 @@ class PromoText {
   public:
     virtual ~PromoText() = default;
     virtual void SetText(std::string_view text) = 0;
-};
-
-template <typename Animator>
-class ForwardingPromoAnimator : public PromoAnimator {
-  public:
-    explicit ForwardingPromoAnimator(Animator& animator) : animator_(animator) {}
-    void SetBool(const std::string& name, bool value) override { animator_.SetBool(name, value); }
-    void SetEnabled(bool enabled) override { animator_.SetEnabled(enabled); }
-
-  private:
-    Animator& animator_;
 };
 
 template <typename Image>

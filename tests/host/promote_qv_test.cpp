@@ -25,14 +25,6 @@ namespace {
 
 using engine::NetworkInterface;
 
-class FakeAnimator : public PromoAnimator {
-  public:
-    void SetBool(const std::string& name, bool value) override { bools[name] = value; }
-    void SetEnabled(bool on) override { enabled = on; }
-    std::map<std::string, bool> bools;
-    bool enabled = true;
-};
-
 class FakeIcon : public PromoIcon {
   public:
     void SetSprite(engine::SpritePtr s) override { sprite = std::move(s); }
@@ -68,10 +60,14 @@ class PromoteQVTest : public testing::Test {
         content = root->CreateChild("Content");
         content->SetActive(false);
         widget = root->AddComponent<PromoteQVManager>();
-        widget->BackModelsAnimation = &back;
-        widget->BorderModelsAnimation = &border;
-        widget->IconModelsAnimation = &iconAnim;
-        widget->ContentModelsAnimation = &textAnim;
+        back = content->CreateChild("Back")->AddComponent<engine::Animator>();
+        border = content->CreateChild("Border")->AddComponent<engine::Animator>();
+        iconAnim = content->CreateChild("Icon")->AddComponent<engine::Animator>();
+        textAnim = content->CreateChild("Text")->AddComponent<engine::Animator>();
+        widget->BackModelsAnimation = back;
+        widget->BorderModelsAnimation = border;
+        widget->IconModelsAnimation = iconAnim;
+        widget->ContentModelsAnimation = textAnim;
         widget->IconImg = &icon;
         widget->ContentText = &text;
     }
@@ -98,7 +94,10 @@ class PromoteQVTest : public testing::Test {
     engine::World world;
     Node* content = nullptr;
     PromoteQVManager* widget = nullptr;
-    FakeAnimator back, border, iconAnim, textAnim;
+    engine::Animator* back = nullptr;
+    engine::Animator* border = nullptr;
+    engine::Animator* iconAnim = nullptr;
+    engine::Animator* textAnim = nullptr;
     FakeIcon icon;
     FakeText text;
     LocalHttpServer server{{
@@ -230,18 +229,18 @@ TEST_F(PromoteQVTest, EachSwitchedOnGroupGetsExactlyItsChosenPattern) {
     widget->mContentModel = ContentModelType::ScrollBroadcastModel;
     widget->ParsingCallback(server.Url("/icon.png") + "&x");
     AwaitDownload();
-    using Bools = std::map<std::string, bool>;
-    EXPECT_EQ(back.bools, (Bools{{"PromoteQV-Pattern_1", false}, {"PromoteQV-Pattern_2", true}}));
-    EXPECT_EQ(border.bools, (Bools{{"Circle-Pattern_1", true}}));
-    EXPECT_EQ(
-        iconAnim.bools,
-        (Bools{{"Icon-Pattern_1", false}, {"Icon-Pattern_2", true}, {"Icon-Pattern_3", false}}));
-    EXPECT_EQ(textAnim.bools, (Bools{{"Content-Pattern_1", false},
-                                     {"Content-Pattern_2", true},
-                                     {"Content-Pattern_3", false},
-                                     {"Content-Pattern_4", false}}));
-    for (const FakeAnimator* a : {&back, &border, &iconAnim, &textAnim})
-        EXPECT_TRUE(a->enabled);
+    EXPECT_FALSE(back->GetBool("PromoteQV-Pattern_1"));
+    EXPECT_TRUE(back->GetBool("PromoteQV-Pattern_2"));
+    EXPECT_TRUE(border->GetBool("Circle-Pattern_1"));
+    EXPECT_FALSE(iconAnim->GetBool("Icon-Pattern_1"));
+    EXPECT_TRUE(iconAnim->GetBool("Icon-Pattern_2"));
+    EXPECT_FALSE(iconAnim->GetBool("Icon-Pattern_3"));
+    EXPECT_FALSE(textAnim->GetBool("Content-Pattern_1"));
+    EXPECT_TRUE(textAnim->GetBool("Content-Pattern_2"));
+    EXPECT_FALSE(textAnim->GetBool("Content-Pattern_3"));
+    EXPECT_FALSE(textAnim->GetBool("Content-Pattern_4"));
+    for (const engine::Animator* a : {back, border, iconAnim, textAnim})
+        EXPECT_TRUE(a->enabled());
 }
 
 TEST_F(PromoteQVTest, ASwitchedOffGroupHasItsAnimatorDisabled) {
@@ -250,20 +249,22 @@ TEST_F(PromoteQVTest, ASwitchedOffGroupHasItsAnimatorDisabled) {
     widget->mBackModel = BackModelType::VibrationModel;
     widget->ParsingCallback(server.Url("/icon.png") + "&x");
     AwaitDownload();
-    EXPECT_FALSE(border.enabled);
-    EXPECT_TRUE(border.bools.empty());
-    EXPECT_FALSE(iconAnim.enabled);
-    EXPECT_TRUE(iconAnim.bools.empty());
-    EXPECT_TRUE(back.bools.at("PromoteQV-Pattern_1"));
-    EXPECT_FALSE(back.bools.at("PromoteQV-Pattern_2"));
-    EXPECT_TRUE(textAnim.enabled);
+    EXPECT_FALSE(border->enabled());
+    EXPECT_FALSE(border->GetBool("Circle-Pattern_1"));
+    EXPECT_FALSE(iconAnim->enabled());
+    EXPECT_FALSE(iconAnim->GetBool("Icon-Pattern_1"));
+    EXPECT_TRUE(back->GetBool("PromoteQV-Pattern_1"));
+    EXPECT_FALSE(back->GetBool("PromoteQV-Pattern_2"));
+    EXPECT_TRUE(textAnim->enabled());
 }
 
 TEST_F(PromoteQVTest, AStaticBorderHasItsCircleOff) {
+    border->SetBool("Circle-Pattern_1", true);  // as a previous message left it
     widget->mBorderModel = BorderModelType::StaticMobil;
     widget->ParsingCallback(server.Url("/icon.png") + "&x");
     AwaitDownload();
-    EXPECT_EQ(border.bools, (std::map<std::string, bool>{{"Circle-Pattern_1", false}}));
+    EXPECT_FALSE(border->GetBool("Circle-Pattern_1"));
+    EXPECT_TRUE(border->enabled());
 }
 
 TEST_F(PromoteQVTest, TheDesktopHostHandsItsPromotionToTheWidgetOnce) {
