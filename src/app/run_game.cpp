@@ -6,91 +6,69 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "app/cli/commands.h"
-#include "engine/core/color.h"
 #include "engine/core/log.h"
-#include "engine/core/quat.h"
+#include "engine/core/mathf.h"
 #include "engine/core/time.h"
 #include "engine/platform/app_loop.h"
 #include "engine/platform/platform.h"
-#include "engine/render/frame_renderer.h"
+#include "engine/render/builtin_shaders.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/png.h"
+#include "engine/render/primitives.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/world.h"
 
 namespace facet::app {
 namespace {
 
 using namespace facet::engine;
 
-// A triangular prism with its own vertices per face, so it shades flat: front face (a, b, c) at
-// z = 0, back face at z = depth, three side quads. Faces are wound clockwise as seen from
-// outside, which is what the renderer takes as the front.
-void BuildPrism(Mesh& mesh, Vec2 a, Vec2 b, Vec2 c, float depth, Color color) {
-    // Clockwise seen from the viewer (negative z), x right and y up.
-    const float s = (b.x - a.x) * (a.y + b.y) + (c.x - b.x) * (b.y + c.y) + (a.x - c.x) * (c.y + a.y);
-    if (s <= 0.0f)
-        std::swap(a, c);
-    const Vec3 P{a, 0}, Q{b, 0}, R{c, 0}, P2{a, depth}, Q2{b, depth}, R2{c, depth};
-    const std::vector<Vec3> v{P, Q, R, P2, Q2, R2, P, P2, Q2, Q, R, Q, Q2, R2, P, R, R2, P2};
-    const std::vector<int32_t> idx{0,  1,  2,  5,  4,  3,  6,  7,  8,  8,  9,  6,
-                                   10, 11, 12, 12, 13, 10, 14, 15, 16, 16, 17, 14};
-    mesh.SetVertices(v);
-    mesh.SetColors(std::vector<Color>(v.size(), color));
-    mesh.SetIndices(idx);
-    mesh.RecalculateBounds();
-    mesh.RecalculateNormals();
-}
+// Turns its node about its up axis at a steady rate, like a finished picture on show.
+class Turntable : public Component {
+  public:
+    float degreesPerSecond = 25.0f;
 
-struct DemoScene {
-    MaterialPtr material = Material::Create(kLitShaderName());
-    std::vector<std::unique_ptr<Mesh>> meshes;
-    std::vector<Vec3> offsets;
-    std::vector<RenderItem> items;
-    CameraView camera;
-    float angle = 0.0f;
-
-    static std::string_view kLitShaderName() { return "Facet/Lit"; }
-
-    DemoScene() {
-        material->SetName("demo");
-        camera.cameraToWorld = Mat4::Translate({0, 0, -10});
-        camera.orthographicSize = 5.5f;
-        camera.background = Color{0.96f, 0.91f, 0.82f, 1.0f};  // warm paper
-        const Color palette[] = {{0.91f, 0.36f, 0.31f}, {0.98f, 0.70f, 0.26f},
-                                 {0.36f, 0.70f, 0.55f}, {0.24f, 0.49f, 0.75f},
-                                 {0.55f, 0.38f, 0.68f}, {0.95f, 0.55f, 0.62f}};
-        // A small flower of prisms around the centre, a ring of petals and a stem.
-        int k = 0;
-        for (int i = 0; i < 6; ++i) {
-            const float t0 = static_cast<float>(i) * 1.0471976f;
-            const float t1 = t0 + 1.0471976f;
-            Add({0, 0}, {2.2f * std::cos(t0), 2.2f * std::sin(t0)},
-                {2.2f * std::cos(t1), 2.2f * std::sin(t1)}, palette[k++ % 6], {0, 1.2f, 0});
-        }
-        Add({-0.25f, -1.0f}, {0.25f, -1.0f}, {0.0f, -4.6f}, {0.30f, 0.55f, 0.32f}, {0, 0, 0.2f});
-        Add({0.1f, -3.0f}, {1.6f, -2.2f}, {0.2f, -3.6f}, {0.40f, 0.68f, 0.38f}, {0, 0, 0.1f});
-    }
-
-    void Add(Vec2 a, Vec2 b, Vec2 c, Color color, Vec3 offset) {
-        auto mesh = std::make_unique<Mesh>();
-        BuildPrism(*mesh, a, b, c, 0.6f, color);
-        meshes.push_back(std::move(mesh));
-        offsets.push_back(offset);
-    }
-
-    void Frame() {
-        angle += 25.0f * Time::deltaTime();  // degrees a second
-        const Quat turn = Quat::Euler(8.0f, angle, 0.0f);
-        items.clear();
-        for (size_t i = 0; i < meshes.size(); ++i) {
-            items.push_back(
-                {meshes[i].get(), material.get(), Mat4::TRS(turn * offsets[i], turn, Vec3::One()), 0});
-        }
-    }
+  protected:
+    void Update() override { node()->Rotate({0.0f, degreesPerSecond * Time::deltaTime(), 0.0f}); }
 };
+
+void BuildDemoScene(World& world) {
+    Node* cameraNode = world.CreateNode("Main Camera");
+    cameraNode->tag = "MainCamera";
+    cameraNode->SetLocalPosition({0, 0, -10});
+    Camera* camera = cameraNode->AddComponent<Camera>();
+    camera->orthographicSize = 5.5f;
+    camera->backgroundColor = Color{0.96f, 0.91f, 0.82f, 1.0f};  // warm paper
+
+    const MaterialPtr material = Material::Create(kLitShader, "demo");
+    Node* flower = world.CreateNode("Flower");
+    flower->SetLocalEulerAngles({8.0f, 0.0f, 0.0f});
+    flower->AddComponent<Turntable>();
+    auto add = [&](Vec2 a, Vec2 b, Vec2 c, Color color, Vec3 offset) {
+        Node* n = world.CreateNode("Prism", flower);
+        auto mesh = std::make_shared<Mesh>();
+        MakePrism(*mesh, a, b, c, 0.6f, color);
+        n->AddComponent<MeshFilter>(std::move(mesh));
+        n->AddComponent<MeshRenderer>(material);
+        n->SetLocalPosition(offset);
+    };
+    const Color palette[] = {{0.91f, 0.36f, 0.31f}, {0.98f, 0.70f, 0.26f}, {0.36f, 0.70f, 0.55f},
+                             {0.24f, 0.49f, 0.75f}, {0.55f, 0.38f, 0.68f}, {0.95f, 0.55f, 0.62f}};
+    // A ring of petals around the centre, a stem and a leaf.
+    for (int i = 0; i < 6; ++i) {
+        const float t0 = static_cast<float>(i) * 60.0f * kDeg2Rad;
+        const float t1 = t0 + 60.0f * kDeg2Rad;
+        add({0, 0}, {2.2f * std::cos(t0), 2.2f * std::sin(t0)},
+            {2.2f * std::cos(t1), 2.2f * std::sin(t1)}, palette[i], {0, 1.2f, 0});
+    }
+    add({-0.25f, -1.0f}, {0.25f, -1.0f}, {0.0f, -4.6f}, {0.30f, 0.55f, 0.32f}, {0, 0, 0.2f});
+    add({0.1f, -3.0f}, {1.6f, -2.2f}, {0.2f, -3.6f}, {0.40f, 0.68f, 0.38f}, {0, 0, 0.1f});
+}
 
 std::unique_ptr<Platform> MakePlatform(RunMode mode, std::string& error) {
     switch (mode) {
@@ -101,8 +79,7 @@ std::unique_ptr<Platform> MakePlatform(RunMode mode, std::string& error) {
         case RunMode::Window:
             break;
     }
-    WindowOptions window;
-    auto p = CreateWindowPlatform(window, error);
+    auto p = CreateWindowPlatform(WindowOptions{}, error);
     if (!p)
         error += " (without a display, try --offscreen or --headless)";
     return p;
@@ -125,39 +102,41 @@ int RunGame(const AppOptions& options) {
     }
     Log::Info("running {} with the {} renderer", platform->name(), platform->renderer().name());
 
-    DemoScene scene;
-    FrameRenderer renderer;
-    bool shotFailed = false;
+    int status = 0;
+    {
+        World world;
+        // Made up front so frames are drawn (and cleared) even before a camera exists.
+        world.Service<RenderSystem>();
+        world.LoadScene("Demo", BuildDemoScene);
 
-    AppHooks hooks;
-    hooks.frame = [&] { scene.Frame(); };
-    hooks.render = [&] {
-        renderer.Render(platform->renderer(), std::span(&scene.camera, 1), scene.items, nullptr,
-                        platform->width(), platform->height());
-    };
-    AppLoopOptions loop;
-    if (options.screenshot) {
-        loop.maxFrames = options.frames;
-        hooks.afterRender = [&](int frame) {
-            if (frame != options.frames)
-                return;
-            Texture shot(platform->width(), platform->height());
-            if (!platform->renderer().ReadPixels(nullptr, shot, 0, 0)) {
-                std::fprintf(stderr, "facet: could not read the frame back\n");
-                shotFailed = true;
-                return;
-            }
-            const PngResult r = WritePngFile(*options.screenshot, shot);
-            if (!r) {
-                std::fprintf(stderr, "facet: %s\n", r.error.c_str());
-                shotFailed = true;
-            }
-        };
-    } else if (options.mode != RunMode::Window) {
-        loop.maxFrames = options.frames;
-    }
-    AppLoop(*platform, std::move(hooks), loop).Run();
-    return shotFailed ? 1 : 0;
+        AppHooks hooks;
+        hooks.frame = [&](double realSeconds) { world.Step(realSeconds); };
+        hooks.pause = [&] { world.SetPaused(true); };
+        hooks.resume = [&] { world.SetPaused(false); };
+        AppLoopOptions loop;
+        if (options.screenshot) {
+            loop.maxFrames = options.frames;
+            hooks.afterRender = [&](int frame) {
+                if (frame != options.frames)
+                    return;
+                Texture shot(platform->width(), platform->height());
+                if (!platform->renderer().ReadPixels(nullptr, shot, 0, 0)) {
+                    std::fprintf(stderr, "facet: could not read the frame back\n");
+                    status = 1;
+                    return;
+                }
+                const PngResult r = WritePngFile(*options.screenshot, shot);
+                if (!r) {
+                    std::fprintf(stderr, "facet: %s\n", r.error.c_str());
+                    status = 1;
+                }
+            };
+        } else if (options.mode != RunMode::Window) {
+            loop.maxFrames = options.frames;
+        }
+        AppLoop(*platform, std::move(hooks), loop).Run();
+    }  // the scene goes before the renderer and its GL context
+    return status;
 }
 
 }  // namespace facet::app

@@ -23,8 +23,8 @@ int AppLoop::Run() {
                                                          : 60));
 
     const auto period = options_.targetFrameRate > 0
-                            ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                                  1.0 / options_.targetFrameRate))
+                            ? std::chrono::duration_cast<Clock::duration>(
+                                  std::chrono::duration<double>(1.0 / options_.targetFrameRate))
                             : Clock::duration::zero();
     auto last = Clock::now();
     auto nextFrame = last;
@@ -47,15 +47,13 @@ int AppLoop::Run() {
         }
 
         const auto now = Clock::now();
-        Time::BeginFrame(std::chrono::duration<double>(now - last).count());
+        const double realSeconds = std::chrono::duration<double>(now - last).count();
         last = now;
         Graphics::SetScreenSize(platform_.width(), platform_.height());
         if (hooks_.input)
             hooks_.input(input_);
         if (hooks_.frame)
-            hooks_.frame();
-        if (hooks_.render)
-            hooks_.render();
+            hooks_.frame(realSeconds);
         ++frames;
         if (hooks_.afterRender)
             hooks_.afterRender(frames);

@@ -1,9 +1,10 @@
 #pragma once
-// The engine's main loop. Every frame: pump the platform's events into the input state, begin the
-// frame clock, hand the input over, run the world's frame, render, let the caller look at the
-// drawn frame, and present it. A window follows the wall clock at a target frame rate (sleeping
-// off the rest of each frame); offscreen and headless runs step time by a fixed amount and never
-// sleep. Closing the window runs the pause hook (where the game saves) before the loop returns.
+// The engine's main loop. Every frame: pump the platform's events into the input state, hand the
+// input over, run the frame (the world's Step, which advances the frame clock, updates and
+// renders), let the caller look at the drawn frame, and present it. A window follows the wall clock
+// at a target frame rate (sleeping off the rest of each frame); offscreen and headless runs step
+// time by a fixed amount and never sleep. Closing the window runs the pause hook (where the game
+// saves) before the loop returns.
 
 #include <functional>
 #include <optional>
@@ -15,10 +16,11 @@ namespace facet::engine {
 
 struct AppHooks {
     std::function<void(const InputState&)> input;  // after the events of the frame were read
-    std::function<void()> frame;                   // the world's updates
-    std::function<void()> render;                  // draw the frame
-    std::function<void(int frame)> afterRender;    // the drawn frame, before it is shown
-    std::function<void()> pause;                   // going away: save what must survive
+    // One frame that lasted `realSeconds` on the wall clock: advance the clock
+    // (Time::BeginFrame; World::Step does it), update, render.
+    std::function<void(double realSeconds)> frame;
+    std::function<void(int frame)> afterRender;  // the drawn frame, before it is shown
+    std::function<void()> pause;                 // going away: save what must survive
     std::function<void()> resume;
 };
 

@@ -33,7 +33,8 @@ class OffscreenPlatform final : public Platform {
                 eglDestroyContext(display_, context_);
             if (surface_ != EGL_NO_SURFACE)
                 eglDestroySurface(display_, surface_);
-            eglTerminate(display_);
+            // The display stays initialised: EGL hands the same one to the next offscreen run,
+            // and unloading the driver mid-process only hides its allocations from leak checks.
         }
     }
 
@@ -51,13 +52,14 @@ class OffscreenPlatform final : public Platform {
             error = "offscreen GL: no OpenGL ES 3 configuration";
             return false;
         }
-        const EGLint contextAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION,
-                                         0, EGL_NONE};
+        const EGLint contextAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0,
+                                         EGL_NONE};
         context_ = eglCreateContext(display_, config, EGL_NO_CONTEXT, contextAttribs);
         if (context_ == EGL_NO_CONTEXT) {
-            error = fmt::format("offscreen GL: cannot create an OpenGL ES 3 context (EGL error "
-                                "0x{:x})",
-                                eglGetError());
+            error = fmt::format(
+                "offscreen GL: cannot create an OpenGL ES 3 context (EGL error "
+                "0x{:x})",
+                eglGetError());
             return false;
         }
         if (!surfaceless_) {
@@ -79,8 +81,8 @@ class OffscreenPlatform final : public Platform {
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            error = fmt::format("offscreen GL: a {}x{} framebuffer is not supported", width_,
-                                height_);
+            error =
+                fmt::format("offscreen GL: a {}x{} framebuffer is not supported", width_, height_);
             return false;
         }
         backend_ = std::make_unique<GlBackend>(framebuffer_);
@@ -100,16 +102,17 @@ class OffscreenPlatform final : public Platform {
 
   private:
     bool OpenDisplay(std::string& error) {
-        display_ = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY,
-                                         nullptr);
+        display_ =
+            eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         surfaceless_ = display_ != EGL_NO_DISPLAY && eglInitialize(display_, nullptr, nullptr);
         if (surfaceless_)
             return true;
         display_ = eglGetDisplay(EGL_DEFAULT_DISPLAY);
         if (display_ == EGL_NO_DISPLAY || !eglInitialize(display_, nullptr, nullptr)) {
             display_ = EGL_NO_DISPLAY;
-            error = "offscreen GL: no EGL display (neither Mesa's surfaceless platform nor a "
-                    "default display)";
+            error =
+                "offscreen GL: no EGL display (neither Mesa's surfaceless platform nor a "
+                "default display)";
             return false;
         }
         return true;

@@ -114,18 +114,27 @@ std::string LitFragmentVariant(std::string_view colorFunction) {
 
 std::vector<ShaderSource> BuiltinShaderSources() {
     std::vector<ShaderSource> list;
-    list.push_back({std::string(kLitShader), LitVertexSource(), LitFragmentVariant(kPlainSurface),
-                    ShaderRenderState{}, {{"_Color", Color::White()}, {"_TargetColor", Color::White()}}});
-    list.push_back({std::string(kUnlitShader), LitVertexSource(), std::string(kUnlitFragment),
-                    ShaderRenderState{}, {{"_Color", Color::White()}}});
+    list.push_back({std::string(kLitShader),
+                    LitVertexSource(),
+                    LitFragmentVariant(kPlainSurface),
+                    ShaderRenderState{},
+                    {{"_Color", Color::White()}, {"_TargetColor", Color::White()}}});
+    list.push_back({std::string(kUnlitShader),
+                    LitVertexSource(),
+                    std::string(kUnlitFragment),
+                    ShaderRenderState{},
+                    {{"_Color", Color::White()}}});
     ShaderRenderState ui;
     ui.depthTest = false;
     ui.depthWrite = false;
     ui.blend = true;
     ui.cull = CullMode::Off;
     ui.queue = 3000;
-    list.push_back({std::string(kInterfaceShader), std::string(kInterfaceVertex),
-                    std::string(kInterfaceFragment), ui, {}});
+    list.push_back({std::string(kInterfaceShader),
+                    std::string(kInterfaceVertex),
+                    std::string(kInterfaceFragment),
+                    ui,
+                    {}});
     return list;
 }
 

@@ -31,14 +31,13 @@ void FrameRenderer::Render(RenderBackend& backend, std::span<const CameraView> c
         const int tw = cam->targetWidth(screenWidth);
         const int th = cam->targetHeight(screenHeight);
         const Rect px = cam->PixelRect(tw, th);
-        const PixelRect viewport{static_cast<int>(std::lround(px.x)),
-                                 static_cast<int>(std::lround(px.y)),
-                                 static_cast<int>(std::lround(px.width)),
-                                 static_cast<int>(std::lround(px.height))};
+        const PixelRect viewport{
+            static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y)),
+            static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height))};
         if (viewport.width <= 0 || viewport.height <= 0)
             continue;
-        const float aspect = static_cast<float>(viewport.width) /
-                             static_cast<float>(viewport.height);
+        const float aspect =
+            static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
         const Mat4 worldToCamera = cam->WorldToCamera();
         std::optional<Color> clearColor;
         if (cam->clear == CameraClear::SolidColor)
@@ -86,8 +85,7 @@ void FrameRenderer::Render(RenderBackend& backend, std::span<const CameraView> c
     }
 
     if (interface && !interface->commands.empty()) {
-        backend.BeginView(nullptr, {0, 0, screenWidth, screenHeight}, Mat4{}, std::nullopt,
-                          false);
+        backend.BeginView(nullptr, {0, 0, screenWidth, screenHeight}, Mat4{}, std::nullopt, false);
         backend.DrawInterface(*interface);
     }
     backend.EndFrame();

@@ -202,10 +202,10 @@ void GlBackend::DrawInterface(const UiDrawList& list) {
     GlProgram* program = shader ? ProgramFor(*shader) : nullptr;
     if (!program || list.vertices.empty() || list.indices.empty())
         return;
-    const float cw = list.canvasSize.x > 0.0f ? list.canvasSize.x
-                                               : static_cast<float>(screenWidth_);
-    const float ch = list.canvasSize.y > 0.0f ? list.canvasSize.y
-                                               : static_cast<float>(screenHeight_);
+    const float cw =
+        list.canvasSize.x > 0.0f ? list.canvasSize.x : static_cast<float>(screenWidth_);
+    const float ch =
+        list.canvasSize.y > 0.0f ? list.canvasSize.y : static_cast<float>(screenHeight_);
     const float sx = static_cast<float>(screenWidth_) / cw;
     const float sy = static_cast<float>(screenHeight_) / ch;
 
@@ -214,8 +214,8 @@ void GlBackend::DrawInterface(const UiDrawList& list) {
     const Mat4 proj = Mat4::Ortho(0.0f, cw, 0.0f, ch, -1.0f, 1.0f);
     glUniformMatrix4fv(program->viewProjection(), 1, GL_FALSE, proj.m.data());
     const int texIndex = shader->PropertyIndex("_MainTex");
-    const GLint texLoc = texIndex >= 0 ? program->propertyLocation(static_cast<size_t>(texIndex))
-                                       : -1;
+    const GLint texLoc =
+        texIndex >= 0 ? program->propertyLocation(static_cast<size_t>(texIndex)) : -1;
     glUniform1i(texLoc, 0);
     glActiveTexture(GL_TEXTURE0);
 

@@ -48,7 +48,8 @@ std::vector<uint8_t> EncodePng(const Texture& texture) {
 }
 
 PngResult DecodePng(std::span<const uint8_t> bytes, Texture& out) {
-    if (bytes.size() < sizeof kSignature || std::memcmp(bytes.data(), kSignature, sizeof kSignature))
+    if (bytes.size() < sizeof kSignature ||
+        std::memcmp(bytes.data(), kSignature, sizeof kSignature))
         return Fail("not a PNG file");
 
     png_image image;
@@ -105,8 +106,8 @@ PngResult ReadPngFile(const std::filesystem::path& path, Texture& out) {
     if (ec)
         return Fail(fmt::format("{}: {}", path.string(), ec.message()));
     if (size > kMaxFileBytes)
-        return Fail(fmt::format("{}: file of {} bytes is too large for an image", path.string(),
-                                size));
+        return Fail(
+            fmt::format("{}: file of {} bytes is too large for an image", path.string(), size));
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return Fail(fmt::format("{}: cannot open", path.string()));

@@ -19,9 +19,11 @@ class RecordingBackend final : public RenderBackend {
     std::vector<std::string> log;
     const char* name() const override { return "recording"; }
     bool drawsPixels() const override { return false; }
-    void BeginFrame(int w, int h) override { log.push_back("frame " + std::to_string(w) + "x" + std::to_string(h)); }
-    void BeginView(const RenderTexture* target, PixelRect vp, const Mat4&, std::optional<Color> clear,
-                   bool) override {
+    void BeginFrame(int w, int h) override {
+        log.push_back("frame " + std::to_string(w) + "x" + std::to_string(h));
+    }
+    void BeginView(const RenderTexture* target, PixelRect vp, const Mat4&,
+                   std::optional<Color> clear, bool) override {
         log.push_back(std::string(target ? "target" : "screen") + " " + std::to_string(vp.width) +
                       "x" + std::to_string(vp.height) + (clear ? " clear" : ""));
     }
@@ -119,8 +121,10 @@ TEST(FrameRenderer, InterfaceComesLastAndEmptyItemsAreSkipped) {
     const Mesh mesh = Triangle();
     const Mesh empty;
     const MaterialPtr m = Material::Create(kLitShader, "m");
-    const std::vector<RenderItem> items{At(empty, m, 1), {&mesh, nullptr, Mat4{}, 0},
-                                        {nullptr, m.get(), Mat4{}, 0}, At(mesh, m, 4)};
+    const std::vector<RenderItem> items{At(empty, m, 1),
+                                        {&mesh, nullptr, Mat4{}, 0},
+                                        {nullptr, m.get(), Mat4{}, 0},
+                                        At(mesh, m, 4)};
     UiDrawList ui;
     ui.commands.push_back({});
     RecordingBackend backend;

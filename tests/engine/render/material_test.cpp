@@ -16,9 +16,15 @@ TEST(Material, LitShaderDeclaresTheTextureLayerAndRecolouringInputs) {
     struct Case {
         const char* name;
         bool declared;
-    } cases[] = {{"_TextureAlpha", true}, {"_IsWhite", true},     {"_TargetHue", true},
-                 {"_HueShift", true},     {"_Color", true},       {"_TargetColor", true},
-                 {"_MainTex", true},      {"_Glossiness", false}, {"facet_ObjectToWorld", false},
+    } cases[] = {{"_TextureAlpha", true},
+                 {"_IsWhite", true},
+                 {"_TargetHue", true},
+                 {"_HueShift", true},
+                 {"_Color", true},
+                 {"_TargetColor", true},
+                 {"_MainTex", true},
+                 {"_Glossiness", false},
+                 {"facet_ObjectToWorld", false},
                  {"", false}};
     for (const Case& c : cases)
         EXPECT_EQ(m->HasProperty(c.name), c.declared) << c.name;
@@ -92,7 +98,8 @@ TEST(Material, AnInstanceChangesAloneAndIsADistinctMaterial) {
 
 TEST(Material, AVariantOfTheLitShaderAddsItsOwnProperties) {
     const ShaderPtr variant = Shader::Register(
-        {"Test/LitTinted", LitVertexSource(),
+        {"Test/LitTinted",
+         LitVertexSource(),
          LitFragmentVariant("uniform float _Strength;\n"
                             "vec4 SurfaceColor(vec4 c, vec2 uv) { return c * _Strength; }\n"),
          {},

@@ -20,10 +20,11 @@ Texture Gradient(int w, int h) {
     Texture t(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            t.SetPixel(x, y,
-                       Color32{static_cast<unsigned char>(x * 37), static_cast<unsigned char>(y * 53),
-                               static_cast<unsigned char>((x + y) * 11),
-                               static_cast<unsigned char>(255 - x * 5)});
+            t.SetPixel(
+                x, y,
+                Color32{static_cast<unsigned char>(x * 37), static_cast<unsigned char>(y * 53),
+                        static_cast<unsigned char>((x + y) * 11),
+                        static_cast<unsigned char>(255 - x * 5)});
         }
     }
     return t;
@@ -149,8 +150,8 @@ TEST(Png, ImageMagickReadsWhatWeWrite) {
     ASSERT_TRUE(WritePngFile(dir / "ours.png", src));
 
     const std::string info = (dir / "info.txt").string();
-    const std::string cmd = "identify -format '%w %h %m' '" + (dir / "ours.png").string() +
-                            "' > '" + info + "'";
+    const std::string cmd =
+        "identify -format '%w %h %m' '" + (dir / "ours.png").string() + "' > '" + info + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::string w, h, format;
     std::ifstream(info) >> w >> h >> format;
@@ -159,8 +160,8 @@ TEST(Png, ImageMagickReadsWhatWeWrite) {
     EXPECT_EQ(format, "PNG");
 
     const std::string raw = (dir / "ours.rgba").string();
-    const std::string dump = "stream -map rgba -storage-type char '" +
-                             (dir / "ours.png").string() + "' '" + raw + "' 2>/dev/null";
+    const std::string dump = "stream -map rgba -storage-type char '" + (dir / "ours.png").string() +
+                             "' '" + raw + "' 2>/dev/null";
     ASSERT_EQ(std::system(dump.c_str()), 0);
     const std::vector<uint8_t> bytes = ReadAll(raw);
     ASSERT_EQ(bytes.size(), size_t{7 * 3 * 4});
