@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/platform.h"
 #include "engine/render/camera_view.h"
 #include "engine/render/frame_renderer.h"
-#include "engine/platform/platform.h"
 #include "engine/render/png.h"
 #include "engine/ui/text.h"
 #include "ui_fixture.h"
@@ -51,8 +51,8 @@ class InterfaceScreenshotTest : public UiTest {
 
         // A square gauge at the top, filled five eighths of the way round from the top.
         gauge = AddImage(canvasNode, "Gauge", {160, 160}, {0, 180}, kGauge);
-        gauge->SetSprite(Sprite::FromTexture(
-            std::make_shared<Texture>(8, 8, Color32{255, 255, 255, 255})));
+        gauge->SetSprite(
+            Sprite::FromTexture(std::make_shared<Texture>(8, 8, Color32{255, 255, 255, 255})));
         gauge->SetType(Image::Type::Filled);
         gauge->SetFillMethod(FillMethod::Radial360);
         gauge->SetFillOrigin(fill_origin::kRadialTop);
