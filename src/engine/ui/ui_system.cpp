@@ -8,8 +8,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/vertical_layout_group.h"
 
 namespace facet::engine {
 
@@ -51,7 +51,7 @@ void UiSystem::LayoutNode(Node& node) {
         rt->SyncWithParent();
     if (auto* fitter = node.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
         fitter->ApplyFit();
-    if (auto* group = node.GetComponent<VerticalLayoutGroup>(); group && group->enabled())
+    if (auto* group = node.GetComponent<LayoutGroup>(); group && group->enabled())
         group->ApplyLayout();
     for (size_t i = 0; i < node.childCount(); ++i)
         LayoutNode(*node.GetChild(i));

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/layout_element.h"
-#include "engine/ui/vertical_layout_group.h"
+#include "engine/ui/linear_layout_group.h"
 #include "ui_fixture.h"
 
 namespace facet::engine::test {
