@@ -120,6 +120,20 @@ TEST_F(DrawListTest, SteadyFrameRebuildsNothingAndKeepsItsBuffers) {
     EXPECT_EQ(text->meshBuildCount(), textBuilds + 2);
 }
 
+TEST_F(DrawListTest, AnimationWritesColourFillAndPosition) {
+    Image* image = AddImage(canvasNode, "Hand", {100, 100});
+    const float fill[] = {0.25f};
+    const float colour[] = {1, 1, 1, 0.5f};
+    const float position[] = {10, 20};
+    EXPECT_TRUE(image->SetAnimatedProperty("fillAmount", fill));
+    EXPECT_TRUE(image->SetAnimatedProperty("color", colour));
+    EXPECT_TRUE(image->rectTransform()->SetAnimatedProperty("anchoredPosition", position));
+    EXPECT_FALSE(image->SetAnimatedProperty("nothing", fill));
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.25f);
+    EXPECT_EQ(image->color(), Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(image->rectTransform()->anchoredPosition(), Vec2(10, 20));
+}
+
 TEST_F(DrawListTest, InactiveBranchesAndDisabledGraphicsDrawNothing) {
     Image* shown = AddImage(canvasNode, "Shown", {10, 10});
     Image* hidden = AddImage(canvasNode, "Hidden", {10, 10});
