@@ -6,6 +6,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
@@ -69,6 +70,9 @@ void UiSystem::RefreshLayout() {
 
 void UiSystem::RaycastNode(Node& node, const UiClip& parentClip, Vec2 screen, Graphic*& hit) {
     if (!node.activeSelf() || node.isDestroyed())
+        return;
+    if (const auto* group = node.GetComponent<CanvasGroup>();
+        group && group->enabled() && !group->blocksRaycasts)
         return;
     const UiClip clip = ClipFor(node, parentClip);
     if (clip.empty || !clip.Contains(screen))

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 #include "ui_fixture.h"
@@ -132,6 +134,29 @@ TEST_F(DrawListTest, AnimationWritesColourFillAndPosition) {
     EXPECT_FLOAT_EQ(image->fillAmount(), 0.25f);
     EXPECT_EQ(image->color(), Color(1, 1, 1, 0.5f));
     EXPECT_EQ(image->rectTransform()->anchoredPosition(), Vec2(10, 20));
+}
+
+TEST_F(DrawListTest, CanvasGroupFadesBlocksAndLocksItsBranch) {
+    Node* popup = AddRect(canvasNode, "Popup", {400, 400});
+    auto* group = popup->AddComponent<CanvasGroup>();
+    Image* panel = AddImage(popup, "Content", {300, 300}, {}, Color{1, 1, 1, 0.8f});
+    auto* button = panel->node()->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    group->alpha = 0.5f;
+    EXPECT_FLOAT_EQ(ui().BuildDrawList().vertices[0].color.a, 0.4f);
+    group->alpha = 0.0f;
+    EXPECT_TRUE(ui().BuildDrawList().commands.empty());
+    EXPECT_EQ(ui().Raycast({540, 960}), panel);  // invisible, it still catches the pointer
+
+    group->interactable = false;
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 0);
+    group->interactable = true;
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+    group->blocksRaycasts = false;
+    EXPECT_EQ(ui().Raycast({540, 960}), nullptr);
 }
 
 TEST_F(DrawListTest, InactiveBranchesAndDisabledGraphicsDrawNothing) {
