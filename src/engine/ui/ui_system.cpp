@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -116,6 +117,11 @@ void UiSystem::ProcessPointer() {
     const bool needed = frame.present || frame.released || pointer_.pressing();
     Graphic* hit = needed ? Raycast(frame.position) : nullptr;
     pointer_.Process(world_, frame, hit != nullptr ? hit->node() : nullptr);
+}
+
+void ConnectInterfaceToRenderer(World& world) {
+    UiSystem& ui = world.Service<UiSystem>();
+    world.Service<RenderSystem>().SetInterfaceSource([&ui] { return &ui.BuildDrawList(); });
 }
 
 const UiDrawList& UiSystem::BuildDrawList() {

@@ -159,6 +159,14 @@ TEST_F(DrawListTest, CanvasGroupFadesBlocksAndLocksItsBranch) {
     EXPECT_EQ(ui().Raycast({540, 960}), nullptr);
 }
 
+TEST_F(DrawListTest, RendererAsksForTheInterfaceEachFrame) {
+    ConnectInterfaceToRenderer(world);
+    AddImage(canvasNode, "Shown", {10, 10});
+    EXPECT_TRUE(ui().drawList().commands.empty());
+    Frame();
+    EXPECT_EQ(ui().drawList().commands.size(), 1u);
+}
+
 TEST_F(DrawListTest, InactiveBranchesAndDisabledGraphicsDrawNothing) {
     Image* shown = AddImage(canvasNode, "Shown", {10, 10});
     Image* hidden = AddImage(canvasNode, "Hidden", {10, 10});
