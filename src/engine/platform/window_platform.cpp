@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_input.h"
@@ -38,6 +39,17 @@ class WindowPlatform final : public Platform {
             return false;
         }
         initialised_ = true;
+        // With no display SDL falls back to drivers that show nothing; a player's window there
+        // would run unseen forever. Only an explicit SDL_VIDEODRIVER asks for that on purpose.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+            !SDL_getenv("SDL_VIDEODRIVER")) {
+            error = fmt::format(
+                "window: no display to open a window on (only SDL's {} driver "
+                "is available)",
+                driver);
+            return false;
+        }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

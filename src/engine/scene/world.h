@@ -96,7 +96,8 @@ class World {
     int AddHook(FramePhase phase, std::function<void()> hook);
     void RemoveHook(int id);
 
-    // Broadcast OnApplicationPause(paused) to every active, enabled component.
+    // Broadcasts OnApplicationPause(paused) to every active, enabled component, in creation
+    // order, when the state changes.
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
 
@@ -108,10 +109,17 @@ class World {
     // The first active component of type T in creation order, or null.
     template <typename T>
     T* FindComponentOfType() const;
+    // Every component of type T in creation order; active, enabled ones unless told otherwise.
+    template <typename T>
+    std::vector<T*> FindComponentsOfType(bool includeInactive = false) const;
     // A live component by its instance id, or null once it was destroyed.
     Component* ComponentById(uint64_t id) const;
 
     RoutineScheduler& routines() { return routines_; }
+
+    // Increases whenever a node is added, removed, moved, reordered or (de)activated: drawing
+    // and layout code compare it to know when to walk the tree again.
+    uint64_t structureVersion() const { return structureVersion_; }
 
     template <typename T>
     T& Service();
@@ -160,6 +168,7 @@ class World {
     int callbackDepth_ = 0;
     int nextHookId_ = 1;
     uint64_t nextComponentId_ = 1;
+    uint64_t structureVersion_ = 1;
     bool paused_ = false;
     bool tearingDown_ = false;
 };
@@ -171,6 +180,16 @@ T* World::FindComponentOfType() const {
             if (auto* t = dynamic_cast<T*>(c))
                 return t;
     return nullptr;
+}
+
+template <typename T>
+std::vector<T*> World::FindComponentsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    for (Component* c : order_)
+        if (c && !c->isDestroyed() && (includeInactive || c->isActiveAndEnabled()))
+            if (auto* t = dynamic_cast<T*>(c))
+                found.push_back(t);
+    return found;
 }
 
 template <typename T>

@@ -86,6 +86,23 @@ TEST_F(LoopTest, OffTheWallClockTimeStepsByTheFrameRate) {
     EXPECT_FALSE(Time::fixedStep().has_value());  // restored afterwards
 }
 
+TEST_F(LoopTest, AFixedStepChosenBeforeStandsAndOptionsOverrideIt) {
+    std::vector<float> deltas;
+    hooks.frame = [&](double real) {
+        Time::BeginFrame(real);
+        deltas.push_back(Time::deltaTime());
+    };
+    Time::SetFixedStep(0.5f);
+    AppLoopOptions o;
+    o.maxFrames = 1;
+    AppLoop(platform, hooks, o).Run();
+    o.fixedStep = 0.25f;
+    AppLoop(platform, hooks, o).Run();
+    EXPECT_EQ(deltas, (std::vector<float>{0.5f, 0.25f}));
+    EXPECT_EQ(Time::fixedStep(), 0.5f);
+    Time::SetFixedStep(std::nullopt);
+}
+
 TEST_F(LoopTest, ClosingStopsBeforeTheFrameAndPausesOnce) {
     platform.script.resize(3);
     platform.script[2].quitRequested = true;
