@@ -4,8 +4,10 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_kinds.h"
 
 namespace facet::engine {
 
@@ -18,26 +20,36 @@ void UiDrawBuilder::Build(std::span<Canvas* const> canvases, Vec2 screenSize, Ui
         fonts_.clear();
         for (Canvas* canvas : canvases) {
             if (canvas->isActiveAndEnabled() && canvas->node() != nullptr)
-                Visit(*canvas->node(), UiClip{}, out);
+                Visit(*canvas->node(), UiClip{}, 1.0f, out);
         }
         if (!AtlasMovedDuringBuild())
             break;
     }
 }
 
-void UiDrawBuilder::Visit(Node& node, const UiClip& parentClip, UiDrawList& out) {
+void UiDrawBuilder::Visit(Node& node, const UiClip& parentClip, float alpha, UiDrawList& out) {
     if (!node.activeSelf() || node.isDestroyed())
         return;
+    if (const auto* group = FindUiComponent<CanvasGroup>(node, ui_kind::kCanvasGroup);
+        group && group->enabled()) {
+        alpha *= group->alpha;
+        if (alpha <= 0.0f)
+            return;
+    }
     const UiClip clip = ClipFor(node, parentClip);
     if (clip.empty)
         return;
     for (size_t i = 0; i < node.componentCount(); ++i) {
-        auto* g = dynamic_cast<Graphic*>(node.GetComponentAt(i));
-        if (g != nullptr && g->enabled() && !g->isDestroyed())
-            Emit(*g, clip, out);
+        Component* c = node.GetComponentAt(i);
+        const uint32_t kinds = UiKindsOf(*c);
+        if ((kinds & ui_kind::kGraphic) == 0 || !c->enabled() || c->isDestroyed())
+            continue;
+        if ((kinds & ui_kind::kText) != 0)
+            NoteFont(static_cast<Text*>(c)->font().get());
+        Emit(*static_cast<Graphic*>(c), clip, alpha, out);
     }
     for (size_t i = 0; i < node.childCount(); ++i)
-        Visit(*node.GetChild(i), clip, out);
+        Visit(*node.GetChild(i), clip, alpha, out);
 }
 
 void UiDrawBuilder::NoteFont(Font* font) {
@@ -56,16 +68,15 @@ bool UiDrawBuilder::AtlasMovedDuringBuild() const {
     });
 }
 
-void UiDrawBuilder::Emit(Graphic& graphic, const UiClip& clip, UiDrawList& out) {
-    if (auto* text = dynamic_cast<Text*>(&graphic))
-        NoteFont(text->font().get());
+void UiDrawBuilder::Emit(Graphic& graphic, const UiClip& clip, float alpha, UiDrawList& out) {
     if (graphic.DrawsNothing())
         return;
     const UiMesh& mesh = graphic.GetMesh();
     if (mesh.empty())
         return;
     const Mat4& toScreen = graphic.node()->localToWorldMatrix();
-    const Color tint = graphic.tint();
+    Color tint = graphic.tint();
+    tint.a *= alpha;
     const size_t base = out.vertices.size();
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (const UiVertex& v : mesh.vertices) {
