@@ -17,8 +17,8 @@ class ParticleCube;
 class Particles : public engine::Component {
   public:
     Particles() = default;
-    // The pool is a scene singleton; it is never cloned.
-    std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
+    // The pool is a scene singleton; it is never copied or cloned.
+    Particles(const Particles&) = delete;
 
     int MaxParticles = 10;
 

@@ -39,8 +39,8 @@ class PolyPicture : public engine::Component {
     static constexpr size_t kInitialPoolCapacity = 5000;
 
     PolyPicture();
-    // A picture is a scene singleton; it is never cloned.
-    std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
+    // A picture is a scene singleton that owns its pool; it is never copied or cloned.
+    PolyPicture(const PolyPicture&) = delete;
 
     // Raised at the end of every load.
     std::vector<PictureLoaded> OnLoaded;
