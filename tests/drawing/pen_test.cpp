@@ -181,7 +181,9 @@ TEST_F(PenTest, IdlePenHidesItsMarkersAndStaysWhereItWas) {
 }
 
 TEST_F(PenTest, StrokeObjectsAreHiddenChildrenOfThePicture) {
+    DrawingContext::Current().doNotDraw = [] { return true; };
     Pen* pen = LoadOne(FileTriangle({0, 0}, {6, 0}, {0, 5}), Def());
+    Frames(1);  // the pen starts
     for (engine::Node* obj : {pen->edgeObject(0), pen->edgeObject(1), pen->edgeObject(2),
                               pen->currentLineObject(), pen->filledPartObject()}) {
         EXPECT_EQ(obj->parent(), picture_->node());
