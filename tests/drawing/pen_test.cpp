@@ -195,7 +195,7 @@ TEST_F(PenTest, StrokeObjectsAreHiddenChildrenOfThePicture) {
 TEST_F(PenTest, InteriorStrokesGrowTheFilledWedge) {
     SetSpeed(50);
     Pen* pen = LoadOne(FileTriangle({0, 0}, {6, 0}, {0, 5}), Def());
-    Frames(4);  // three edges, then the first interior stroke
+    FramesUntil([pen] { return pen->currentLineIndex() >= 4; });  // past the first interior
     EXPECT_TRUE(pen->filledPartObject()->activeSelf());
     EXPECT_TRUE(pen->currentLineObject()->activeSelf());
 }
