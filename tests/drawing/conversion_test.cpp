@@ -160,8 +160,8 @@ TEST_F(ConversionTest, PrismIsCentredOnItsObjectWithPictureTextureCoordinates) {
     EXPECT_NEAR(centre.z, 0.0f, 1e-5f);
     bool centred = false;
     for (const engine::Vec3 v : t.mesh->vertices())
-        centred = centred || (engine::Vec3::Distance(v, engine::Vec3(4.0f - centre.x, -centre.y,
-                                                                      v.z)) < 1e-5f);
+        centred = centred || (engine::Vec3::Distance(
+                                  v, engine::Vec3(4.0f - centre.x, -centre.y, v.z)) < 1e-5f);
     EXPECT_TRUE(centred) << "the mesh holds the vertices minus the object's position";
     bool found = false;
     for (const Vec2 uv : t.mesh->uvs())

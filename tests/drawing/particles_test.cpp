@@ -127,8 +127,8 @@ TEST_F(ParticlesTest, CubesLeavingTheScreenGoBackToThePool) {
         bool recycled;
     };
     const Case cases[] = {
-        {{-4.0f, 0.0f, 0.0f}, true},  {{4.0f, 0.0f, 0.0f}, true},   {{0.0f, -8.0f, 0.0f}, true},
-        {{0.0f, 8.0f, 0.0f}, true},   {{-9.0f, 0.0f, 0.0f}, true},  {{0.0f, 20.0f, 0.0f}, true},
+        {{-4.0f, 0.0f, 0.0f}, true},  {{4.0f, 0.0f, 0.0f}, true},  {{0.0f, -8.0f, 0.0f}, true},
+        {{0.0f, 8.0f, 0.0f}, true},   {{-9.0f, 0.0f, 0.0f}, true}, {{0.0f, 20.0f, 0.0f}, true},
         {{-3.9f, 7.9f, 0.0f}, false}, {{0.0f, 0.0f, 0.0f}, false},
     };
     for (const Case& c : cases) {

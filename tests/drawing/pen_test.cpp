@@ -90,7 +90,7 @@ TEST_F(PenTest, SpeedGrowsOnTheEarlyPicturesAndWithTheSpeedUp) {
         bool speedUp;
         float factor;
     };
-    const Case cases[] = {{0, false, 1}, {0, true, 5}, {1, true, 3},  {2, false, 2},
+    const Case cases[] = {{0, false, 1}, {0, true, 5}, {1, true, 3}, {2, false, 2},
                           {2, true, 4},  {3, true, 2}, {7, false, 1}};
     for (const Case& c : cases) {
         Upgrades::Instance().Is2xSpeed = c.speedUp;
@@ -122,8 +122,8 @@ TEST_F(PenTest, MarkerFollowsTheCameraSize) {
         int indexInGame;
         float factor;
     };
-    const Case cases[] = {{40.0f, 0, 2.0f}, {2.5f, 3, 0.5f}, {2.5f, 2, 1.0f},
-                          {10.0f, 5, 1.0f}, {40.0f, 5, 2.0f}};
+    const Case cases[] = {
+        {40.0f, 0, 2.0f}, {2.5f, 3, 0.5f}, {2.5f, 2, 1.0f}, {10.0f, 5, 1.0f}, {40.0f, 5, 2.0f}};
     for (const Case& c : cases) {
         camera_->orthographicSize = c.cameraSize;
         Pen* pen = LoadOne(FileTriangle({0, 0}, {6, 0}, {0, 5}), Def(c.indexInGame));
