@@ -17,7 +17,7 @@ int AppLoop::Run() {
     const std::optional<float> previousStep = Time::fixedStep();
     if (options_.fixedStep)
         Time::SetFixedStep(options_.fixedStep);
-    else if (!realTime)
+    else if (!realTime && !previousStep)  // a step the caller chose already stands
         Time::SetFixedStep(1.0f / static_cast<float>(options_.targetFrameRate > 0
                                                          ? options_.targetFrameRate
                                                          : 60));

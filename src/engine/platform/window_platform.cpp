@@ -5,27 +5,16 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/platform/platform.h"
+#include "engine/platform/sdl_input.h"
 #include "engine/render/gl_backend.h"
 #include "engine/render/graphics.h"
 #include "fmt/format.h"
 
 namespace facet::engine {
 namespace {
-
-int ButtonIndex(Uint8 sdlButton) {
-    switch (sdlButton) {
-        case SDL_BUTTON_LEFT:
-            return 0;
-        case SDL_BUTTON_RIGHT:
-            return 1;
-        case SDL_BUTTON_MIDDLE:
-            return 2;
-        default:
-            return -1;
-    }
-}
 
 class WindowPlatform final : public Platform {
   public:
@@ -50,6 +39,17 @@ class WindowPlatform final : public Platform {
             return false;
         }
         initialised_ = true;
+        // With no display SDL falls back to drivers that show nothing; a player's window there
+        // would run unseen forever. Only an explicit SDL_VIDEODRIVER asks for that on purpose.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+            !SDL_getenv("SDL_VIDEODRIVER")) {
+            error = fmt::format(
+                "window: no display to open a window on (only SDL's {} driver "
+                "is available)",
+                driver);
+            return false;
+        }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -82,8 +82,8 @@ class WindowPlatform final : public Platform {
 
     const char* name() const override { return "window"; }
     RenderBackend& renderer() override { return *backend_; }
-    int width() const override { return drawableW_; }
-    int height() const override { return drawableH_; }
+    int width() const override { return pixels_.drawableWidth; }
+    int height() const override { return pixels_.drawableHeight; }
     bool realTime() const override { return true; }
     void Present() override { SDL_GL_SwapWindow(window_); }
 
@@ -102,39 +102,8 @@ class WindowPlatform final : public Platform {
                     if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0)
                         ToggleFullscreen();
                     break;
-                case SDL_MOUSEMOTION: {
-                    const Vec2 p =
-                        ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-                    input.pointerDelta += p - input.pointerPosition;
-                    input.pointerPosition = p;
-                    input.pointerInside = true;
-                    break;
-                }
-                case SDL_MOUSEBUTTONDOWN:
-                case SDL_MOUSEBUTTONUP: {
-                    const int b = ButtonIndex(e.button.button);
-                    input.pointerPosition =
-                        ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                    if (b < 0)
-                        break;
-                    const auto i = static_cast<size_t>(b);
-                    const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-                    if (down && !input.buttonHeld[i])
-                        input.buttonPressed[i] = true;
-                    if (!down && input.buttonHeld[i])
-                        input.buttonReleased[i] = true;
-                    input.buttonHeld[i] = down;
-                    break;
-                }
-                case SDL_MOUSEWHEEL:
-                    input.scroll += e.wheel.preciseY;
-                    break;
-                case SDL_FINGERDOWN:
-                case SDL_FINGERMOTION:
-                case SDL_FINGERUP:
-                    OnFinger(e.tfinger, input);
-                    break;
                 default:
+                    ApplyPointerEvent(e, pixels_, input);
                     break;
             }
         }
@@ -143,18 +112,9 @@ class WindowPlatform final : public Platform {
 
   private:
     void RefreshSize() {
-        SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
-        SDL_GetWindowSize(window_, &windowW_, &windowH_);
-        Graphics::SetScreenSize(drawableW_, drawableH_);
-    }
-
-    // Window coordinates (points, y down) to drawable pixels with y up.
-    Vec2 ToPixels(float x, float y) const {
-        const float sx =
-            windowW_ > 0 ? static_cast<float>(drawableW_) / static_cast<float>(windowW_) : 1.0f;
-        const float sy =
-            windowH_ > 0 ? static_cast<float>(drawableH_) / static_cast<float>(windowH_) : 1.0f;
-        return {x * sx, static_cast<float>(drawableH_) - y * sy};
+        SDL_GL_GetDrawableSize(window_, &pixels_.drawableWidth, &pixels_.drawableHeight);
+        SDL_GetWindowSize(window_, &pixels_.windowWidth, &pixels_.windowHeight);
+        Graphics::SetScreenSize(pixels_.drawableWidth, pixels_.drawableHeight);
     }
 
     void OnWindowEvent(const SDL_WindowEvent& w, PlatformEvents& ev, InputState& input) {
@@ -184,31 +144,6 @@ class WindowPlatform final : public Platform {
             minimisedPause_ = false;
     }
 
-    void OnFinger(const SDL_TouchFingerEvent& f, InputState& input) {
-        const Vec2 p{f.x * static_cast<float>(drawableW_),
-                     (1.0f - f.y) * static_cast<float>(drawableH_)};
-        TouchPoint* t = nullptr;
-        for (TouchPoint& existing : input.touches) {
-            if (existing.id == f.fingerId)
-                t = &existing;
-        }
-        if (f.type == SDL_FINGERDOWN) {
-            if (!t) {
-                input.touches.push_back({f.fingerId, p, {}, TouchPhase::Began});
-                return;
-            }
-            t->phase = TouchPhase::Began;
-        }
-        if (!t)
-            return;
-        t->delta += p - t->position;
-        t->position = p;
-        if (f.type == SDL_FINGERUP)
-            t->phase = TouchPhase::Ended;
-        else if (f.type == SDL_FINGERMOTION && t->phase != TouchPhase::Began)
-            t->phase = TouchPhase::Moved;
-    }
-
     void ToggleFullscreen() {
         const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -218,10 +153,7 @@ class WindowPlatform final : public Platform {
     bool initialised_ = false;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
-    int drawableW_ = 0;
-    int drawableH_ = 0;
-    int windowW_ = 0;
-    int windowH_ = 0;
+    WindowPixels pixels_;
     bool minimisedPause_ = false;
     std::unique_ptr<GlBackend> backend_;
 };

@@ -94,6 +94,10 @@ void Node::AttachTo(Node* parent, size_t index) {
 bool Node::SetParent(Node* parent, bool worldPositionStays) {
     if (parent == parent_)
         return true;
+    if (destroyed_) {
+        Log::Error("Refused to move '{}': it is being destroyed", Path());
+        return false;
+    }
     if (parent && parent->IsChildOf(this)) {
         Log::Error("Refused to move '{}' under '{}': a node cannot go inside its own subtree",
                    Path(), parent->Path());

@@ -13,6 +13,10 @@
 // Started routines run at once up to their first co_await. The World resumes waiting
 // routines after the frame's updates (WaitSeconds, NextFrame) and after rendering (EndOfFrame).
 // A routine that throws is stopped and the failure logged.
+//
+// Hand a routine what it needs as parameters (they are copied into the routine and live as
+// long as it): a capturing lambda that is itself a coroutine loses its captures when the
+// lambda object goes, long before the routine ends.
 
 #include <coroutine>
 #include <cstdint>

@@ -108,6 +108,9 @@ class World {
     // The first active component of type T in creation order, or null.
     template <typename T>
     T* FindComponentOfType() const;
+    // Every component of type T in creation order; active, enabled ones unless told otherwise.
+    template <typename T>
+    std::vector<T*> FindComponentsOfType(bool includeInactive = false) const;
     // A live component by its instance id, or null once it was destroyed.
     Component* ComponentById(uint64_t id) const;
 
@@ -171,6 +174,16 @@ T* World::FindComponentOfType() const {
             if (auto* t = dynamic_cast<T*>(c))
                 return t;
     return nullptr;
+}
+
+template <typename T>
+std::vector<T*> World::FindComponentsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    for (Component* c : order_)
+        if (c && !c->isDestroyed() && (includeInactive || c->isActiveAndEnabled()))
+            if (auto* t = dynamic_cast<T*>(c))
+                found.push_back(t);
+    return found;
 }
 
 template <typename T>

@@ -193,3 +193,68 @@ TEST_F(SceneTest, SceneLoadAskedDuringAFrameRunsAtItsEnd) {
 
 }  // namespace
 }  // namespace facet::engine::test
+
+namespace facet::engine::test {
+namespace {
+
+TEST_F(SceneTest, CloningDuringUpdateWakesTheCopyAtOnceAndUpdatesItNextFrame) {
+    struct Cloner : Component {
+        Node* templ = nullptr;
+        Node* made = nullptr;
+        void Update() override {
+            if (!made)
+                made = templ->Clone(node());
+        }
+    };
+    Node* templ = world.CreateNode("Template");
+    templ->AddComponent<Recorder>(&journal, "t");
+    templ->SetActive(false);
+    journal.clear();
+    auto* cloner = world.CreateNode("Spawner")->AddComponent<Cloner>();
+    cloner->templ = templ;
+    world.Step();
+    ASSERT_NE(cloner->made, nullptr);
+    EXPECT_TRUE(journal.empty());  // the template was inactive, so is the copy
+    cloner->made->SetActive(true);
+    world.Step();
+    EXPECT_EQ(journal, (Journal{"t.Awake", "t.OnEnable", "t.Start", "t.Update", "t.LateUpdate"}));
+}
+
+TEST_F(SceneTest, ANodeBeingDestroyedCannotBeMovedOutOfHarm) {
+    facet::test::LogCapture log;
+    Node* p = world.CreateNode("P");
+    Node* c = p->CreateChild("C");
+    Node* safe = world.CreateNode("Safe");
+    world.Destroy(p);
+    EXPECT_TRUE(c->isDestroyed());
+    EXPECT_FALSE(c->SetParent(safe));
+    EXPECT_TRUE(log.ContainsError("being destroyed"));
+    world.CollectDestroyed();
+    EXPECT_EQ(world.rootCount(), 1u);
+}
+
+TEST_F(SceneTest, ComponentsOfATypeAreListedInCreationOrder) {
+    struct Panel : Component {};
+    Node* a = world.CreateNode("A");
+    auto* first = a->AddComponent<Panel>();
+    Node* b = world.CreateNode("B");
+    auto* second = b->AddComponent<Panel>();
+    b->SetActive(false);
+    EXPECT_EQ(world.FindComponentsOfType<Panel>(), (std::vector<Panel*>{first}));
+    EXPECT_EQ(world.FindComponentsOfType<Panel>(true), (std::vector<Panel*>{first, second}));
+    EXPECT_EQ(world.FindComponentOfType<Panel>(), first);
+}
+
+TEST_F(SceneTest, DestroyingAnInactiveBranchSendsOnlyOnDestroyToWhatWasAwake) {
+    Node* p = world.CreateNode("P");
+    p->AddComponent<Recorder>(&journal, "awake");
+    p->SetActive(false);
+    p->AddComponent<Recorder>(&journal, "sleeper");  // never woke
+    journal.clear();
+    world.Destroy(p);
+    world.CollectDestroyed();
+    EXPECT_EQ(journal, (Journal{"awake.OnDestroy"}));
+}
+
+}  // namespace
+}  // namespace facet::engine::test
