@@ -17,7 +17,7 @@ using Kind = PenMarkerPart::Kind;
 
 namespace {
 
-constexpr int kSegments = 16;   // around a cone, cylinder or sphere
+constexpr int kSegments = 16;  // around a cone, cylinder or sphere
 constexpr int kSphereRings = 8;
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
@@ -151,8 +151,8 @@ void AddBox(MeshBuilder& m, const PenMarkerPart& p) {
 void AddSphere(MeshBuilder& m, const PenMarkerPart& p) {
     std::vector<int> grid;
     for (int r = 0; r <= kSphereRings; ++r) {
-        const float polar = std::numbers::pi_v<float> * static_cast<float>(r) /
-                            static_cast<float>(kSphereRings);
+        const float polar =
+            std::numbers::pi_v<float> * static_cast<float>(r) / static_cast<float>(kSphereRings);
         for (int s = 0; s < kSegments; ++s) {
             const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(s) /
                                 static_cast<float>(kSegments);
@@ -254,18 +254,18 @@ engine::Mesh PenMarkerModel::BuildMesh(std::span<const PenMarkerPart> parts) {
     MeshBuilder m;
     for (const PenMarkerPart& p : parts) {
         switch (p.kind) {
-        case Kind::Cone:
-            AddCylinder(m, p, true);
-            break;
-        case Kind::Cylinder:
-            AddCylinder(m, p, false);
-            break;
-        case Kind::Box:
-            AddBox(m, p);
-            break;
-        case Kind::Sphere:
-            AddSphere(m, p);
-            break;
+            case Kind::Cone:
+                AddCylinder(m, p, true);
+                break;
+            case Kind::Cylinder:
+                AddCylinder(m, p, false);
+                break;
+            case Kind::Box:
+                AddBox(m, p);
+                break;
+            case Kind::Sphere:
+                AddSphere(m, p);
+                break;
         }
     }
     return m.Finish();
