@@ -1,0 +1,216 @@
+// Both directions against the runtime's own binary formatter: what it writes we read field for
+// field, what we write it reads with the same values, and for the same record the bytes match.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "mono_peer.h"
+#include "progress/analytics_progress_codec.h"
+#include "progress/record_file.h"
+#include "progress/user_progress_codec.h"
+#include "support/temp_dir.h"
+
+namespace facet {
+namespace {
+
+using test::MonoPeer;
+
+std::vector<uint8_t> Bytes(const std::filesystem::path& p) {
+    return RecordFile::ReadAll(p);
+}
+
+struct ProgressCase {
+    const char* name;
+    std::function<UserProgress()> make;
+    bool soldCountNull = false;
+};
+
+UserProgress Full() {
+    UserProgress r;
+    r.PenLevel = 12;
+    r.SpeedLevel = 7;
+    r.WidthLevel = 3;
+    r.RewardLevel = 40;
+    r.SellLevel = 2147483647;
+    r.CurrentLevel = -1;
+    r.CurrentLevelValue = -2147483647 - 1;
+    r.LastSeenPicture = 308;
+    r.Money = 123456789.123456789;
+    r.LastClosedTime = {638'700'000'001'234'567, DateTime::Kind::Utc};
+    r.incrementSoldCount("cat");
+    r.incrementSoldCount("owl");
+    r.TotalSoldModelsCount(2);
+    r.CrystalsCount(55);
+    r.SoundOff(true);
+    r.setBoolForKey("pen_brush_unlocked", true);
+    r.setIntForKey("pigment_gold_pieces", 4);
+    r.PicStarted->Set("cat", true);
+    r.PicStarted->Set("fox", false);
+    return r;
+}
+
+UserProgress NonAscii() {
+    UserProgress r;
+    r.setIntForKey("猫咪", 3);
+    r.setIntForKey("café-crème", 1);
+    r.setIntForKey("🎨 palette", -5);
+    r.PicStarted->Set("猫咪", true);  // the same string in both dictionaries: one object
+    r.LastClosedTime = {630'000'000'000'000'000, DateTime::Kind::Local};
+    return r;
+}
+
+UserProgress ThousandKeys() {
+    UserProgress r;
+    for (int i = 0; i < 1000; ++i)
+        r.setIntForKey("picture_" + std::to_string(i), i * 7);
+    r.Money = 1e300;
+    return r;
+}
+
+UserProgress NullPicStarted() {
+    UserProgress r = Full();
+    r.PicStarted.reset();
+    return r;
+}
+
+UserProgress OnlyPicStarted() {
+    UserProgress r;
+    r.PicStarted->Set("a", true);
+    return r;
+}
+
+UserProgress SoldCountOnlyPicStartedEmpty() {
+    UserProgress r;
+    r.setIntForKey("a", 1);
+    return r;
+}
+
+// Keys met a second time are references to the first string, in any position.
+UserProgress SharedKeys() {
+    UserProgress r;
+    for (const char* k : {"a", "b", "c"})
+        r.setIntForKey(k, 1);
+    for (const char* k : {"x", "b", "y", "a", "z"})
+        r.PicStarted->Set(k, true);
+    return r;
+}
+
+const ProgressCase kProgressCases[] = {
+    {"Empty", [] { return UserProgress(); }},
+    {"Full", Full},
+    {"NonAsciiKeys", NonAscii},
+    {"ThousandKeys", ThousandKeys},
+    {"NullPicStarted", NullPicStarted},
+    {"OnlyPicStarted", OnlyPicStarted},
+    {"SoldCountOnly", SoldCountOnlyPicStartedEmpty},
+    {"SharedKeysInTheMiddle", SharedKeys},
+    {"NullSoldCount", [] { return UserProgress(); }, true},
+};
+
+class ProgressPeer : public ::testing::TestWithParam<ProgressCase> {
+  protected:
+    void SetUp() override {
+        if (const std::string why = MonoPeer::MissingReason(); !why.empty())
+            GTEST_SKIP() << "peer tests need mono: " << why;
+    }
+    test::TempDir dir_;
+};
+
+TEST_P(ProgressPeer, WhatTheRuntimeWritesWeReadFieldForField) {
+    const UserProgress expected = GetParam().make();
+    const auto file = dir_ / "progress5.gd";
+    ASSERT_EQ(MonoPeer::Write(MonoPeer::Describe(expected, GetParam().soldCountNull), file),
+              std::nullopt);
+    const DecodedUserProgress read = UserProgressCodec::Decode(Bytes(file));
+    EXPECT_EQ(read.soldCountWasNull, GetParam().soldCountNull);
+    EXPECT_EQ(MonoPeer::Describe(read.record), MonoPeer::Describe(expected));
+    EXPECT_EQ(read.record, expected);
+    EXPECT_EQ(read.record.SoldCount.modifications(), expected.SoldCount.modifications());
+    EXPECT_EQ(read.record.SoldCount.buckets(), expected.SoldCount.buckets());
+}
+
+TEST_P(ProgressPeer, WhatWeWriteTheRuntimeReadsWithTheSameValues) {
+    if (GetParam().soldCountNull)
+        GTEST_SKIP() << "our record always has a sold-count dictionary";
+    const UserProgress record = GetParam().make();
+    const auto file = dir_ / "progress5.gd";
+    RecordFile::WriteDurably(file, UserProgressCodec::Encode(record));
+    EXPECT_EQ(MonoPeer::Read(file), MonoPeer::Describe(record));
+}
+
+TEST_P(ProgressPeer, OurBytesAreTheRuntimeBytes) {
+    if (GetParam().soldCountNull)
+        GTEST_SKIP() << "our record always has a sold-count dictionary";
+    const UserProgress record = GetParam().make();
+    const auto file = dir_ / "progress5.gd";
+    ASSERT_EQ(MonoPeer::Write(MonoPeer::Describe(record), file), std::nullopt);
+    EXPECT_EQ(UserProgressCodec::Encode(record), Bytes(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProgressPeer, ::testing::ValuesIn(kProgressCases),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+struct AnalyticsCase {
+    const char* name;
+    std::function<AnalyticsProgress()> make;
+};
+
+const AnalyticsCase kAnalyticsCases[] = {
+    {"Empty", [] { return AnalyticsProgress(); }},
+    {"Full",
+     [] {
+         AnalyticsProgress a;
+         a.FirstMoneyBoosterLevel(7);
+         a.ShopButtonUseNumber(3);
+         a.PensUseNumber(-9'000'000'000'000'000'000);
+         a.setLongForKey("计数", 9'000'000'000'000'000'000);
+         return a;
+     }},
+    {"ThousandKeys",
+     [] {
+         AnalyticsProgress a;
+         for (int i = 0; i < 1000; ++i)
+             a.setLongForKey("counter_" + std::to_string(i), int64_t{i} << 40);
+         return a;
+     }},
+};
+
+class AnalyticsPeer : public ::testing::TestWithParam<AnalyticsCase> {
+  protected:
+    void SetUp() override {
+        if (const std::string why = MonoPeer::MissingReason(); !why.empty())
+            GTEST_SKIP() << "peer tests need mono: " << why;
+    }
+    test::TempDir dir_;
+};
+
+TEST_P(AnalyticsPeer, BothDirectionsAndTheSameBytes) {
+    const AnalyticsProgress record = GetParam().make();
+    const auto theirs = dir_ / "theirs.gd";
+    ASSERT_EQ(MonoPeer::Write(MonoPeer::Describe(record), theirs), std::nullopt);
+    EXPECT_EQ(AnalyticsProgressCodec::Decode(Bytes(theirs)).record, record);
+
+    const auto ours = dir_ / "a_progress.gd";
+    RecordFile::WriteDurably(ours, AnalyticsProgressCodec::Encode(record));
+    EXPECT_EQ(MonoPeer::Read(ours), MonoPeer::Describe(record));
+    EXPECT_EQ(Bytes(ours), Bytes(theirs));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnalyticsPeer, ::testing::ValuesIn(kAnalyticsCases),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST(AnalyticsPeerNull, ANullDictionaryFromTheRuntimeReadsAsEmpty) {
+    if (const std::string why = MonoPeer::MissingReason(); !why.empty())
+        GTEST_SKIP() << "peer tests need mono: " << why;
+    test::TempDir dir;
+    ASSERT_EQ(MonoPeer::Write("analytics\ndict LongValues null\n", dir / "a.gd"), std::nullopt);
+    const auto read = AnalyticsProgressCodec::Decode(Bytes(dir / "a.gd"));
+    EXPECT_TRUE(read.longValuesWasNull);
+    EXPECT_TRUE(read.record.LongValues.empty());
+}
+
+}  // namespace
+}  // namespace facet
