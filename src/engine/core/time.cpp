@@ -17,7 +17,7 @@ void Time::BeginFrame(double realSeconds) {
     if (s.fixedStep) {
         s.delta = *s.fixedStep;
     } else {
-        s.delta = static_cast<float>(std::clamp(realSeconds, 0.0, double{kMaxFrameSeconds}));
+        s.delta = static_cast<float>(std::clamp(realSeconds, 0.0, static_cast<double>(kMaxFrameSeconds)));
     }
     ++s.frames;
 }
