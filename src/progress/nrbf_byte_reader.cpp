@@ -1,15 +1,25 @@
 #include "progress/nrbf_byte_reader.h"
 
 #include "progress/nrbf_error.h"
+#include "progress/nrbf_types.h"
 
 namespace facet::nrbf {
 
+std::string RecordContext::Name() const {
+    if (code < 0)
+        return {};
+    std::string name = RecordTypeName(static_cast<uint8_t>(code));
+    if (className != nullptr)
+        name += " '" + *className + "'";
+    return name;
+}
+
 void ByteReader::Fail(const std::string& fault) const {
-    throw NrbfError(pos_, record_, fault);
+    throw NrbfError(pos_, record_.Name(), fault);
 }
 
 void ByteReader::FailAt(size_t offset, const std::string& fault) const {
-    throw NrbfError(offset, record_, fault);
+    throw NrbfError(offset, record_.Name(), fault);
 }
 
 void ByteReader::Need(size_t n, const char* what) {

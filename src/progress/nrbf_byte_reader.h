@@ -10,6 +10,13 @@
 
 namespace facet::nrbf {
 
+// The record being read, for messages; its name is only built when a fault is reported.
+struct RecordContext {
+    int code = -1;                           // -1: between records
+    const std::string* className = nullptr;  // once the record's class is known
+    std::string Name() const;
+};
+
 class ByteReader {
   public:
     explicit ByteReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
@@ -19,8 +26,8 @@ class ByteReader {
     bool AtEnd() const { return pos_ == bytes_.size(); }
 
     // The record named in messages from here on.
-    void SetRecord(std::string record) { record_ = std::move(record); }
-    const std::string& record() const { return record_; }
+    void SetRecord(RecordContext record) { record_ = record; }
+    RecordContext record() const { return record_; }
 
     uint8_t U8();
     int32_t I32();
@@ -38,7 +45,7 @@ class ByteReader {
 
     std::span<const uint8_t> bytes_;
     size_t pos_ = 0;
-    std::string record_;
+    RecordContext record_;
 };
 
 // True when `text` is well-formed UTF-8 (no overlongs, surrogates or values past U+10FFFF).

@@ -1,7 +1,5 @@
 #include "progress/nrbf_dictionary.h"
 
-#include <unordered_set>
-
 #include "progress/nrbf_error.h"
 
 namespace facet::nrbf {
@@ -110,12 +108,20 @@ OutRef DictionaryObject(const DictionaryData& data, const std::string& valueType
         pairs->kind = OutObject::Kind::Array;
         pairs->elementType = SystemClassMember(pairName);
         pairs->elements.reserve(data.entries.size());
-        for (const auto& [key, value] : data.entries) {
+        const OutObject* first = nullptr;
+        for (const auto& [key, value, offset] : data.entries) {
             auto pair = std::make_shared<OutObject>();
-            pair->className = pairName;
             pair->valueType = true;
-            pair->members.push_back({"key", StringMember(), OutValue::Str(key)});
-            pair->members.push_back({"value", PrimitiveMember(primitive), OutValue::Of(value)});
+            if (first == nullptr) {
+                pair->className = pairName;
+                pair->members.push_back({"key", StringMember(), OutValue::Str(key)});
+                pair->members.push_back({"value", PrimitiveMember(primitive), OutValue::Of(value)});
+                first = pair.get();
+            } else {
+                pair->layoutOf = first;
+                pair->members.push_back({{}, {}, OutValue::Str(key)});
+                pair->members.push_back({{}, {}, OutValue::Of(value)});
+            }
             pairs->elements.push_back(OutValue::Obj(std::move(pair)));
         }
         d->members.push_back(
@@ -151,26 +157,31 @@ std::optional<DictionaryData> ReadDictionaryData(const Graph& graph, const Value
     const Object* pairs = graph.Resolve(pairsValue);
     if (pairs == nullptr || pairs->kind != Object::Kind::Array)
         Fail(*dict, field, "KeyValuePairs is not an array");
-    std::unordered_set<std::string> seen;
     data.entries.reserve(pairs->values.size());
+    // Pairs mostly share one layout: check each layout once.
+    const ClassLayout* checked = nullptr;
+    int k = -1;
+    int v = -1;
     for (const Value& element : pairs->values) {
         const Object* pair = graph.Resolve(element);
-        if (pair == nullptr || pair->kind != Object::Kind::Class ||
-            !IsStringKeyed(pair->layout->name, kPairBase, valueType))
+        if (pair == nullptr || pair->kind != Object::Kind::Class)
             Fail(*pairs, field, "an element of KeyValuePairs is not a key/value pair");
-        const int k = pair->MemberIndex("key");
-        const int v = pair->MemberIndex("value");
-        if (k < 0 || v < 0)
-            Fail(*pair, field, "a pair without key or value");
+        if (pair->layout.get() != checked) {
+            if (!IsStringKeyed(pair->layout->name, kPairBase, valueType))
+                Fail(*pair, field, "an element of KeyValuePairs is not a key/value pair");
+            k = pair->MemberIndex("key");
+            v = pair->MemberIndex("value");
+            if (k < 0 || v < 0)
+                Fail(*pair, field, "a pair without key or value");
+            checked = pair->layout.get();
+        }
         const Object* key = graph.Resolve(pair->values[static_cast<size_t>(k)]);
         if (key == nullptr || key->kind != Object::Kind::String)
             Fail(*pair, field, "a key that is not a string");
         const Value& val = pair->values[static_cast<size_t>(v)];
         if (val.kind != Value::Kind::Primitive || val.primitive.type != primitive)
             Fail(*pair, field, "the value of key '" + key->text + "' is not a " + valueType);
-        if (!seen.insert(key->text).second)
-            Fail(*pair, field, "duplicate key '" + key->text + "'");
-        data.entries.emplace_back(key->text, val.primitive);
+        data.entries.push_back({key->text, val.primitive, pair->offset});
     }
     return data;
 }

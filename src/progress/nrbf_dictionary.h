@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "progress/nrbf_error.h"
 #include "progress/nrbf_graph.h"
 #include "progress/nrbf_out_object.h"
 #include "progress/ordered_dictionary.h"
@@ -19,10 +20,16 @@ namespace facet::nrbf {
 inline constexpr const char* kCoreLibrary =
     "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
+struct DictionaryEntry {
+    std::string key;
+    Primitive value;
+    size_t offset = 0;  // of the pair's record, for messages
+};
+
 struct DictionaryData {
     int32_t version = 0;
     int32_t hashSize = 0;
-    std::vector<std::pair<std::string, Primitive>> entries;
+    std::vector<DictionaryEntry> entries;
 };
 
 // The string equality comparer every dictionary of one file shares.
@@ -71,7 +78,7 @@ OutRef WriteDictionary(const OrderedDictionary<V>& d, const OutRef& comparer) {
     data.hashSize = d.buckets();
     data.entries.reserve(d.size());
     for (const auto& [key, value] : d)
-        data.entries.emplace_back(key, DictionaryValue<V>::To(value));
+        data.entries.push_back({key, DictionaryValue<V>::To(value), 0});
     return DictionaryObject(data, DictionaryValue<V>::kTypeName, DictionaryValue<V>::kPrimitive,
                             comparer);
 }
@@ -84,8 +91,11 @@ std::optional<OrderedDictionary<V>> ReadDictionary(const Graph& graph, const Val
     if (!data)
         return std::nullopt;
     OrderedDictionary<V> d;
-    for (const auto& [key, p] : data->entries)
-        d.Set(key, DictionaryValue<V>::From(p));
+    for (const auto& e : data->entries) {
+        // The runtime's reader refuses a key twice, and so do we.
+        if (!d.Add(e.key, DictionaryValue<V>::From(e.value)))
+            throw NrbfError(e.offset, "", field + ": duplicate key '" + e.key + "'");
+    }
     d.set_modifications(data->version);
     // A bucket count below the entries cannot come from the runtime; keep the grown one.
     if (data->hashSize >= d.buckets())

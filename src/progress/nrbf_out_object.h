@@ -60,6 +60,9 @@ struct OutObject {
     // The runtime's writer spends one id after such an object, before the next custom-serialized
     // object it writes (seen for dictionaries that wrote their pairs).
     bool spendsIdBeforeNextCustom = false;
+    // Shares that object's class layout (name, library, member names and types): only the
+    // values of `members` are used. Saves a copy of long type names for each of many structs.
+    const OutObject* layoutOf = nullptr;
     std::vector<OutMember> members;  // Class
     MemberType elementType;          // Array
     std::vector<OutValue> elements;  // Array

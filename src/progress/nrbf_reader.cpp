@@ -19,7 +19,7 @@ Graph Reader::Read(std::span<const uint8_t> bytes) {
     for (const auto& ref : r.references_) {
         if (r.graph_.objects.find(ref.id) == r.graph_.objects.end()) {
             throw NrbfError(
-                ref.offset, ref.record,
+                ref.offset, "MemberReference",
                 "reference to object " + std::to_string(ref.id) + ", which the file never defines");
         }
     }
@@ -32,7 +32,7 @@ Graph Reader::Read(std::span<const uint8_t> bytes) {
 }
 
 void Reader::Enter(uint8_t code) {
-    in_.SetRecord(RecordTypeName(code));
+    in_.SetRecord({code, nullptr});
 }
 
 void Reader::Header() {
@@ -57,7 +57,7 @@ void Reader::Header() {
 void Reader::Records() {
     for (;;) {
         const size_t start = in_.offset();
-        in_.SetRecord("");
+        in_.SetRecord({});
         if (in_.AtEnd())
             in_.Fail("the file ends before the message end record");
         const uint8_t code = in_.U8();
@@ -123,7 +123,7 @@ MemberType Reader::AdditionalInfo(BinaryType binary) {
 std::shared_ptr<ClassLayout> Reader::ClassInfo() {
     auto layout = std::make_shared<ClassLayout>();
     layout->name = in_.String();
-    in_.SetRecord(in_.record() + " '" + layout->name + "'");
+    in_.SetRecord({in_.record().code, &layout->name});
     const int32_t count = in_.I32();
     // Each name takes at least its length byte.
     if (count < 0 || static_cast<size_t>(count) > in_.remaining())
@@ -221,7 +221,7 @@ void Reader::ArrayElements(Object& array, int64_t count, int depth) {
 Value Reader::ValueRecord(int depth, size_t* nullRun) {
     if (depth > kMaxDepth)
         in_.Fail("objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
-    const std::string outer = in_.record();
+    const RecordContext outer = in_.record();
     for (;;) {
         const size_t start = in_.offset();
         const uint8_t code = in_.U8();
@@ -235,7 +235,7 @@ Value Reader::ValueRecord(int depth, size_t* nullRun) {
                 return Value::Null();
             case RecordType::MemberReference: {
                 const int32_t id = NewId("referenced object");
-                references_.push_back({id, start, in_.record()});
+                references_.push_back({id, start});
                 in_.SetRecord(outer);
                 return Value::Ref(id);
             }
@@ -290,7 +290,7 @@ int32_t Reader::ObjectRecord(uint8_t code, size_t start, int depth) {
                          ", which is not defined before it");
             }
             object.layout = it->second;
-            in_.SetRecord(in_.record() + " '" + object.layout->name + "'");
+            in_.SetRecord({in_.record().code, &object.layout->name});
             ClassValues(object, depth);
             break;
         }

@@ -53,7 +53,6 @@ class Reader {
     struct PendingReference {
         int32_t id;
         size_t offset;
-        std::string record;
     };
     std::vector<PendingReference> references_;
     size_t countedNulls_ = 0;

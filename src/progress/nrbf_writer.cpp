@@ -60,43 +60,52 @@ void Writer::Object(const OutObject& object, int32_t id) {
 }
 
 void Writer::ClassRecord(const OutObject& object, int32_t id) {
-    const auto known = layouts_.find(object.className);
-    if (known != layouts_.end() && SameLayout(*known->second.first, object)) {
+    const OutObject& shape = object.layoutOf != nullptr ? *object.layoutOf : object;
+    const auto seen = written_.find(&shape);
+    const auto known = seen != written_.end() ? layouts_.end() : layouts_.find(shape.className);
+    if (seen != written_.end()) {
+        U8(static_cast<uint8_t>(RecordType::ClassWithId));
+        I32(id);
+        I32(seen->second);
+    } else if (known != layouts_.end() && SameLayout(*known->second.first, shape)) {
         U8(static_cast<uint8_t>(RecordType::ClassWithId));
         I32(id);
         I32(known->second.objectId);
+        written_.emplace(&shape, known->second.objectId);
     } else {
-        if (known == layouts_.end())
-            layouts_.emplace(object.className, Layout{id, &object});
+        if (known == layouts_.end()) {
+            layouts_.emplace(shape.className, Layout{id, &shape});
+            written_.emplace(&shape, id);
+        }
         int32_t libraryId = 0;
-        if (!object.library.empty()) {
-            const auto lib = libraries_.find(object.library);
+        if (!shape.library.empty()) {
+            const auto lib = libraries_.find(shape.library);
             if (lib == libraries_.end()) {
                 libraryId = next_++;
-                libraries_.emplace(object.library, libraryId);
+                libraries_.emplace(shape.library, libraryId);
                 U8(static_cast<uint8_t>(RecordType::BinaryLibrary));
                 I32(libraryId);
-                String(object.library);
+                String(shape.library);
             } else {
                 libraryId = lib->second;
             }
         }
-        U8(static_cast<uint8_t>(object.library.empty() ? RecordType::SystemClassWithMembersAndTypes
-                                                       : RecordType::ClassWithMembersAndTypes));
+        U8(static_cast<uint8_t>(shape.library.empty() ? RecordType::SystemClassWithMembersAndTypes
+                                                      : RecordType::ClassWithMembersAndTypes));
         I32(id);
-        String(object.className);
-        I32(static_cast<int32_t>(object.members.size()));
-        for (const auto& m : object.members)
+        String(shape.className);
+        I32(static_cast<int32_t>(shape.members.size()));
+        for (const auto& m : shape.members)
             String(m.name);
-        for (const auto& m : object.members)
+        for (const auto& m : shape.members)
             U8(static_cast<uint8_t>(m.type.binary));
-        for (const auto& m : object.members)
+        for (const auto& m : shape.members)
             AdditionalInfo(m.type);
-        if (!object.library.empty())
+        if (!shape.library.empty())
             I32(libraryId);
     }
-    for (const auto& m : object.members)
-        Value(m.type, m.value);
+    for (size_t i = 0; i < shape.members.size(); ++i)
+        Value(shape.members[i].type, object.members[i].value);
 }
 
 void Writer::ArrayRecord(const OutObject& object, int32_t id) {

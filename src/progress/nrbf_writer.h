@@ -42,6 +42,8 @@ class Writer {
         const OutObject* first;
     };
     std::unordered_map<std::string, Layout> layouts_;
+    // Layouts known to be written, by the object that carries them: metadata id.
+    std::unordered_map<const OutObject*, int32_t> written_;
     std::deque<const OutObject*> queue_;
 };
 

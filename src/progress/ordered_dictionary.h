@@ -3,6 +3,7 @@
 // enumerates (and serialises) its entries when none was ever removed. Lookups are hashed.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,11 +21,11 @@ class OrderedDictionary {
 
     // The value under `key`, or nullptr.
     const V* Find(std::string_view key) const {
-        const auto it = index_.find(std::string(key));
+        const auto it = index_.find(key);
         return it == index_.end() ? nullptr : &entries_[it->second].second;
     }
     V* Find(std::string_view key) {
-        const auto it = index_.find(std::string(key));
+        const auto it = index_.find(key);
         return it == index_.end() ? nullptr : &entries_[it->second].second;
     }
     V Get(std::string_view key, V fallback = V{}) const {
@@ -79,8 +80,13 @@ class OrderedDictionary {
     bool operator==(const OrderedDictionary& o) const { return entries_ == o.entries_; }
 
   private:
+    // Looks up string views without building a string first.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+    };
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, size_t> index_;
+    std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> index_;
     int modifications_ = 0;
     int32_t buckets_ = 0;
 };

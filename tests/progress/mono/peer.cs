@@ -1,6 +1,6 @@
 // The peer for the save-file tests: writes a record described in a small text form with the
 // runtime's binary formatter, reads a file back and prints it in the same form, and times a
-// save + load round trip for the benchmark script.
+// save + load round trip for the benchmark script (scripts/bench-mono-ratio).
 //
 // Text form, one item per line, fields separated by single spaces, strings as hex of UTF-8:
 //   progress | analytics
@@ -123,31 +123,53 @@ static class Peer
                 Console.Out.Write(Print(root));
                 return 0;
             }
-            if (args.Length == 4 && args[0] == "bench")
+            if (args.Length == 3 && args[0] == "bench")
             {
-                // Save + load through a file, as the game does, N times; prints ns per round trip.
-                var record = Describe(args[1]);
-                int n = int.Parse(args[3]);
-                for (int i = 0; i < n / 10 + 1; i++) RoundTrip(bf, record, args[2]);
-                var watch = Stopwatch.StartNew();
-                for (int i = 0; i < n; i++) RoundTrip(bf, record, args[2]);
-                watch.Stop();
-                Console.Out.WriteLine((watch.Elapsed.TotalMilliseconds * 1e6 / n).ToString("F0"));
+                // The benchmark's record (keys "picture_<i>" holding i * 7), saved and loaded N
+                // times in memory and through a file; prints nanoseconds per round trip of each.
+                var record = ThousandKeys();
+                int n = int.Parse(args[2]);
+                Console.Out.WriteLine("memory " + Time(n, () => {
+                    var m = new MemoryStream();
+                    bf.Serialize(m, record);
+                    m.Position = 0;
+                    bf.Deserialize(m);
+                }));
+                Console.Out.WriteLine("file " + Time(n, () => {
+                    using (var s = File.Create(args[1])) bf.Serialize(s, record);
+                    using (var s = File.OpenRead(args[1])) bf.Deserialize(s);
+                }));
                 return 0;
             }
-            Console.Error.WriteLine("usage: peer write DESC OUT | read FILE | bench DESC FILE N");
+            Console.Error.WriteLine("usage: peer write DESC OUT | read FILE | bench FILE N");
             return 2;
         }
         catch (Exception e)
         {
-            Console.Error.WriteLine("peer: " + e.GetType().Name + ": " + e.Message.Split(new[] { (char)10 })[0]); if (Environment.GetEnvironmentVariable("PEER_TRACE") != null) Console.Error.WriteLine(e);
+            Console.Error.WriteLine("peer: " + e.GetType().Name + ": " + e.Message.Split('\n')[0]);
             return 1;
         }
     }
 
-    static void RoundTrip(BinaryFormatter bf, object record, string path)
+    static UserProgress ThousandKeys()
     {
-        using (var s = File.Create(path)) bf.Serialize(s, record);
-        using (var s = File.OpenRead(path)) bf.Deserialize(s);
+        var p = new UserProgress();
+        p.PenLevel = 10;
+        p.Money = 123456.75;
+        p.LastClosedTime = new DateTime(0);
+        p.SoldCount = new Dictionary<string, int>();
+        for (int i = 0; i < 1000; i++) p.SoldCount["picture_" + i] = i * 7;
+        p.PicStarted = new Dictionary<string, bool>();
+        return p;
+    }
+
+    // Warms up, then times n runs; nanoseconds per run.
+    static string Time(int n, Action run)
+    {
+        for (int i = 0; i < n / 10 + 1; i++) run();
+        var watch = Stopwatch.StartNew();
+        for (int i = 0; i < n; i++) run();
+        watch.Stop();
+        return (watch.Elapsed.TotalMilliseconds * 1e6 / n).ToString("F0");
     }
 }
