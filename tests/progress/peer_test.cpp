@@ -26,6 +26,9 @@ struct ProgressCase {
     const char* name;
     std::function<UserProgress()> make;
     bool soldCountNull = false;
+    // The peer builds its record by adding the final entries once, so a history of overwrites
+    // or clears (which the file's Version and HashSize remember) cannot give the same bytes.
+    bool plainHistory = true;
 };
 
 UserProgress Full() {
@@ -108,6 +111,29 @@ const ProgressCase kProgressCases[] = {
     {"SoldCountOnly", SoldCountOnlyPicStartedEmpty},
     {"SharedKeysInTheMiddle", SharedKeys},
     {"NullSoldCount", [] { return UserProgress(); }, true},
+    {"Overwritten",
+     [] {
+         UserProgress r = Full();
+         r.incrementSoldCount("cat");
+         r.CrystalsCount(1);
+         return r;
+     },
+     false, false},
+    {"ClearedAndRefilled",
+     [] {
+         UserProgress r = ThousandKeys();
+         r.clear();
+         r.setIntForKey("after", 1);
+         return r;
+     },
+     false, false},
+    {"Cleared",
+     [] {
+         UserProgress r = Full();
+         r.clear();
+         return r;
+     },
+     false, false},
 };
 
 class ProgressPeer : public ::testing::TestWithParam<ProgressCase> {
@@ -128,8 +154,10 @@ TEST_P(ProgressPeer, WhatTheRuntimeWritesWeReadFieldForField) {
     EXPECT_EQ(read.soldCountWasNull, GetParam().soldCountNull);
     EXPECT_EQ(MonoPeer::Describe(read.record), MonoPeer::Describe(expected));
     EXPECT_EQ(read.record, expected);
-    EXPECT_EQ(read.record.SoldCount.modifications(), expected.SoldCount.modifications());
-    EXPECT_EQ(read.record.SoldCount.buckets(), expected.SoldCount.buckets());
+    if (GetParam().plainHistory) {
+        EXPECT_EQ(read.record.SoldCount.modifications(), expected.SoldCount.modifications());
+        EXPECT_EQ(read.record.SoldCount.buckets(), expected.SoldCount.buckets());
+    }
 }
 
 TEST_P(ProgressPeer, WhatWeWriteTheRuntimeReadsWithTheSameValues) {
@@ -144,6 +172,8 @@ TEST_P(ProgressPeer, WhatWeWriteTheRuntimeReadsWithTheSameValues) {
 TEST_P(ProgressPeer, OurBytesAreTheRuntimeBytes) {
     if (GetParam().soldCountNull)
         GTEST_SKIP() << "our record always has a sold-count dictionary";
+    if (!GetParam().plainHistory)
+        GTEST_SKIP() << "the peer cannot replay this record's history";
     const UserProgress record = GetParam().make();
     const auto file = dir_ / "progress5.gd";
     ASSERT_EQ(MonoPeer::Write(MonoPeer::Describe(record), file), std::nullopt);
