@@ -84,6 +84,9 @@ struct Fault {
     std::function<Stream()> stream;
     const char* message;  // a fragment of the one-line error
 };
+void PrintTo(const Fault& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const Fault kFaults[] = {
     {"Empty", [] { return Stream(); }, "at byte 0: the file is empty"},

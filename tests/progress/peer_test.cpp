@@ -30,6 +30,9 @@ struct ProgressCase {
     // or clears (which the file's Version and HashSize remember) cannot give the same bytes.
     bool plainHistory = true;
 };
+void PrintTo(const ProgressCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 UserProgress Full() {
     UserProgress r;
@@ -187,6 +190,9 @@ struct AnalyticsCase {
     const char* name;
     std::function<AnalyticsProgress()> make;
 };
+void PrintTo(const AnalyticsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const AnalyticsCase kAnalyticsCases[] = {
     {"Empty", [] { return AnalyticsProgress(); }},

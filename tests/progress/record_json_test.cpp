@@ -96,6 +96,9 @@ struct BadJson {
     const char* change;  // replaces the sample's value of a field: "Field=json"
     const char* message;
 };
+void PrintTo(const BadJson& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const BadJson kBadJson[] = {
     {"WrongType", "PenLevel=\"4\"", "field PenLevel: expected an integer"},
