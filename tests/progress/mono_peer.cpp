@@ -65,7 +65,7 @@ std::string MonoPeer::MissingReason() {
     return {};
 }
 
-std::string MonoPeer::Describe(const UserProgress& r, bool soldCountNull) {
+std::string MonoPeer::Describe(const UserProgress& r) {
     std::ostringstream o;
     o << "progress\n";
     o << "PenLevel " << r.PenLevel << "\nSpeedLevel " << r.SpeedLevel << "\nWidthLevel "
@@ -78,7 +78,7 @@ std::string MonoPeer::Describe(const UserProgress& r, bool soldCountNull) {
     o << "Money " << bits << '\n';
     o << "LastClosedTime " << r.LastClosedTime.ticks << ' '
       << static_cast<int>(r.LastClosedTime.kind) << '\n';
-    Dict(o, "SoldCount", soldCountNull ? nullptr : &r.SoldCount, [](int32_t v) { return v; });
+    Dict(o, "SoldCount", &r.SoldCount, [](int32_t v) { return v; });
     Dict(o, "PicStarted", r.PicStarted ? &*r.PicStarted : nullptr,
          [](bool v) { return v ? 1 : 0; });
     return o.str();

@@ -16,7 +16,7 @@ class MonoPeer {
     // Empty when mono or the peer program is missing (the reason for a skip).
     static std::string MissingReason();
 
-    static std::string Describe(const UserProgress& record, bool soldCountNull = false);
+    static std::string Describe(const UserProgress& record);
     static std::string Describe(const AnalyticsProgress& record);
 
     // Writes the described record to `out`; the peer's error line when it failed.

@@ -25,10 +25,6 @@ std::vector<uint8_t> Bytes(const std::filesystem::path& p) {
 struct ProgressCase {
     const char* name;
     std::function<UserProgress()> make;
-    bool soldCountNull = false;
-    // The peer builds its record by adding the final entries once, so a history of overwrites
-    // or clears (which the file's Version and HashSize remember) cannot give the same bytes.
-    bool plainHistory = true;
 };
 void PrintTo(const ProgressCase& c, std::ostream* os) {
     *os << c.name;
@@ -113,30 +109,6 @@ const ProgressCase kProgressCases[] = {
     {"OnlyPicStarted", OnlyPicStarted},
     {"SoldCountOnly", SoldCountOnlyPicStartedEmpty},
     {"SharedKeysInTheMiddle", SharedKeys},
-    {"NullSoldCount", [] { return UserProgress(); }, true},
-    {"Overwritten",
-     [] {
-         UserProgress r = Full();
-         r.incrementSoldCount("cat");
-         r.CrystalsCount(1);
-         return r;
-     },
-     false, false},
-    {"ClearedAndRefilled",
-     [] {
-         UserProgress r = ThousandKeys();
-         r.clear();
-         r.setIntForKey("after", 1);
-         return r;
-     },
-     false, false},
-    {"Cleared",
-     [] {
-         UserProgress r = Full();
-         r.clear();
-         return r;
-     },
-     false, false},
 };
 
 class ProgressPeer : public ::testing::TestWithParam<ProgressCase> {
@@ -151,21 +123,16 @@ class ProgressPeer : public ::testing::TestWithParam<ProgressCase> {
 TEST_P(ProgressPeer, WhatTheRuntimeWritesWeReadFieldForField) {
     const UserProgress expected = GetParam().make();
     const auto file = dir_ / "progress5.gd";
-    ASSERT_EQ(MonoPeer::Write(MonoPeer::Describe(expected, GetParam().soldCountNull), file),
-              std::nullopt);
+    ASSERT_EQ(MonoPeer::Write(MonoPeer::Describe(expected), file), std::nullopt);
     const DecodedUserProgress read = UserProgressCodec::Decode(Bytes(file));
-    EXPECT_EQ(read.soldCountWasNull, GetParam().soldCountNull);
+    EXPECT_FALSE(read.soldCountWasNull);
     EXPECT_EQ(MonoPeer::Describe(read.record), MonoPeer::Describe(expected));
     EXPECT_EQ(read.record, expected);
-    if (GetParam().plainHistory) {
-        EXPECT_EQ(read.record.SoldCount.modifications(), expected.SoldCount.modifications());
-        EXPECT_EQ(read.record.SoldCount.buckets(), expected.SoldCount.buckets());
-    }
+    EXPECT_EQ(read.record.SoldCount.modifications(), expected.SoldCount.modifications());
+    EXPECT_EQ(read.record.SoldCount.buckets(), expected.SoldCount.buckets());
 }
 
 TEST_P(ProgressPeer, WhatWeWriteTheRuntimeReadsWithTheSameValues) {
-    if (GetParam().soldCountNull)
-        GTEST_SKIP() << "our record always has a sold-count dictionary";
     const UserProgress record = GetParam().make();
     const auto file = dir_ / "progress5.gd";
     RecordFile::WriteDurably(file, UserProgressCodec::Encode(record));
@@ -173,10 +140,6 @@ TEST_P(ProgressPeer, WhatWeWriteTheRuntimeReadsWithTheSameValues) {
 }
 
 TEST_P(ProgressPeer, OurBytesAreTheRuntimeBytes) {
-    if (GetParam().soldCountNull)
-        GTEST_SKIP() << "our record always has a sold-count dictionary";
-    if (!GetParam().plainHistory)
-        GTEST_SKIP() << "the peer cannot replay this record's history";
     const UserProgress record = GetParam().make();
     const auto file = dir_ / "progress5.gd";
     ASSERT_EQ(MonoPeer::Write(MonoPeer::Describe(record), file), std::nullopt);
@@ -185,6 +148,65 @@ TEST_P(ProgressPeer, OurBytesAreTheRuntimeBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProgressPeer, ::testing::ValuesIn(kProgressCases),
                          [](const auto& c) { return std::string(c.param.name); });
+
+// Overwrites and clears are remembered by the file (Version, HashSize): the peer replays the
+// same history line by line and must write the bytes we write.
+class PeerHistory : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (const std::string why = MonoPeer::MissingReason(); !why.empty())
+            GTEST_SKIP() << "peer tests need mono: " << why;
+    }
+    test::TempDir dir_;
+};
+
+TEST_F(PeerHistory, OverwritesAndClearsGiveTheRuntimeBytes) {
+    UserProgress r;
+    r.setIntForKey("a", 1);
+    r.setIntForKey("b", 2);
+    r.setIntForKey("a", 3);
+    r.clear();
+    for (int i = 0; i < 5; ++i)
+        r.setIntForKey("k" + std::to_string(i), i);
+    r.PicStarted->Set("k1", true);
+    r.PicStarted->Set("k1", false);
+    const std::string history =
+        "progress\nPenLevel 0\ndict SoldCount 9\n61 1\n62 2\n61 3\nclear 0\n"
+        "6b30 0\n6b31 1\n6b32 2\n6b33 3\n6b34 4\ndict PicStarted 2\n6b31 1\n6b31 0\n";
+    const auto file = dir_ / "progress5.gd";
+    ASSERT_EQ(MonoPeer::Write(history, file), std::nullopt);
+    EXPECT_EQ(UserProgressCodec::Encode(r), Bytes(file));
+    const UserProgress back = UserProgressCodec::Decode(Bytes(file)).record;
+    EXPECT_EQ(back, r);
+    EXPECT_EQ(UserProgressCodec::Encode(back), Bytes(file));
+}
+
+TEST_F(PeerHistory, AClearedDictionaryBeforeAnotherGivesTheRuntimeBytes) {
+    UserProgress r;
+    r.setIntForKey("a", 1);
+    r.clear();
+    r.PicStarted->Set("b", true);
+    const auto file = dir_ / "progress5.gd";
+    ASSERT_EQ(MonoPeer::Write("progress\ndict SoldCount 2\n61 1\nclear 0\n"
+                              "dict PicStarted 1\n62 1\n",
+                              file),
+              std::nullopt);
+    EXPECT_EQ(UserProgressCodec::Encode(r), Bytes(file));
+}
+
+TEST_F(PeerHistory, ANullSoldCountFromTheRuntimeReadsAsEmpty) {
+    const auto file = dir_ / "progress5.gd";
+    ASSERT_EQ(
+        MonoPeer::Write("progress\nPenLevel 4\ndict SoldCount null\ndict PicStarted 0\n", file),
+        std::nullopt);
+    const DecodedUserProgress read = UserProgressCodec::Decode(Bytes(file));
+    EXPECT_TRUE(read.soldCountWasNull);
+    EXPECT_TRUE(read.record.SoldCount.empty());
+    EXPECT_EQ(read.record.PenLevel, 4);
+    // Written back, the runtime reads an empty dictionary where the null was.
+    RecordFile::WriteDurably(dir_ / "back.gd", UserProgressCodec::Encode(read.record));
+    EXPECT_NE(MonoPeer::Read(dir_ / "back.gd").find("dict SoldCount 0\n"), std::string::npos);
+}
 
 struct AnalyticsCase {
     const char* name;

@@ -8,6 +8,7 @@
 //   Money <int64 bits of the double>
 //   LastClosedTime <ticks> <kind 0|1|2>
 //   dict SoldCount <count> | dict SoldCount null   then <count> lines: <hex key> <value>
+//                             (lines are applied in order: a key twice overwrites, "clear" clears)
 using System;
 using System.Collections.Generic;
 using System.Diagnostics;
@@ -44,7 +45,8 @@ static class Peer
         for (int i = 0; i < count; i++)
         {
             var kv = lines.Dequeue().Split(' ');
-            d[Unhex(kv[0])] = parse(kv[1]);
+            if (kv[0] == "clear") d.Clear();
+            else d[Unhex(kv[0])] = parse(kv[1]);
         }
         return d;
     }
