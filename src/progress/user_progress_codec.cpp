@@ -39,6 +39,10 @@ uint64_t DateTimeToBits(const DateTime& t) {
 }  // namespace
 
 std::vector<uint8_t> UserProgressCodec::Encode(const UserProgress& record) {
+    return nrbf::Writer::Write(ToObject(record));
+}
+
+nrbf::OutObject UserProgressCodec::ToObject(const UserProgress& record) {
     nrbf::OutObject root;
     root.className = kClassName;
     root.library = nrbf::kGameLibrary;
@@ -62,7 +66,7 @@ std::vector<uint8_t> UserProgressCodec::Encode(const UserProgress& record) {
     root.members.push_back(
         {"PicStarted", nrbf::SystemClassMember(started->className),
          record.PicStarted ? nrbf::OutValue::Obj(started) : nrbf::OutValue::Null()});
-    return nrbf::Writer::Write(root);
+    return root;
 }
 
 DecodedUserProgress UserProgressCodec::Decode(std::span<const uint8_t> bytes) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "progress/nrbf_graph.h"
+#include "progress/nrbf_out_object.h"
 #include "progress/user_progress.h"
 
 namespace facet {
@@ -23,6 +24,8 @@ class UserProgressCodec {
     static constexpr const char* kClassName = "UserProgress";
 
     static std::vector<uint8_t> Encode(const UserProgress& record);
+    // The object graph Encode writes.
+    static nrbf::OutObject ToObject(const UserProgress& record);
     // Throws nrbf::NrbfError (one line) for anything but a progress record.
     static DecodedUserProgress Decode(std::span<const uint8_t> bytes);
     static DecodedUserProgress Decode(const nrbf::Graph& graph);

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
 
 #include "mono_peer.h"
 #include "progress/analytics_progress_codec.h"
+#include "progress/nrbf_writer.h"
 #include "progress/record_file.h"
 #include "progress/user_progress_codec.h"
 #include "support/temp_dir.h"
@@ -269,6 +271,78 @@ TEST(AnalyticsPeerNull, ANullDictionaryFromTheRuntimeReadsAsEmpty) {
     EXPECT_TRUE(read.longValuesWasNull);
     EXPECT_TRUE(read.record.LongValues.empty());
 }
+
+}  // namespace
+}  // namespace facet
+
+namespace facet {
+namespace {
+
+// Forms the runtime's reader accepts beside its writer's own; ours must read them too.
+struct Variant {
+    const char* name;
+    std::function<std::vector<uint8_t>(const UserProgress&)> bytes;
+};
+void PrintTo(const Variant& v, std::ostream* os) {
+    *os << v.name;
+}
+
+std::vector<uint8_t> Replaced(std::vector<uint8_t> bytes, const std::string& from,
+                              const std::string& to) {
+    for (auto it = bytes.begin();
+         (it = std::search(it, bytes.end(), from.begin(), from.end())) != bytes.end();)
+        it = std::copy(to.begin(), to.end(), it);
+    return bytes;
+}
+
+const Variant kVariants[] = {
+    {"OtherCoreLibraryVersion",
+     [](const UserProgress& r) {
+         return Replaced(UserProgressCodec::Encode(r), "mscorlib, Version=4.0.0.0",
+                         "mscorlib, Version=2.0.0.0");
+     }},
+    {"OtherGameLibraryVersion",
+     [](const UserProgress& r) {
+         return Replaced(UserProgressCodec::Encode(r), "Assembly-CSharp, Version=0.0.0.0",
+                         "Assembly-CSharp, Version=1.2.3.4");
+     }},
+    {"DictionaryNestedInline",
+     [](const UserProgress& r) {
+         nrbf::OutObject root = UserProgressCodec::ToObject(r);
+         auto inlined = std::make_shared<nrbf::OutObject>(*root.members[10].value.object);
+         inlined->valueType = true;  // written where it is used
+         root.members[10].value = nrbf::OutValue::Obj(inlined);
+         return nrbf::Writer::Write(root);
+     }},
+    {"UnknownExtraMember",
+     [](const UserProgress& r) {
+         nrbf::OutObject root = UserProgressCodec::ToObject(r);
+         root.members.push_back({"AddedLater", nrbf::PrimitiveMember(nrbf::PrimitiveType::Int64),
+                                 nrbf::OutValue::Of(nrbf::Int64Value(99))});
+         return nrbf::Writer::Write(root);
+     }},
+};
+
+class PeerVariant : public ::testing::TestWithParam<Variant> {
+  protected:
+    test::TempDir dir_;
+};
+
+TEST_P(PeerVariant, BothReadersReadTheSameRecord) {
+    UserProgress record;
+    record.PenLevel = 5;
+    record.setIntForKey("cat", 2);
+    record.PicStarted->Set("cat", true);
+    const auto bytes = GetParam().bytes(record);
+    EXPECT_EQ(UserProgressCodec::Decode(bytes).record, record);
+    if (const std::string why = MonoPeer::MissingReason(); !why.empty())
+        GTEST_SKIP() << "the peer half needs mono: " << why;
+    RecordFile::WriteDurably(dir_ / "variant.gd", bytes);
+    EXPECT_EQ(MonoPeer::Read(dir_ / "variant.gd"), MonoPeer::Describe(record));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, PeerVariant, ::testing::ValuesIn(kVariants),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace facet
