@@ -199,8 +199,15 @@ bool RecordFile::TryBackup(const Decoder& decode) const {
 
 RecordFile::LoadResult RecordFile::Load(const Decoder& decode) const {
     std::error_code ec;
-    if (!fs::exists(path_, ec) && !ec)
+    if (!fs::exists(path_, ec) && !ec) {
+        // Only a backup left: the file was set aside earlier and no save followed.
+        if (TryBackup(decode)) {
+            engine::Log::Error("{}: missing; restored the previous save from {}", path_.string(),
+                               BackupPath().filename().string());
+            return LoadResult::FromBackup;
+        }
         return LoadResult::Missing;
+    }
     try {
         decode(ReadAll(path_));
         return LoadResult::Loaded;

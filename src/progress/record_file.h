@@ -20,9 +20,9 @@ class RecordFile {
     static constexpr uintmax_t kMaxBytes = 64u << 20;
 
     enum class LoadResult {
-        Missing,     // no file: a first start
+        Missing,     // no file and no backup: a first start
         Loaded,      // the file was read
-        FromBackup,  // the file was unreadable and moved aside; the backup was read
+        FromBackup,  // the file was missing, or unreadable and moved aside; the backup was read
         Fresh,       // the file was unreadable and moved aside; no usable backup
     };
     // Takes the bytes into the record; throws (any std::exception) when they are not one.

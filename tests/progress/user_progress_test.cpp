@@ -130,6 +130,18 @@ TEST_F(ProgressFile, ADamagedFileIsSetAsideAndTheBackupUsed) {
     EXPECT_FALSE(fs::exists(dir_ / "progress5.gd"));
 }
 
+TEST_F(ProgressFile, AfterARecoveryWithoutASaveTheBackupIsStillUsed) {
+    WriteBytes(dir_ / "progress5.gd", "garbage");
+    const auto backup = Saved(7);
+    WriteBytes(dir_ / "progress5.gd.bak", std::string(backup.begin(), backup.end()));
+    EXPECT_EQ(UserProgress::Instance().PenLevel, 7);
+    UserProgress::ResetInstance();  // the process ends before any save
+    test::LogCapture log;
+    EXPECT_EQ(UserProgress::Instance().PenLevel, 7);
+    EXPECT_TRUE(log.ContainsError("missing; restored the previous save"));
+    EXPECT_EQ(Aside().size(), 1u);
+}
+
 TEST_F(ProgressFile, ADamagedFileWithoutBackupStartsANewRecord) {
     const auto good = Saved(3);
     WriteBytes(dir_ / "progress5.gd", std::string(good.begin(), good.end() - 1));  // truncated
