@@ -24,6 +24,10 @@ DecodedAnalyticsProgress AnalyticsProgressCodec::Decode(std::span<const uint8_t>
 DecodedAnalyticsProgress AnalyticsProgressCodec::Decode(const nrbf::Graph& graph) {
     const nrbf::Object& root = nrbf::RootOfClass(graph, kClassName);
     DecodedAnalyticsProgress out;
+    if (graph.trailingBytes > 0) {
+        out.notes.push_back(std::to_string(graph.trailingBytes) +
+                            " bytes after the end of the record were ignored");
+    }
     auto values = nrbf::ReadDictionary<int64_t>(graph, nrbf::RequiredMember(root, "LongValues"),
                                                 "LongValues");
     if (values) {

@@ -81,6 +81,7 @@ class Graph {
     int32_t rootId = 0;
     std::unordered_map<int32_t, Object> objects;
     std::unordered_map<int32_t, std::string> libraries;
+    size_t trailingBytes = 0;  // after the message end, ignored
 
     const Object& Root() const { return objects.at(rootId); }
     // The object a reference names; nullptr for a null or a primitive.

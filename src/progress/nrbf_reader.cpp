@@ -72,8 +72,8 @@ void Reader::Records() {
             in_.FailAt(start, "record not allowed at the top level");
         }
     }
-    if (!in_.AtEnd())
-        in_.Fail(std::to_string(in_.remaining()) + " bytes after the message end record");
+    // The runtime's reader stops at the message end too; what follows is not part of the record.
+    graph_.trailingBytes = in_.remaining();
 }
 
 void Reader::Library(size_t start) {

@@ -76,6 +76,10 @@ DecodedUserProgress UserProgressCodec::Decode(std::span<const uint8_t> bytes) {
 DecodedUserProgress UserProgressCodec::Decode(const nrbf::Graph& graph) {
     const nrbf::Object& root = nrbf::RootOfClass(graph, kClassName);
     DecodedUserProgress out;
+    if (graph.trailingBytes > 0) {
+        out.notes.push_back(std::to_string(graph.trailingBytes) +
+                            " bytes after the end of the record were ignored");
+    }
     UserProgress& r = out.record;
     for (const auto& f : kIntFields)
         r.*(f.field) = nrbf::PrimitiveMemberValue(root, f.name, PrimitiveType::Int32).AsInt32();

@@ -72,6 +72,12 @@ TEST(NrbfReader, ReadsAClassWithPrimitivesAndAStringMember) {
     EXPECT_EQ(g.Resolve(root.values[0])->text, "héllo");
 }
 
+TEST(NrbfReader, StopsAtTheMessageEndAndCountsWhatFollows) {
+    Stream s;
+    s.Header().IntClass(1, "Root", 2).End().U8(0).U8(7);
+    EXPECT_EQ(Reader::Read(s.b).trailingBytes, 2u);
+}
+
 TEST(NrbfReader, ResolvesReferencesToObjectsDefinedLaterAtTheTopLevel) {
     Stream s;
     s.Header().ObjectClass(1, "Root").U8(9).I32(5).U8(6).I32(5).Str("later").End();
@@ -98,8 +104,6 @@ const Fault kFaults[] = {
     {"UnknownRecordType", [] { return Stream().Header().U8(99); },
      "(record type 99): record not allowed at the top level"},
     {"MethodCallRecord", [] { return Stream().Header().U8(21); }, "(MethodCall)"},
-    {"TrailingBytes", [] { return Stream().Header().IntClass(1, "Root", 0).End().U8(0); },
-     "1 bytes after the message end"},
     {"HugeMemberCount", [] { return Stream().Header().U8(4).I32(1).Str("Root").I32(0x7FFFFFFF); },
      "member count 2147483647 does not fit"},
     {"NegativeMemberCount", [] { return Stream().Header().U8(4).I32(1).Str("Root").I32(-1); },

@@ -180,6 +180,15 @@ TEST_F(ProgressFile, ANullSoldCountReadsAsEmptyAndIsReported) {
     EXPECT_EQ(UserProgress::Instance().getSoldCount("cat"), 1);
 }
 
+TEST_F(ProgressFile, BytesAfterTheRecordAreIgnoredAndReported) {
+    const auto good = Saved(6);
+    WriteBytes(dir_ / "progress5.gd", std::string(good.begin(), good.end()) + "old tail");
+    test::LogCapture log;
+    EXPECT_EQ(UserProgress::Instance().PenLevel, 6);
+    EXPECT_TRUE(log.ContainsError("8 bytes after the end of the record were ignored"));
+    EXPECT_TRUE(Aside().empty());
+}
+
 TEST_F(ProgressFile, AFailedSaveKeepsTheRecordUsableAndTheOldFileIntact) {
     UserProgress& p = UserProgress::Instance();
     p.PenLevel = 1;
