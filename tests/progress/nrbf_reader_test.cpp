@@ -72,6 +72,50 @@ TEST(NrbfReader, ReadsAClassWithPrimitivesAndAStringMember) {
     EXPECT_EQ(g.Resolve(root.values[0])->text, "héllo");
 }
 
+TEST(NrbfReader, ReadsClassesWithoutTypesArraysAndNullRuns) {
+    Stream s;
+    s.Header()
+        .U8(2)
+        .I32(1)
+        .Str("Root")
+        .I32(3)
+        .Str("n")
+        .Str("list")
+        .Str("nums")  // no member types
+        .U8(8)
+        .U8(8)
+        .I32(42)  // a typed Int32
+        .U8(16)
+        .I32(2)
+        .I32(4)
+        .U8(6)
+        .I32(3)
+        .Str("x")
+        .U8(13)
+        .U8(2)
+        .U8(10)  // x, null, null, null
+        .U8(15)
+        .I32(4)
+        .I32(2)
+        .U8(9)
+        .I32(7)
+        .I32(0)
+        .I32(-1)
+        .I32(-1)  // Int64 7 and -1
+        .End();
+    const Graph g = Reader::Read(s.b);
+    const Object& root = g.Root();
+    EXPECT_EQ(root.values[0].primitive.AsInt32(), 42);
+    const Object* list = g.Resolve(root.values[1]);
+    ASSERT_EQ(list->values.size(), 4u);
+    EXPECT_EQ(g.Resolve(list->values[0])->text, "x");
+    EXPECT_EQ(list->values[3].kind, Value::Kind::Null);
+    const Object* nums = g.Resolve(root.values[2]);
+    ASSERT_EQ(nums->values.size(), 2u);
+    EXPECT_EQ(nums->values[0].primitive.AsInt64(), 7);
+    EXPECT_EQ(nums->values[1].primitive.AsInt64(), -1);
+}
+
 TEST(NrbfReader, StopsAtTheMessageEndAndCountsWhatFollows) {
     Stream s;
     s.Header().IntClass(1, "Root", 2).End().U8(0).U8(7);
