@@ -175,6 +175,7 @@ Primitive Reader::ReadPrimitive(PrimitiveType type) {
 void Reader::ClassValues(Object& object, int depth) {
     const ClassLayout& layout = *object.layout;
     const size_t n = layout.memberNames.size();
+    Budget(static_cast<int64_t>(n));
     object.values.reserve(n);
     for (size_t i = 0; i < n; ++i) {
         if (!layout.memberTypes.empty() && layout.memberTypes[i].binary == BinaryType::Primitive) {
@@ -191,12 +192,14 @@ void Reader::ArrayElements(Object& array, int64_t count, int depth) {
         const int size = PrimitiveSize(type.primitive);
         if (count > static_cast<int64_t>(in_.remaining() / static_cast<size_t>(size ? size : 1)))
             in_.Fail("array of " + std::to_string(count) + " elements does not fit the file");
+        Budget(count);
         array.values.reserve(static_cast<size_t>(count));
         for (int64_t i = 0; i < count; ++i)
             array.values.push_back(Value::Of(ReadPrimitive(type.primitive)));
         return;
     }
     // Elements are records of at least a byte each, except counted nulls, which are bounded.
+    Budget(count);
     array.values.reserve(static_cast<size_t>(std::min<int64_t>(count, 1 << 12)));
     int64_t filled = 0;
     while (filled < count) {
@@ -373,6 +376,12 @@ int32_t Reader::ObjectRecord(uint8_t code, size_t start, int depth) {
     }
     Register(id, std::move(object));
     return id;
+}
+
+void Reader::Budget(int64_t count) {
+    values_ += static_cast<size_t>(count);
+    if (values_ > kMaxValues)
+        in_.Fail("more than " + std::to_string(kMaxValues) + " values in one file");
 }
 
 void Reader::Register(int32_t id, Object object) {

@@ -21,6 +21,9 @@ class Reader {
     static constexpr int kMaxDepth = 64;
     // Nulls a stream may spell as a count (ObjectNullMultiple) rather than byte by byte.
     static constexpr size_t kMaxCountedNulls = 1 << 16;
+    // Member and element values in one stream: bounds the memory a small file can ask for (a
+    // progress record with 1,000 keys has about 3,000).
+    static constexpr size_t kMaxValues = 1 << 21;
 
     static Graph Read(std::span<const uint8_t> bytes);
 
@@ -56,6 +59,8 @@ class Reader {
     };
     std::vector<PendingReference> references_;
     size_t countedNulls_ = 0;
+    size_t values_ = 0;
+    void Budget(int64_t count);
 };
 
 }  // namespace facet::nrbf

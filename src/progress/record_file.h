@@ -17,7 +17,7 @@ namespace facet {
 class RecordFile {
   public:
     // Files above this size are not records of ours; refusing them bounds what is read.
-    static constexpr uintmax_t kMaxBytes = 64u << 20;
+    static constexpr uintmax_t kMaxBytes = 16u << 20;
 
     enum class LoadResult {
         Missing,     // no file and no backup: a first start
