@@ -155,6 +155,15 @@ TEST_F(ProgressFile, ADamagedFileWithoutBackupStartsANewRecord) {
     EXPECT_EQ(name.back(), 'Z');
 }
 
+TEST_F(ProgressFile, AHugeFileIsNotReadButSetAside) {
+    WriteBytes(dir_ / "progress5.gd", "");
+    fs::resize_file(dir_ / "progress5.gd", RecordFile::kMaxBytes + 1);
+    test::LogCapture log;
+    EXPECT_EQ(UserProgress::Instance(), UserProgress());
+    EXPECT_TRUE(log.ContainsError("larger than any record"));
+    EXPECT_EQ(Aside().size(), 1u);
+}
+
 TEST_F(ProgressFile, ADamagedBackupToo) {
     WriteBytes(dir_ / "progress5.gd", "");
     WriteBytes(dir_ / "progress5.gd.bak", "also bad");
