@@ -4,22 +4,22 @@ namespace facet::engine {
 
 void Mesh::SetVertices(std::span<const Vec3> vertices) {
     vertices_.assign(vertices.begin(), vertices.end());
-    ++version_;
+    version_ = NextContentVersion();
 }
 
 void Mesh::SetUVs(std::span<const Vec2> uvs) {
     uvs_.assign(uvs.begin(), uvs.end());
-    ++version_;
+    version_ = NextContentVersion();
 }
 
 void Mesh::SetColors(std::span<const Color> colors) {
     colors_.assign(colors.begin(), colors.end());
-    ++version_;
+    version_ = NextContentVersion();
 }
 
 void Mesh::SetIndices(std::span<const int32_t> indices) {
     indices_.assign(indices.begin(), indices.end());
-    ++version_;
+    version_ = NextContentVersion();
 }
 
 void Mesh::Clear() {
@@ -29,7 +29,7 @@ void Mesh::Clear() {
     indices_.clear();
     normals_.clear();
     bounds_ = {};
-    ++version_;
+    version_ = NextContentVersion();
 }
 
 void Mesh::RecalculateBounds() {
@@ -63,7 +63,7 @@ void Mesh::RecalculateNormals() {
     }
     for (Vec3& nrm : normals_)
         nrm = nrm.Normalized();
-    ++version_;
+    version_ = NextContentVersion();
 }
 
 }  // namespace facet::engine

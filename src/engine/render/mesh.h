@@ -12,6 +12,7 @@
 #include "engine/core/color.h"
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
+#include "engine/render/content_version.h"
 
 namespace facet::engine {
 
@@ -51,7 +52,7 @@ class Mesh {
     std::vector<Vec3> normals_;
     Bounds bounds_;
     bool dynamic_ = false;
-    uint64_t version_ = 0;
+    uint64_t version_ = NextContentVersion();
 };
 
 }  // namespace facet::engine

@@ -12,7 +12,7 @@ void Texture::Resize(int width, int height, Color32 fill) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill);
-    ++version_;
+    version_ = NextContentVersion();
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
@@ -25,7 +25,7 @@ void Texture::SetPixel(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
     pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = c;
-    ++version_;
+    version_ = NextContentVersion();
 }
 
 void Texture::SetPixels(int x, int y, int w, int h, std::span<const Color32> block) {
@@ -44,14 +44,14 @@ void Texture::SetPixels(int x, int y, int w, int h, std::span<const Color32> blo
                 block[static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col)];
         }
     }
-    ++version_;
+    version_ = NextContentVersion();
 }
 
 void Texture::SetAllPixels(std::span<const Color32> pixels) {
     if (pixels.size() != pixels_.size())
         return;
     std::copy(pixels.begin(), pixels.end(), pixels_.begin());
-    ++version_;
+    version_ = NextContentVersion();
 }
 
 }  // namespace facet::engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/render/content_version.h"
 
 namespace facet::engine {
 
@@ -32,19 +33,19 @@ class Texture {
     void SetAllPixels(std::span<const Color32> pixels);
     // Marks pixel changes made through MutablePixels().
     std::vector<Color32>& MutablePixels() {
-        ++version_;
+        version_ = NextContentVersion();
         return pixels_;
     }
 
     Filter filter() const { return filter_; }
     void SetFilter(Filter f) {
         filter_ = f;
-        ++version_;
+        version_ = NextContentVersion();
     }
     bool mipmaps() const { return mipmaps_; }
     void SetMipmaps(bool on) {
         mipmaps_ = on;
-        ++version_;
+        version_ = NextContentVersion();
     }
 
     uint64_t version() const { return version_; }
@@ -55,7 +56,7 @@ class Texture {
     std::vector<Color32> pixels_;
     Filter filter_ = Filter::Linear;
     bool mipmaps_ = false;
-    uint64_t version_ = 0;
+    uint64_t version_ = NextContentVersion();
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

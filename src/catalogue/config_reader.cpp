@@ -1,0 +1,140 @@
+#include "catalogue/config_reader.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+
+#include "catalogue/config_error.h"
+
+namespace facet {
+
+namespace {
+
+std::string_view TrimBlanks(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = s.find_last_not_of(" \t");
+    return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+ConfigReader::ConfigReader(std::string fileName, std::string_view text, int skippedLines,
+                           std::string nameColumn)
+    : fileName_(std::move(fileName)),
+      text_(text),
+      lines_(SplitLines(text_)),
+      nameColumn_(std::move(nameColumn)) {
+    const auto headerIndex = static_cast<std::size_t>(skippedLines);
+    if (lines_.size() <= headerIndex)
+        throw ConfigError(fmt::format("{}, line {}: the header line of column names is missing",
+                                      fileName_, headerIndex + 1));
+    lineNumber_ = skippedLines + 1;
+    for (const auto field : SplitFields(lines_[headerIndex])) {
+        header_.emplace_back(field);
+        values_.try_emplace(std::string(field));
+    }
+    next_ = headerIndex + 1;
+    RequireColumns({nameColumn_});
+}
+
+bool ConfigReader::Next() {
+    if (next_ >= lines_.size())
+        return false;
+    const std::string_view line = lines_[next_++];
+    lineNumber_ = static_cast<int>(next_);
+    const auto fields = SplitFields(line);
+    if (fields.size() > header_.size())
+        throw ConfigError(fmt::format(
+            "{}, line {}, column {}: the line has {} fields but the header names only {}",
+            fileName_, lineNumber_, header_.size() + 1, fields.size(), header_.size()));
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        values_[header_[i]] = std::string(fields[i]);
+    return !Text(nameColumn_).empty();
+}
+
+const std::string& ConfigReader::Text(std::string_view column) const {
+    const auto it = values_.find(column);
+    if (it == values_.end())
+        throw ConfigError(fmt::format("{}: the header has no column \"{}\"", fileName_, column));
+    return it->second;
+}
+
+int ConfigReader::Int(std::string_view column) const {
+    const std::string& text = Text(column);
+    std::string_view digits = TrimBlanks(text);
+    if (!digits.empty() && digits.front() == '+')
+        digits.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size())
+        Fail(column, fmt::format("\"{}\" is not a whole number", text));
+    return value;
+}
+
+float ConfigReader::Percent(std::string_view column) const {
+    const std::string& text = Text(column);
+    std::string withoutPercent;
+    for (const char c : text) {
+        if (c != '%')
+            withoutPercent.push_back(c);
+    }
+    std::string_view number = TrimBlanks(withoutPercent);
+    if (!number.empty() && number.front() == '+')
+        number.remove_prefix(1);
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                              std::chars_format::fixed);
+    if (number.empty() || error != std::errc{} || end != number.data() + number.size() ||
+        !std::isfinite(value))
+        Fail(column, fmt::format("\"{}\" is not a number", text));
+    return value;
+}
+
+void ConfigReader::RequireColumns(std::initializer_list<std::string_view> columns) const {
+    for (const auto column : columns) {
+        if (values_.find(column) == values_.end())
+            throw ConfigError(
+                fmt::format("{}: the header has no column \"{}\"", fileName_, column));
+    }
+}
+
+void ConfigReader::Fail(std::string_view column, std::string_view what) const {
+    throw ConfigError(
+        fmt::format("{}, line {}, column \"{}\": {}", fileName_, lineNumber_, column, what));
+}
+
+std::vector<std::string_view> ConfigReader::SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const auto end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+        if (text[end] == '\r' && start < text.size() && text[start] == '\n')
+            ++start;
+    }
+    return lines;
+}
+
+std::vector<std::string_view> ConfigReader::SplitFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (true) {
+        const auto comma = line.find(',', start);
+        if (comma == std::string_view::npos) {
+            fields.push_back(line.substr(start));
+            return fields;
+        }
+        fields.push_back(line.substr(start, comma - start));
+        start = comma + 1;
+    }
+}
+
+}  // namespace facet

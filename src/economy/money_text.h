@@ -1,0 +1,17 @@
+#pragma once
+// The money texts every screen prints. `Utils` is a namespace shared with other helpers of the
+// game (geometry lives there too); these are its money functions.
+
+#include <string>
+
+namespace facet::Utils {
+
+// The short text for prices, earnings and rewards: "999", "1.6K", "16K", "2.5M", "1.5B", "2MB",
+// "3GB"; "infinity" for absurd amounts, "" for negative ones.
+std::string getMoneyStringShort(double value);
+
+// The coin counter's text: like the short one with two decimals from a million on ("1.23M"),
+// and "MB" as its largest unit.
+std::string getMoneyString(double value);
+
+}  // namespace facet::Utils

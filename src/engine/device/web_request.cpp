@@ -1,0 +1,169 @@
+#include "engine/device/web_request.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <cctype>
+
+namespace facet::engine {
+
+namespace {
+
+void InitCurlOnce() {
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    (void)initialised;
+}
+
+std::string LowerScheme(std::string_view url) {
+    const std::size_t colon = url.find(':');
+    std::string scheme(url.substr(0, colon == std::string_view::npos ? 0 : colon));
+    for (char& c : scheme)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme;
+}
+
+struct Transfer {
+    std::vector<uint8_t>* bytes;
+    std::size_t maxBytes;
+    bool tooLarge = false;
+    const std::atomic<bool>* cancelled;
+};
+
+std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const std::size_t n = size * count;
+    if (transfer->bytes->size() + n > transfer->maxBytes) {
+        transfer->tooLarge = true;
+        return 0;  // any short count makes curl abort the transfer
+    }
+    transfer->bytes->insert(transfer->bytes->end(), data, data + n);
+    return n;
+}
+
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* transfer = static_cast<Transfer*>(user);
+    return transfer->cancelled->load(std::memory_order_relaxed) ? 1 : 0;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckDownloadUrl(std::string_view url) {
+    const std::string scheme = LowerScheme(url);
+    if (scheme != "http" && scheme != "https") {
+        return scheme.empty()
+                   ? std::string("the address has no scheme (only http and https are fetched)")
+                   : fmt::format("the scheme \"{}\" is refused (only http and https are fetched)",
+                                 scheme);
+    }
+    const std::string_view rest = url.substr(scheme.size() + 1);
+    if (!rest.starts_with("//") || rest.size() == 2 || rest[2] == '/')
+        return std::string("the address names no host");
+    for (const char c : url) {
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F)
+            return std::string("the address holds spaces or control characters");
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<WebRequest> WebRequest::Get(std::string url, WebRequestLimits limits) {
+    std::unique_ptr<WebRequest> request(new WebRequest(std::move(url), limits));
+    if (auto refusal = CheckDownloadUrl(request->url_)) {
+        WebResponse response;
+        response.error = fmt::format("download of {}: {}", request->url_, *refusal);
+        request->Finish(std::move(response));
+        return request;
+    }
+    InitCurlOnce();
+    request->worker_ = std::thread([r = request.get()] { r->Run(); });
+    return request;
+}
+
+WebRequest::WebRequest(std::string url, WebRequestLimits limits)
+    : url_(std::move(url)), limits_(limits) {}
+
+WebRequest::~WebRequest() {
+    Cancel();
+    if (worker_.joinable())
+        worker_.join();
+}
+
+const WebResponse& WebRequest::Response() const {
+    static const WebResponse kNotFinished{false, 0, {}, "download not finished"};
+    return IsDone() ? response_ : kNotFinished;
+}
+
+bool WebRequest::WaitFor(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return finished_.wait_for(lock, limit, [this] { return IsDone(); });
+}
+
+void WebRequest::Finish(WebResponse response) {
+    {
+        std::lock_guard lock(mutex_);
+        response_ = std::move(response);
+        done_.store(true, std::memory_order_release);
+    }
+    finished_.notify_all();
+}
+
+void WebRequest::Run() {
+    WebResponse response;
+    CURL* curl = curl_easy_init();
+    if (curl == nullptr) {
+        response.error = fmt::format("download of {}: could not start a transfer", url_);
+        Finish(std::move(response));
+        return;
+    }
+    Transfer transfer{&response.bytes, limits_.maxBytes, false, &cancelled_};
+    char curlError[CURL_ERROR_SIZE] = {};
+
+    curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(limits_.maxRedirects));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBytes));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // The loopback address is never sent through a proxy.
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "facet");
+
+    const CURLcode code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    curl_easy_cleanup(curl);
+
+    std::string fault;
+    if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        fault = fmt::format("the data is larger than the limit of {} bytes", limits_.maxBytes);
+    } else if (code == CURLE_OPERATION_TIMEDOUT) {
+        fault = fmt::format("no complete answer within {} ms", limits_.timeout.count());
+    } else if (code == CURLE_ABORTED_BY_CALLBACK) {
+        fault = "cancelled";
+    } else if (code == CURLE_UNSUPPORTED_PROTOCOL) {
+        // The first address was checked before starting, so this is a redirect's target.
+        fault = "refused a redirect to a scheme other than http or https";
+    } else if (code == CURLE_TOO_MANY_REDIRECTS) {
+        fault = fmt::format("more than {} redirects", limits_.maxRedirects);
+    } else if (code != CURLE_OK) {
+        fault = curlError[0] != '\0' ? std::string(curlError) : curl_easy_strerror(code);
+    } else if (response.status >= 400) {
+        fault = fmt::format("the server answered HTTP {}", response.status);
+    }
+
+    if (fault.empty()) {
+        response.ok = true;
+    } else {
+        response.bytes.clear();
+        response.error = fmt::format("download of {}: {}", url_, fault);
+    }
+    Finish(std::move(response));
+}
+
+}  // namespace facet::engine

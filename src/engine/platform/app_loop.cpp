@@ -1,0 +1,78 @@
+#include "engine/platform/app_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/time.h"
+#include "engine/render/graphics.h"
+
+namespace facet::engine {
+
+AppLoop::AppLoop(Platform& platform, AppHooks hooks, AppLoopOptions options)
+    : platform_(platform), hooks_(std::move(hooks)), options_(options) {}
+
+int AppLoop::Run() {
+    using Clock = std::chrono::steady_clock;
+    const bool realTime = platform_.realTime();
+    const std::optional<float> previousStep = Time::fixedStep();
+    if (options_.fixedStep)
+        Time::SetFixedStep(options_.fixedStep);
+    else if (!realTime && !previousStep)  // a step the caller chose already stands
+        Time::SetFixedStep(1.0f / static_cast<float>(options_.targetFrameRate > 0
+                                                         ? options_.targetFrameRate
+                                                         : 60));
+
+    const auto period = options_.targetFrameRate > 0
+                            ? std::chrono::duration_cast<Clock::duration>(
+                                  std::chrono::duration<double>(1.0 / options_.targetFrameRate))
+                            : Clock::duration::zero();
+    auto last = Clock::now();
+    auto nextFrame = last;
+    int frames = 0;
+    bool paused = false;
+    while (!quit_ && (options_.maxFrames <= 0 || frames < options_.maxFrames)) {
+        input_.BeginFrame();
+        const PlatformEvents ev = platform_.PumpEvents(input_);
+        if (ev.quitRequested)
+            break;
+        if (ev.paused && !paused) {
+            paused = true;
+            if (hooks_.pause)
+                hooks_.pause();
+        }
+        if (ev.resumed && paused) {
+            paused = false;
+            if (hooks_.resume)
+                hooks_.resume();
+        }
+
+        const auto now = Clock::now();
+        const double realSeconds = std::chrono::duration<double>(now - last).count();
+        last = now;
+        Graphics::SetScreenSize(platform_.width(), platform_.height());
+        if (hooks_.input)
+            hooks_.input(input_);
+        if (hooks_.frame)
+            hooks_.frame(realSeconds);
+        ++frames;
+        if (hooks_.afterRender)
+            hooks_.afterRender(frames);
+        platform_.Present();
+
+        if (realTime && period > Clock::duration::zero()) {
+            nextFrame += period;
+            const auto after = Clock::now();
+            if (nextFrame > after)
+                std::this_thread::sleep_until(nextFrame);
+            else if (after - nextFrame > period * 4)
+                nextFrame = after;  // far behind (a stall): do not race to catch up
+        }
+    }
+    // Leaving for good counts as going away: the game saves on pause.
+    if (!paused && hooks_.pause)
+        hooks_.pause();
+    Time::SetFixedStep(previousStep);
+    return frames;
+}
+
+}  // namespace facet::engine

@@ -1,0 +1,51 @@
+#pragma once
+// The engine's main loop. Every frame: pump the platform's events into the input state, hand the
+// input over, run the frame (the world's Step, which advances the frame clock, updates and
+// renders), let the caller look at the drawn frame, and present it. A window follows the wall clock
+// at a target frame rate (sleeping off the rest of each frame); offscreen and headless runs step
+// time by a fixed amount and never sleep. Closing the window runs the pause hook (where the game
+// saves) before the loop returns.
+
+#include <functional>
+#include <optional>
+
+#include "engine/platform/input_state.h"
+#include "engine/platform/platform.h"
+
+namespace facet::engine {
+
+struct AppHooks {
+    std::function<void(const InputState&)> input;  // after the events of the frame were read
+    // One frame that lasted `realSeconds` on the wall clock: advance the clock
+    // (Time::BeginFrame; World::Step does it), update, render.
+    std::function<void(double realSeconds)> frame;
+    std::function<void(int frame)> afterRender;  // the drawn frame, before it is shown
+    std::function<void()> pause;                 // going away: save what must survive
+    std::function<void()> resume;
+};
+
+struct AppLoopOptions {
+    int targetFrameRate = 60;  // frames a second in real time; 0 or less: as fast as possible
+    // Seconds per frame when not in real time (and in real time when set).
+    std::optional<float> fixedStep;
+    int maxFrames = 0;  // 0: until quit
+};
+
+class AppLoop {
+  public:
+    AppLoop(Platform& platform, AppHooks hooks, AppLoopOptions options = {});
+    // Runs until quit or maxFrames; returns the number of frames run.
+    int Run();
+    // Ends the loop after the current frame (the pause hook runs as on closing).
+    void RequestQuit() { quit_ = true; }
+    const InputState& input() const { return input_; }
+
+  private:
+    Platform& platform_;
+    AppHooks hooks_;
+    AppLoopOptions options_;
+    InputState input_;
+    bool quit_ = false;
+};
+
+}  // namespace facet::engine

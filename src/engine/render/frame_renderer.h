@@ -1,0 +1,44 @@
+#pragma once
+// One frame of drawing, independent of where the draws come from: the cameras in ascending
+// depth, each drawing the items on its culling layers (opaque ones grouped by material so the
+// backend switches materials as rarely as possible, transparent ones back to front), then the
+// interface on top of everything, in its own command order.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/mat4.h"
+#include "engine/render/camera_view.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_backend.h"
+
+namespace facet::engine {
+
+struct RenderItem {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    Mat4 objectToWorld;
+    int layer = 0;  // 0..31, tested against the camera's culling mask
+};
+
+class FrameRenderer {
+  public:
+    // `interface` may be null. Items with no mesh, no material or an empty mesh are skipped.
+    void Render(RenderBackend& backend, std::span<const CameraView> cameras,
+                std::span<const RenderItem> items, const UiDrawList* interface, int screenWidth,
+                int screenHeight);
+
+  private:
+    struct Keyed {
+        int queue;
+        uint64_t shader;
+        uint64_t material;
+        float depth;  // camera-space z, for transparent items
+        uint32_t index;
+    };
+    std::vector<const CameraView*> cameraOrder_;
+    std::vector<Keyed> visible_;
+};
+
+}  // namespace facet::engine

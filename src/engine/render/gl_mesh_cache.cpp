@@ -1,0 +1,144 @@
+#include "engine/render/gl_mesh_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/core/log.h"
+#include "engine/render/builtin_shaders.h"
+
+namespace facet::engine {
+namespace {
+
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+void FreeEntry(GlMeshCache::Entry& e) {
+    if (e.vao)
+        glDeleteVertexArrays(1, &e.vao);
+    if (e.vbo)
+        glDeleteBuffers(1, &e.vbo);
+    if (e.ibo)
+        glDeleteBuffers(1, &e.ibo);
+    e = {};
+}
+
+}  // namespace
+
+GlMeshCache::~GlMeshCache() {
+    for (auto& [mesh, e] : entries_)
+        FreeEntry(e);
+}
+
+const GlMeshCache::Entry& GlMeshCache::Get(const Mesh& mesh, uint64_t frame, RenderStats& stats) {
+    Entry& e = entries_[&mesh];
+    e.lastUsedFrame = frame;
+    if (e.vao == 0 || e.version != mesh.version()) {
+        Upload(mesh, e);
+        e.version = mesh.version();
+        stats.CountMeshUpload();
+    }
+    return e;
+}
+
+void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
+    const auto& verts = mesh.vertices();
+    const auto& normals = mesh.normals();
+    const auto& colors = mesh.colors();
+    const auto& uvs = mesh.uvs();
+    const auto& indices = mesh.indices();
+    const size_t n = verts.size();
+
+    // A bad index would make the GPU read past the buffer: refuse the whole mesh instead.
+    e.valid = true;
+    indexScratch_.resize(indices.size());
+    for (size_t i = 0; i < indices.size(); ++i) {
+        if (indices[i] < 0 || static_cast<size_t>(indices[i]) >= n) {
+            if (e.valid)
+                Log::Error("mesh with {} vertices has index {} at position {}; not drawn", n,
+                           indices[i], i);
+            e.valid = false;
+            break;
+        }
+        indexScratch_[i] = static_cast<uint32_t>(indices[i]);
+    }
+
+    scratch_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        Vertex& v = scratch_[i];
+        v.position[0] = verts[i].x;
+        v.position[1] = verts[i].y;
+        v.position[2] = verts[i].z;
+        const Vec3 nr = i < normals.size() ? normals[i] : Vec3{0.0f, 0.0f, -1.0f};
+        v.normal[0] = nr.x;
+        v.normal[1] = nr.y;
+        v.normal[2] = nr.z;
+        const Color c = i < colors.size() ? colors[i] : Color::White();
+        v.color[0] = ToByte(c.r);
+        v.color[1] = ToByte(c.g);
+        v.color[2] = ToByte(c.b);
+        v.color[3] = ToByte(c.a);
+        const Vec2 uv = i < uvs.size() ? uvs[i] : Vec2{};
+        v.uv[0] = uv.x;
+        v.uv[1] = uv.y;
+    }
+
+    if (e.vao == 0) {
+        glGenVertexArrays(1, &e.vao);
+        glGenBuffers(1, &e.vbo);
+        glGenBuffers(1, &e.ibo);
+        glBindVertexArray(e.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
+        const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+        glEnableVertexAttribArray(kAttribPosition);
+        glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(Vertex, position)));
+        glEnableVertexAttribArray(kAttribNormal);
+        glVertexAttribPointer(kAttribNormal, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+        glEnableVertexAttribArray(kAttribColor);
+        glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<const void*>(offsetof(Vertex, color)));
+        glEnableVertexAttribArray(kAttribUV);
+        glVertexAttribPointer(kAttribUV, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    } else {
+        glBindVertexArray(e.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+    }
+
+    const GLenum usage = mesh.isDynamic() ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    const auto vboBytes = static_cast<GLsizeiptr>(n * sizeof(Vertex));
+    const auto iboBytes = static_cast<GLsizeiptr>(indexScratch_.size() * sizeof(uint32_t));
+    // Same size and static: rewrite in place. Otherwise (re)allocate, which for a stream buffer
+    // also lets the driver hand out fresh memory instead of waiting on the last frame's draw.
+    if (vboBytes == e.vboBytes && !mesh.isDynamic()) {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, vboBytes, scratch_.data());
+    } else {
+        glBufferData(GL_ARRAY_BUFFER, vboBytes, scratch_.data(), usage);
+        e.vboBytes = vboBytes;
+    }
+    if (iboBytes == e.iboBytes && !mesh.isDynamic()) {
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, iboBytes, indexScratch_.data());
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, iboBytes, indexScratch_.data(), usage);
+        e.iboBytes = iboBytes;
+    }
+    e.indexCount = e.valid ? static_cast<GLsizei>(indexScratch_.size()) : 0;
+    glBindVertexArray(0);
+}
+
+void GlMeshCache::Evict(uint64_t frame, uint64_t maxIdleFrames) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame - it->second.lastUsedFrame > maxIdleFrames) {
+            FreeEntry(it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace facet::engine

@@ -1,0 +1,73 @@
+#include "engine/render/gl_program.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace facet::engine {
+namespace {
+
+GLuint Compile(GLenum stage, const std::string& source, const std::string& shaderName) {
+    const GLuint s = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        GLint len = 0;
+        glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
+        std::string log(static_cast<size_t>(len > 0 ? len : 1), '\0');
+        glGetShaderInfoLog(s, len, nullptr, log.data());
+        Log::Error("shader {}: {} stage does not compile: {}", shaderName,
+                   stage == GL_VERTEX_SHADER ? "vertex" : "fragment", log.c_str());
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+}  // namespace
+
+GlProgram::GlProgram(const Shader& shader) {
+    propertyLocations_.assign(shader.properties().size(), -1);
+    const GLuint vs = Compile(GL_VERTEX_SHADER, shader.vertexSource(), shader.name());
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, shader.fragmentSource(), shader.name());
+    if (vs == 0 || fs == 0) {
+        if (vs)
+            glDeleteShader(vs);
+        if (fs)
+            glDeleteShader(fs);
+        return;
+    }
+    const GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        GLint len = 0;
+        glGetProgramiv(p, GL_INFO_LOG_LENGTH, &len);
+        std::string log(static_cast<size_t>(len > 0 ? len : 1), '\0');
+        glGetProgramInfoLog(p, len, nullptr, log.data());
+        Log::Error("shader {}: does not link: {}", shader.name(), log.c_str());
+        glDeleteProgram(p);
+        return;
+    }
+    program_ = p;
+    objectToWorld_ = glGetUniformLocation(p, "facet_ObjectToWorld");
+    viewProjection_ = glGetUniformLocation(p, "facet_MatrixVP");
+    normalToWorld_ = glGetUniformLocation(p, "facet_NormalToWorld");
+    for (size_t i = 0; i < shader.properties().size(); ++i)
+        propertyLocations_[i] = glGetUniformLocation(p, shader.properties()[i].name.c_str());
+}
+
+GlProgram::~GlProgram() {
+    if (program_)
+        glDeleteProgram(program_);
+}
+
+}  // namespace facet::engine

@@ -1,0 +1,37 @@
+#pragma once
+// One shader compiled and linked for OpenGL ES 3.0, with the locations of the engine's per-draw
+// uniforms and of every material property the compiler kept. A shader that fails to compile
+// logs the compiler's message once, names the shader, and draws nothing.
+
+#include <GLES3/gl3.h>
+
+#include <vector>
+
+#include "engine/render/shader.h"
+
+namespace facet::engine {
+
+class GlProgram {
+  public:
+    explicit GlProgram(const Shader& shader);
+    ~GlProgram();
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+
+    bool ok() const { return program_ != 0; }
+    GLuint id() const { return program_; }
+    GLint objectToWorld() const { return objectToWorld_; }
+    GLint viewProjection() const { return viewProjection_; }
+    GLint normalToWorld() const { return normalToWorld_; }
+    // Location of the shader's property `index`, -1 when the compiler dropped it.
+    GLint propertyLocation(size_t index) const { return propertyLocations_[index]; }
+
+  private:
+    GLuint program_ = 0;
+    GLint objectToWorld_ = -1;
+    GLint viewProjection_ = -1;
+    GLint normalToWorld_ = -1;
+    std::vector<GLint> propertyLocations_;
+};
+
+}  // namespace facet::engine

@@ -1,0 +1,124 @@
+#include "engine/render/png.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include "fmt/format.h"
+
+namespace facet::engine {
+namespace {
+
+// PNG files start with these eight bytes; checking them first gives a plain "not a PNG" instead
+// of libpng's terse message for, say, a JPEG or a text file.
+constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+// A PNG on disk larger than this cannot hold an image we would accept anyway.
+constexpr std::uintmax_t kMaxFileBytes = 512u * 1024u * 1024u;
+
+PngResult Fail(std::string message) {
+    return PngResult{false, std::move(message)};
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodePng(const Texture& texture) {
+    if (texture.width() <= 0 || texture.height() <= 0)
+        return {};
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(texture.width());
+    image.height = static_cast<png_uint_32>(texture.height());
+    image.format = PNG_FORMAT_RGBA;
+    // A negative stride hands libpng the bottom row last: our rows are stored bottom-up.
+    const auto stride = -static_cast<png_int_32>(texture.width() * 4);
+    const void* pixels = texture.pixels().data();
+
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels, stride, nullptr))
+        return {};
+    std::vector<uint8_t> bytes(size);
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, stride, nullptr))
+        return {};
+    bytes.resize(size);
+    return bytes;
+}
+
+PngResult DecodePng(std::span<const uint8_t> bytes, Texture& out) {
+    if (bytes.size() < sizeof kSignature ||
+        std::memcmp(bytes.data(), kSignature, sizeof kSignature))
+        return Fail("not a PNG file");
+
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        std::string msg = image.message;
+        png_image_free(&image);
+        return Fail(fmt::format("corrupt PNG header: {}", msg));
+    }
+    const auto width = static_cast<int64_t>(image.width);
+    const auto height = static_cast<int64_t>(image.height);
+    if (width <= 0 || height <= 0 || width > kPngMaxSide || height > kPngMaxSide ||
+        width * height > kPngMaxPixels) {
+        png_image_free(&image);
+        return Fail(fmt::format("image of {}x{} pixels is larger than the {}x{} accepted", width,
+                                height, kPngMaxSide, kPngMaxSide));
+    }
+
+    image.format = PNG_FORMAT_RGBA;
+    Texture decoded(static_cast<int>(width), static_cast<int>(height));
+    const auto stride = -static_cast<png_int_32>(width * 4);
+    std::vector<Color32>& pixels = decoded.MutablePixels();
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), stride, nullptr)) {
+        std::string msg = image.message;
+        png_image_free(&image);
+        return Fail(fmt::format("truncated or corrupt PNG: {}", msg));
+    }
+    png_image_free(&image);
+    decoded.SetFilter(out.filter());
+    decoded.SetMipmaps(out.mipmaps());
+    out = std::move(decoded);
+    return PngResult{true, {}};
+}
+
+PngResult WritePngFile(const std::filesystem::path& path, const Texture& texture) {
+    const std::vector<uint8_t> bytes = EncodePng(texture);
+    if (bytes.empty())
+        return Fail(fmt::format("{}: cannot encode an empty image", path.string()));
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file)
+        return Fail(fmt::format("{}: cannot open for writing", path.string()));
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file)
+        return Fail(fmt::format("{}: write failed", path.string()));
+    return PngResult{true, {}};
+}
+
+PngResult ReadPngFile(const std::filesystem::path& path, Texture& out) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec)
+        return Fail(fmt::format("{}: {}", path.string(), ec.message()));
+    if (size > kMaxFileBytes)
+        return Fail(
+            fmt::format("{}: file of {} bytes is too large for an image", path.string(), size));
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return Fail(fmt::format("{}: cannot open", path.string()));
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (file.gcount() != static_cast<std::streamsize>(bytes.size()))
+        return Fail(fmt::format("{}: read failed", path.string()));
+    PngResult r = DecodePng(bytes, out);
+    if (!r)
+        r.error = fmt::format("{}: {}", path.string(), r.error);
+    return r;
+}
+
+}  // namespace facet::engine

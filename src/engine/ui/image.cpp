@@ -1,0 +1,99 @@
+#include "engine/ui/image.h"
+
+#include "engine/core/mathf.h"
+#include "engine/ui/rect_transform.h"
+
+namespace facet::engine {
+
+void Image::SetSprite(SpritePtr sprite) {
+    if (sprite == sprite_)
+        return;
+    sprite_ = std::move(sprite);
+    SetVerticesDirty();
+}
+
+void Image::SetType(Type t) {
+    if (t != type_) {
+        type_ = t;
+        SetVerticesDirty();
+    }
+}
+
+void Image::SetPreserveAspect(bool on) {
+    if (on != preserveAspect_) {
+        preserveAspect_ = on;
+        SetVerticesDirty();
+    }
+}
+
+void Image::SetFillMethod(FillMethod m) {
+    if (m != fill_.method) {
+        fill_.method = m;
+        SetVerticesDirty();
+    }
+}
+
+void Image::SetFillOrigin(int origin) {
+    if (origin != fill_.origin) {
+        fill_.origin = origin;
+        SetVerticesDirty();
+    }
+}
+
+void Image::SetFillClockwise(bool clockwise) {
+    if (clockwise != fill_.clockwise) {
+        fill_.clockwise = clockwise;
+        SetVerticesDirty();
+    }
+}
+
+void Image::SetFillAmount(float amount) {
+    amount = Clamp01(amount);
+    if (amount != fill_.amount) {
+        fill_.amount = amount;
+        SetVerticesDirty();
+    }
+}
+
+void Image::SetNativeSize() {
+    RectTransform* rt = rectTransform();
+    if (rt == nullptr || !sprite_)
+        return;
+    rt->SetAnchors(rt->anchorMin(), rt->anchorMin());
+    rt->SetSizeDelta(sprite_->rect.size());
+}
+
+const Texture* Image::mainTexture() const {
+    return sprite_ ? sprite_->texture.get() : nullptr;
+}
+
+void Image::OnPopulateMesh(UiMesh& mesh, const Rect& rect) {
+    Rect uv{0, 0, 1, 1};
+    Rect area = rect;
+    if (sprite_ && sprite_->texture && sprite_->texture->width() > 0 &&
+        sprite_->texture->height() > 0) {
+        const float tw = static_cast<float>(sprite_->texture->width());
+        const float th = static_cast<float>(sprite_->texture->height());
+        const Rect& s = sprite_->rect;
+        uv = {s.x / tw, s.y / th, s.width / tw, s.height / th};
+        if (preserveAspect_ && s.height > 0.0f) {
+            const RectTransform* rt = rectTransform();
+            area = FitPreservingAspect(rect, s.width / s.height,
+                                       rt != nullptr ? rt->pivot() : Vec2{0.5f, 0.5f});
+        }
+    }
+    if (type_ == Type::Filled)
+        AppendFilledImage(mesh, area, uv, color(), fill_);
+    else
+        AppendSimpleImage(mesh, area, uv, color());
+}
+
+bool Image::SetAnimatedProperty(std::string_view property, std::span<const float> value) {
+    if (property == "fillAmount" && !value.empty()) {
+        SetFillAmount(value[0]);
+        return true;
+    }
+    return Graphic::SetAnimatedProperty(property, value);
+}
+
+}  // namespace facet::engine

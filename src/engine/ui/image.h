@@ -1,0 +1,55 @@
+#pragma once
+// An interface picture: a sprite (or plain colour without one) stretched over the element's
+// rectangle, optionally keeping the sprite's proportions, and optionally only partly shown
+// through a fill amount (a bar or a clock sweep), as gauges and progress bars use.
+
+#include <span>
+#include <string_view>
+
+#include "engine/render/sprite.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image_geometry.h"
+
+namespace facet::engine {
+
+class Image : public Graphic {
+  public:
+    enum class Type { Simple, Filled };
+
+    Image() = default;
+    Image(const Image&) = default;
+
+    const SpritePtr& sprite() const { return sprite_; }
+    void SetSprite(SpritePtr sprite);
+    Type type() const { return type_; }
+    void SetType(Type t);
+    bool preserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool on);
+
+    FillMethod fillMethod() const { return fill_.method; }
+    void SetFillMethod(FillMethod m);
+    int fillOrigin() const { return fill_.origin; }
+    void SetFillOrigin(int origin);
+    bool fillClockwise() const { return fill_.clockwise; }
+    void SetFillClockwise(bool clockwise);
+    float fillAmount() const { return fill_.amount; }
+    // Clamped to 0..1.
+    void SetFillAmount(float amount);
+
+    // Sizes the rectangle to the sprite's pixels.
+    void SetNativeSize();
+
+    const Texture* mainTexture() const override;
+    bool SetAnimatedProperty(std::string_view property, std::span<const float> value) override;
+
+  protected:
+    void OnPopulateMesh(UiMesh& mesh, const Rect& rect) override;
+
+  private:
+    SpritePtr sprite_;
+    Type type_ = Type::Simple;
+    bool preserveAspect_ = false;
+    FillSettings fill_;
+};
+
+}  // namespace facet::engine

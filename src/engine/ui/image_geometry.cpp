@@ -1,0 +1,152 @@
+#include "engine/ui/image_geometry.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/mathf.h"
+
+namespace facet::engine {
+namespace {
+
+constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+
+// A point of the square [-1, 1]² (the rectangle seen from its centre) mapped into `r`.
+Vec2 FromSquare(const Rect& r, Vec2 p) {
+    return {r.x + (p.x + 1.0f) * 0.5f * r.width, r.y + (p.y + 1.0f) * 0.5f * r.height};
+}
+
+// Where the ray from the centre at `angle` leaves the square.
+Vec2 SquareEdgePoint(float angle) {
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    const float m = std::max(std::fabs(c), std::fabs(s));
+    return {c / m, s / m};
+}
+
+float StartAngle(int origin) {
+    switch (origin) {
+        case 1:
+            return 0.0f;  // right
+        case 2:
+            return 0.5f * std::numbers::pi_v<float>;  // top
+        case 3:
+            return std::numbers::pi_v<float>;  // left
+        default:
+            return -0.5f * std::numbers::pi_v<float>;  // bottom
+    }
+}
+
+float PositiveModulo(float v, float m) {
+    const float r = std::fmod(v, m);
+    return r < 0.0f ? r + m : r;
+}
+
+void AppendRadial(UiMesh& mesh, const Rect& rect, const Rect& uv, Color color, int origin,
+                  float amount, bool clockwise) {
+    const float start = StartAngle(origin);
+    const float sweep = amount * kTwoPi;
+    const float direction = clockwise ? -1.0f : 1.0f;
+
+    // The outline of the slice runs along the square's edge: start point, the corners it passes
+    // in sweep order, end point.
+    std::array<float, 6> offsets{};
+    size_t count = 0;
+    offsets[count++] = 0.0f;
+    std::array<float, 4> corners{};
+    size_t cornerCount = 0;
+    for (int k = 0; k < 4; ++k) {
+        const float cornerAngle = 0.25f * std::numbers::pi_v<float> +
+                                  static_cast<float>(k) * 0.5f * std::numbers::pi_v<float>;
+        const float offset = PositiveModulo(direction * (cornerAngle - start), kTwoPi);
+        if (offset > 0.0f && offset < sweep)
+            corners[cornerCount++] = offset;
+    }
+    // At most four values: a plain insertion keeps them in sweep order.
+    for (size_t i = 0; i < cornerCount; ++i) {
+        size_t j = count++;
+        while (j > 1 && offsets[j - 1] > corners[i]) {
+            offsets[j] = offsets[j - 1];
+            --j;
+        }
+        offsets[j] = corners[i];
+    }
+    offsets[count++] = sweep;
+
+    const uint32_t centre = mesh.AddVertex(FromSquare(rect, {}), FromSquare(uv, {}), color);
+    uint32_t previous = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Vec2 p = SquareEdgePoint(start + direction * offsets[i]);
+        const uint32_t v = mesh.AddVertex(FromSquare(rect, p), FromSquare(uv, p), color);
+        if (i > 0) {
+            if (clockwise)
+                mesh.AddTriangle(centre, v, previous);
+            else
+                mesh.AddTriangle(centre, previous, v);
+        }
+        previous = v;
+    }
+}
+
+}  // namespace
+
+void AppendSimpleImage(UiMesh& mesh, const Rect& rect, const Rect& uv, Color color) {
+    mesh.AddQuad(rect, uv, color);
+}
+
+void AppendFilledImage(UiMesh& mesh, const Rect& rect, const Rect& uv, Color color,
+                       const FillSettings& fill) {
+    const float amount = Clamp01(fill.amount);
+    if (amount <= 0.0f)
+        return;
+    switch (fill.method) {
+        case FillMethod::Horizontal: {
+            Rect r = rect;
+            Rect t = uv;
+            r.width *= amount;
+            t.width *= amount;
+            if (fill.origin == 1) {  // from the right edge
+                r.x = rect.xMax() - r.width;
+                t.x = uv.xMax() - t.width;
+            }
+            mesh.AddQuad(r, t, color);
+            return;
+        }
+        case FillMethod::Vertical: {
+            Rect r = rect;
+            Rect t = uv;
+            r.height *= amount;
+            t.height *= amount;
+            if (fill.origin == 1) {  // from the top edge
+                r.y = rect.yMax() - r.height;
+                t.y = uv.yMax() - t.height;
+            }
+            mesh.AddQuad(r, t, color);
+            return;
+        }
+        case FillMethod::Radial360:
+            if (amount >= 1.0f) {
+                mesh.AddQuad(rect, uv, color);
+                return;
+            }
+            AppendRadial(mesh, rect, uv, color, fill.origin, amount, fill.clockwise);
+            return;
+    }
+}
+
+Rect FitPreservingAspect(const Rect& rect, float aspect, Vec2 pivot) {
+    if (!(aspect > 0.0f) || rect.width <= 0.0f || rect.height <= 0.0f)
+        return rect;
+    Rect r = rect;
+    if (rect.width / rect.height > aspect) {
+        r.width = rect.height * aspect;
+        r.x = rect.x + (rect.width - r.width) * pivot.x;
+    } else {
+        r.height = rect.width / aspect;
+        r.y = rect.y + (rect.height - r.height) * pivot.y;
+    }
+    return r;
+}
+
+}  // namespace facet::engine

@@ -1,0 +1,188 @@
+#include "engine/ui/rect_transform.h"
+
+#include <cmath>
+
+#include "engine/scene/node.h"
+
+namespace facet::engine {
+
+Vec2 RectTransform::AnchorReference(const Rect& parent) const {
+    const Vec2 anchor = anchorMin_ + Vec2::Scale(anchorMax_ - anchorMin_, pivot_);
+    return parent.position() + Vec2::Scale(parent.size(), anchor);
+}
+
+Rect RectTransform::parentRect() const {
+    Node* n = node();
+    if (n == nullptr || n->parent() == nullptr)
+        return {};
+    const RectTransform* parent = n->parent()->GetComponent<RectTransform>();
+    return parent != nullptr ? parent->rect() : Rect{};
+}
+
+Rect RectTransform::rect() const {
+    const Vec2 size = Vec2::Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+    return {-Vec2::Scale(pivot_, size), size};
+}
+
+void RectTransform::SyncWithParent() const {
+    Node* n = node();
+    if (n == nullptr)
+        return;
+    const Node* parent = n->parent();
+    const Rect current = parentRect();
+    if (placed_ && parent == placedParent_ && !(current == placedParentRect_)) {
+        const Vec2 shift = AnchorReference(current) - AnchorReference(placedParentRect_);
+        const Vec3 p = n->localPosition();
+        n->SetLocalPosition({p.x + shift.x, p.y + shift.y, p.z});
+    }
+    // A new parent (or the first placement) takes the position as it stands.
+    placed_ = true;
+    placedParent_ = parent;
+    placedParentRect_ = current;
+}
+
+Vec2 RectTransform::anchoredPosition() const {
+    SyncWithParent();
+    const Node* n = node();
+    if (n == nullptr)
+        return {};
+    const Vec3 p = n->localPosition();
+    return Vec2{p.x, p.y} - AnchorReference(placedParentRect_);
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+    SyncWithParent();
+    Node* n = node();
+    if (n == nullptr)
+        return;
+    const Vec2 p = AnchorReference(placedParentRect_) + v;
+    n->SetLocalPosition({p.x, p.y, n->localPosition().z});
+}
+
+void RectTransform::SetAnchorMin(Vec2 v) {
+    SetAnchors(v, anchorMax_);
+}
+
+void RectTransform::SetAnchorMax(Vec2 v) {
+    SetAnchors(anchorMin_, v);
+}
+
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    const Vec2 ap = anchoredPosition();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    SetAnchoredPosition(ap);
+}
+
+void RectTransform::SetPivot(Vec2 v) {
+    const Vec2 ap = anchoredPosition();
+    pivot_ = v;
+    SetAnchoredPosition(ap);
+}
+
+void RectTransform::SetSizeDelta(Vec2 v) {
+    sizeDelta_ = v;
+}
+
+Vec2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Vec2::Scale(sizeDelta_, pivot_);
+}
+
+Vec2 RectTransform::offsetMax() const {
+    return anchoredPosition() + Vec2::Scale(sizeDelta_, Vec2::One() - pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vec2 v) {
+    const Vec2 change = v - offsetMin();
+    const Vec2 ap = anchoredPosition();
+    sizeDelta_ -= change;
+    SetAnchoredPosition(ap + Vec2::Scale(change, Vec2::One() - pivot_));
+}
+
+void RectTransform::SetOffsetMax(Vec2 v) {
+    const Vec2 change = v - offsetMax();
+    const Vec2 ap = anchoredPosition();
+    sizeDelta_ += change;
+    SetAnchoredPosition(ap + Vec2::Scale(change, pivot_));
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const Vec2 parent = ParentSize();
+    if (axis == Axis::Horizontal)
+        sizeDelta_.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
+    else
+        sizeDelta_.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
+}
+
+void RectTransform::Stretch() {
+    SetAnchors({0, 0}, {1, 1});
+    SetOffsetMin({0, 0});
+    SetOffsetMax({0, 0});
+}
+
+std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
+    SyncWithParent();
+    const Rect r = rect();
+    const Node* n = node();
+    std::array<Vec3, 4> corners{Vec3{r.xMin(), r.yMin(), 0}, Vec3{r.xMin(), r.yMax(), 0},
+                                Vec3{r.xMax(), r.yMax(), 0}, Vec3{r.xMax(), r.yMin(), 0}};
+    if (n != nullptr) {
+        for (Vec3& c : corners)
+            c = n->TransformPoint(c);
+    }
+    return corners;
+}
+
+Rect RectTransform::ToScreenSpace() const {
+    SyncWithParent();
+    const Node* n = node();
+    if (n == nullptr)
+        return {};
+    const Vec3 scale = n->lossyScale();
+    const Rect r = rect();
+    const Vec2 size{r.width * scale.x, r.height * scale.y};
+    const Vec3 p = n->position();
+    return {Vec2{p.x, p.y} - size * 0.5f, size};
+}
+
+Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
+    SyncWithParent();
+    const Node* n = node();
+    if (n == nullptr)
+        return screen;
+    const Vec3 local = n->InverseTransformPoint({screen.x, screen.y, 0.0f});
+    return {local.x, local.y};
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
+    const Rect r = rect();
+    const Vec2 p = ScreenToLocal(screen);
+    return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax();
+}
+
+bool RectTransform::SetAnimatedProperty(std::string_view property, std::span<const float> value) {
+    const auto vec = [&](Vec2 current) {
+        if (value.size() >= 2)
+            return Vec2{value[0], value[1]};
+        return current;
+    };
+    if (property == "anchoredPosition") {
+        SetAnchoredPosition(vec(anchoredPosition()));
+        return true;
+    }
+    if (property == "anchoredPosition.x" && !value.empty()) {
+        SetAnchoredPosition({value[0], anchoredPosition().y});
+        return true;
+    }
+    if (property == "anchoredPosition.y" && !value.empty()) {
+        SetAnchoredPosition({anchoredPosition().x, value[0]});
+        return true;
+    }
+    if (property == "sizeDelta") {
+        SetSizeDelta(vec(sizeDelta_));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace facet::engine

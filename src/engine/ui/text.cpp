@@ -1,0 +1,194 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/node.h"
+#include "engine/ui/rect_transform.h"
+
+namespace facet::engine {
+
+Text::Text() : font_(Font::Default()) {}
+
+Text::Text(const Text& other)
+    : Graphic(other),
+      text_(other.text_),
+      font_(other.font_),
+      fontSize_(other.fontSize_),
+      alignment_(other.alignment_),
+      lineSpacing_(other.lineSpacing_),
+      richText_(other.richText_),
+      horizontal_(other.horizontal_),
+      vertical_(other.vertical_),
+      bestFit_(other.bestFit_),
+      bestFitMin_(other.bestFitMin_),
+      bestFitMax_(other.bestFitMax_),
+      usedSize_(other.usedSize_) {}
+
+void Text::SetText(std::string_view text) {
+    if (text == text_)
+        return;
+    text_.assign(text);
+    Changed();
+}
+
+void Text::SetFont(FontPtr font) {
+    if (font != font_) {
+        font_ = std::move(font);
+        Changed();
+    }
+}
+
+void Text::SetFontSize(int size) {
+    size = std::clamp(size, 1, Font::kMaxPixelSize);
+    if (size != fontSize_) {
+        fontSize_ = size;
+        Changed();
+    }
+}
+
+void Text::SetAlignment(TextAnchor a) {
+    if (a != alignment_) {
+        alignment_ = a;
+        Changed();
+    }
+}
+
+void Text::SetLineSpacing(float s) {
+    if (s != lineSpacing_) {
+        lineSpacing_ = s;
+        Changed();
+    }
+}
+
+void Text::SetSupportRichText(bool on) {
+    if (on != richText_) {
+        richText_ = on;
+        Changed();
+    }
+}
+
+void Text::SetHorizontalOverflow(HorizontalWrapMode m) {
+    if (m != horizontal_) {
+        horizontal_ = m;
+        Changed();
+    }
+}
+
+void Text::SetVerticalOverflow(VerticalWrapMode m) {
+    if (m != vertical_) {
+        vertical_ = m;
+        Changed();
+    }
+}
+
+void Text::SetResizeTextForBestFit(bool on) {
+    if (on != bestFit_) {
+        bestFit_ = on;
+        Changed();
+    }
+}
+
+void Text::SetResizeTextMinSize(int size) {
+    size = std::clamp(size, 1, Font::kMaxPixelSize);
+    if (size != bestFitMin_) {
+        bestFitMin_ = size;
+        Changed();
+    }
+}
+
+void Text::SetResizeTextMaxSize(int size) {
+    size = std::clamp(size, 1, Font::kMaxPixelSize);
+    if (size != bestFitMax_) {
+        bestFitMax_ = size;
+        Changed();
+    }
+}
+
+const Texture* Text::mainTexture() const {
+    return font_ ? font_->atlas().texture().get() : nullptr;
+}
+
+float Text::ScreenPixelsPerUnit() const {
+    const Node* n = node();
+    if (n == nullptr)
+        return 1.0f;
+    const float s = std::fabs(n->lossyScale().y);
+    return s > 1e-4f ? s : 1.0f;
+}
+
+TextLayoutSettings Text::SettingsFor(const Rect& rect, int size) const {
+    TextLayoutSettings s;
+    s.fontSize = static_cast<float>(size);
+    s.color = color();
+    s.alignment = alignment_;
+    s.lineSpacing = lineSpacing_;
+    s.horizontalOverflow = horizontal_;
+    s.verticalOverflow = vertical_;
+    s.richText = richText_;
+    s.pixelsPerUnit = ScreenPixelsPerUnit();
+    s.rect = rect;
+    return s;
+}
+
+bool Text::NeedsRebuild() const {
+    if (!font_)
+        return false;
+    return font_->atlas().generation() != builtAtlasGeneration_ ||
+           std::fabs(ScreenPixelsPerUnit() - builtPixelsPerUnit_) > 1e-4f;
+}
+
+void Text::OnPopulateMesh(UiMesh& mesh, const Rect& rect) {
+    builtPixelsPerUnit_ = ScreenPixelsPerUnit();
+    usedSize_ = fontSize_;
+    if (!font_ || text_.empty()) {
+        builtAtlasGeneration_ = font_ ? font_->atlas().generation() : 0;
+        return;
+    }
+    if (bestFit_) {
+        // The largest size in [min, max] that fits; the minimum when none does.
+        int lo = std::min(bestFitMin_, bestFitMax_);
+        int hi = std::max(bestFitMin_, bestFitMax_);
+        int best = lo;
+        while (lo <= hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (layout_.Build(text_, SettingsFor(rect, mid), *font_, nullptr).fits) {
+                best = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        usedSize_ = best;
+    }
+    // Placing glyphs may grow the atlas, which moves every glyph's texture coordinates: build
+    // again on the grown atlas (the glyphs are all in it by then).
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const uint64_t generation = font_->atlas().generation();
+        mesh.Clear();
+        layout_.Build(text_, SettingsFor(rect, usedSize_), *font_, &mesh);
+        builtAtlasGeneration_ = font_->atlas().generation();
+        if (builtAtlasGeneration_ == generation)
+            break;
+    }
+}
+
+float Text::preferredWidth() {
+    if (!font_ || text_.empty())
+        return 0.0f;
+    TextLayoutSettings s = SettingsFor({0, 0, 0, 0}, fontSize_);
+    s.horizontalOverflow = HorizontalWrapMode::Overflow;
+    s.verticalOverflow = VerticalWrapMode::Overflow;
+    return layout_.Build(text_, s, *font_, nullptr).width;
+}
+
+float Text::preferredHeight() {
+    if (!font_ || text_.empty())
+        return 0.0f;
+    const RectTransform* rt = rectTransform();
+    TextLayoutSettings s = SettingsFor(rt != nullptr ? rt->rect() : Rect{}, fontSize_);
+    s.verticalOverflow = VerticalWrapMode::Overflow;
+    return layout_.Build(text_, s, *font_, nullptr).height;
+}
+
+}  // namespace facet::engine

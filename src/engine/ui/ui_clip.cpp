@@ -1,0 +1,54 @@
+#include "engine/ui/ui_clip.h"
+
+#include <algorithm>
+
+#include "engine/scene/node.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+
+namespace facet::engine {
+namespace {
+
+bool Clips(const Node& node, const RectTransform* rt) {
+    if (const auto* mask = node.GetComponent<RectMask2D>(); mask && mask->enabled())
+        return true;
+    if (const auto* own = node.GetComponent<ScrollRect>();
+        own && own->enabled() && own->clipsViewport && own->ViewRect() == rt)
+        return true;
+    if (node.parent() != nullptr) {
+        if (const auto* scroll = node.parent()->GetComponent<ScrollRect>();
+            scroll && scroll->enabled() && scroll->clipsViewport && scroll->viewport == rt)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+UiClip ClipFor(const Node& node, const UiClip& parent) {
+    const RectTransform* rt = node.GetComponent<RectTransform>();
+    if (parent.empty || rt == nullptr || !Clips(node, rt))
+        return parent;
+    const auto corners = rt->GetWorldCorners();
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const Vec3& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    if (parent.active) {
+        x0 = std::max(x0, parent.rect.xMin());
+        y0 = std::max(y0, parent.rect.yMin());
+        x1 = std::min(x1, parent.rect.xMax());
+        y1 = std::min(y1, parent.rect.yMax());
+    }
+    UiClip clip;
+    clip.active = true;
+    clip.empty = x1 <= x0 || y1 <= y0;
+    clip.rect = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    return clip;
+}
+
+}  // namespace facet::engine

@@ -1,0 +1,99 @@
+#include "engine/ui/ui_draw_builder.h"
+
+#include <algorithm>
+
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+
+namespace facet::engine {
+
+void UiDrawBuilder::Build(std::span<Canvas* const> canvases, Vec2 screenSize, UiDrawList& out) {
+    // A text that grows the glyph atlas moves the texture coordinates of texts drawn before it
+    // in this frame: then build once more, on the grown atlas.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        out.Clear();
+        out.canvasSize = screenSize;
+        fonts_.clear();
+        for (Canvas* canvas : canvases) {
+            if (canvas->isActiveAndEnabled() && canvas->node() != nullptr)
+                Visit(*canvas->node(), UiClip{}, out);
+        }
+        if (!AtlasMovedDuringBuild())
+            break;
+    }
+}
+
+void UiDrawBuilder::Visit(Node& node, const UiClip& parentClip, UiDrawList& out) {
+    if (!node.activeSelf() || node.isDestroyed())
+        return;
+    const UiClip clip = ClipFor(node, parentClip);
+    if (clip.empty)
+        return;
+    for (size_t i = 0; i < node.componentCount(); ++i) {
+        auto* g = dynamic_cast<Graphic*>(node.GetComponentAt(i));
+        if (g != nullptr && g->enabled() && !g->isDestroyed())
+            Emit(*g, clip, out);
+    }
+    for (size_t i = 0; i < node.childCount(); ++i)
+        Visit(*node.GetChild(i), clip, out);
+}
+
+void UiDrawBuilder::NoteFont(Font* font) {
+    if (font == nullptr)
+        return;
+    for (const FontMark& m : fonts_) {
+        if (m.font == font)
+            return;
+    }
+    fonts_.push_back({font, font->atlas().generation()});
+}
+
+bool UiDrawBuilder::AtlasMovedDuringBuild() const {
+    return std::any_of(fonts_.begin(), fonts_.end(), [](const FontMark& m) {
+        return m.font->atlas().generation() != m.generation;
+    });
+}
+
+void UiDrawBuilder::Emit(Graphic& graphic, const UiClip& clip, UiDrawList& out) {
+    if (auto* text = dynamic_cast<Text*>(&graphic))
+        NoteFont(text->font().get());
+    if (graphic.DrawsNothing())
+        return;
+    const UiMesh& mesh = graphic.GetMesh();
+    if (mesh.empty())
+        return;
+    const Mat4& toScreen = graphic.node()->localToWorldMatrix();
+    const Color tint = graphic.tint();
+    const size_t base = out.vertices.size();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const UiVertex& v : mesh.vertices) {
+        const Vec3 p = toScreen.MultiplyPoint({v.position.x, v.position.y, 0.0f});
+        out.vertices.push_back({{p.x, p.y}, v.uv, v.color * tint});
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    if (!clip.Overlaps({x0, y0, x1 - x0, y1 - y0})) {  // scrolled out of its view
+        out.vertices.resize(base);
+        return;
+    }
+    const auto offset = static_cast<uint32_t>(out.indices.size());
+    for (uint32_t index : mesh.indices)
+        out.indices.push_back(static_cast<uint32_t>(base) + index);
+    const Texture* texture = graphic.mainTexture();
+    const Rect clipRect = clip.active ? clip.rect : Rect{};
+    if (!out.commands.empty()) {
+        UiDrawCommand& last = out.commands.back();
+        if (last.texture == texture && last.clip == clipRect &&
+            last.indexOffset + last.indexCount == offset) {
+            last.indexCount += static_cast<uint32_t>(mesh.indices.size());
+            return;
+        }
+    }
+    out.commands.push_back({texture, clipRect, offset, static_cast<uint32_t>(mesh.indices.size())});
+}
+
+}  // namespace facet::engine

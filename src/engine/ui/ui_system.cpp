@@ -1,0 +1,123 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/vertical_layout_group.h"
+
+namespace facet::engine {
+
+UiSystem::UiSystem(World& world) : world_(world) {
+    hookId_ = world_.AddHook(FramePhase::Input, [this] { ProcessPointer(); });
+}
+
+UiSystem::~UiSystem() {
+    world_.RemoveHook(hookId_);
+}
+
+void UiSystem::Register(Canvas* canvas) {
+    if (std::find(registered_.begin(), registered_.end(), canvas) == registered_.end())
+        registered_.push_back(canvas);
+}
+
+void UiSystem::Unregister(Canvas* canvas) {
+    std::erase(registered_, canvas);
+    std::erase(ordered_, canvas);
+}
+
+std::span<Canvas* const> UiSystem::canvases() {
+    ordered_.assign(registered_.begin(), registered_.end());
+    std::stable_sort(ordered_.begin(), ordered_.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return ordered_;
+}
+
+Vec2 UiSystem::screenSize() const {
+    return {static_cast<float>(Graphics::screenWidth()),
+            static_cast<float>(Graphics::screenHeight())};
+}
+
+void UiSystem::LayoutNode(Node& node) {
+    if (!node.activeSelf() || node.isDestroyed())
+        return;
+    if (const RectTransform* rt = node.GetComponent<RectTransform>())
+        rt->SyncWithParent();
+    if (auto* fitter = node.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
+        fitter->ApplyFit();
+    if (auto* group = node.GetComponent<VerticalLayoutGroup>(); group && group->enabled())
+        group->ApplyLayout();
+    for (size_t i = 0; i < node.childCount(); ++i)
+        LayoutNode(*node.GetChild(i));
+}
+
+void UiSystem::RefreshLayout() {
+    const Vec2 screen = screenSize();
+    for (Canvas* canvas : canvases()) {
+        if (!canvas->isActiveAndEnabled() || canvas->node() == nullptr)
+            continue;
+        canvas->FitToScreen(screen);
+        LayoutNode(*canvas->node());
+    }
+}
+
+void UiSystem::RaycastNode(Node& node, const UiClip& parentClip, Vec2 screen, Graphic*& hit) {
+    if (!node.activeSelf() || node.isDestroyed())
+        return;
+    const UiClip clip = ClipFor(node, parentClip);
+    if (clip.empty || !clip.Contains(screen))
+        return;
+    for (size_t i = 0; i < node.componentCount(); ++i) {
+        auto* g = dynamic_cast<Graphic*>(node.GetComponentAt(i));
+        if (g == nullptr || !g->enabled() || g->isDestroyed() || !g->raycastTarget)
+            continue;
+        const RectTransform* rt = g->rectTransform();
+        if (rt != nullptr && rt->ContainsScreenPoint(screen))
+            hit = g;  // later in drawing order is on top
+    }
+    for (size_t i = 0; i < node.childCount(); ++i)
+        RaycastNode(*node.GetChild(i), clip, screen, hit);
+}
+
+Graphic* UiSystem::Raycast(Vec2 screen) {
+    const auto order = canvases();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Canvas* canvas = *it;
+        if (!canvas->isActiveAndEnabled() || !canvas->touchesEnabled() || canvas->node() == nullptr)
+            continue;
+        Graphic* hit = nullptr;
+        RaycastNode(*canvas->node(), UiClip{}, screen, hit);
+        if (hit != nullptr)
+            return hit;
+    }
+    return nullptr;
+}
+
+void UiSystem::ProcessPointer() {
+    RefreshLayout();
+    PointerFrame frame;
+    frame.position = Input::mousePosition();
+    frame.delta = Input::mouseDelta();
+    frame.pressed = Input::GetMouseButtonDown(0);
+    frame.released = Input::GetMouseButtonUp(0);
+    // A finger is only over the screen while it touches it; a mouse always is.
+    const bool touch = Input::touchCount() > 0;
+    frame.present = !touch || Input::GetMouseButton(0) || frame.pressed;
+    const bool needed = frame.present || frame.released || pointer_.pressing();
+    Graphic* hit = needed ? Raycast(frame.position) : nullptr;
+    pointer_.Process(world_, frame, hit != nullptr ? hit->node() : nullptr);
+}
+
+const UiDrawList& UiSystem::BuildDrawList() {
+    RefreshLayout();
+    builder_.Build(canvases(), screenSize(), list_);
+    return list_;
+}
+
+}  // namespace facet::engine

@@ -1,0 +1,104 @@
+// SDL events to the frame's input state: y flipped to point up, high-density scaling, presses
+// and releases once per frame, touch phases from down to up.
+
+#include "engine/platform/sdl_input.h"
+
+#include <gtest/gtest.h>
+
+namespace facet::engine {
+namespace {
+
+// A 270 × 480 point window drawn at 540 × 960 pixels.
+const WindowPixels kRetina{270, 480, 540, 960};
+
+SDL_Event Motion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event Button(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+TEST(SdlInput, PointerIsInPixelsWithYUpAndMotionAddsUp) {
+    InputState in;
+    ApplyPointerEvent(Motion(10, 0), kRetina, in);
+    in.BeginFrame();
+    ApplyPointerEvent(Motion(20, 40), kRetina, in);
+    ApplyPointerEvent(Motion(30, 40), kRetina, in);
+    EXPECT_EQ(in.pointerPosition, (Vec2{60, 880}));
+    EXPECT_EQ(in.pointerDelta, (Vec2{40, -80}));
+    EXPECT_TRUE(in.pointerInside);
+    in.BeginFrame();
+    EXPECT_EQ(in.pointerDelta, Vec2{});
+    EXPECT_EQ(in.pointerPosition, (Vec2{60, 880}));
+}
+
+TEST(SdlInput, PressAndReleaseShowForOneFrameHoldLasts) {
+    InputState in;
+    ApplyPointerEvent(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5), kRetina, in);
+    EXPECT_TRUE(in.buttonPressed[0]);
+    EXPECT_TRUE(in.buttonHeld[0]);
+    EXPECT_EQ(in.pointerPosition, (Vec2{10, 950}));
+    in.BeginFrame();
+    EXPECT_FALSE(in.buttonPressed[0]);
+    EXPECT_TRUE(in.buttonHeld[0]);
+    // A click inside one frame: both edges are seen, and the button ends up released.
+    ApplyPointerEvent(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 5, 5), kRetina, in);
+    ApplyPointerEvent(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 5, 5), kRetina, in);
+    ApplyPointerEvent(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 5, 5), kRetina, in);
+    EXPECT_TRUE(in.buttonReleased[0]);
+    EXPECT_TRUE(in.buttonPressed[1]);
+    EXPECT_TRUE(in.buttonReleased[1]);
+    EXPECT_FALSE(in.buttonHeld[1]);
+    // Buttons beyond the three are ignored but still move the pointer.
+    ApplyPointerEvent(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 100, 0), kRetina, in);
+    EXPECT_EQ(in.pointerPosition, (Vec2{200, 960}));
+}
+
+TEST(SdlInput, TouchesGoFromBeganThroughMovedToEndedAndAreThenForgotten) {
+    InputState in;
+    ApplyPointerEvent(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), kRetina, in);
+    ASSERT_EQ(in.touches.size(), 1u);
+    EXPECT_EQ(in.touches[0].phase, TouchPhase::Began);
+    EXPECT_EQ(in.touches[0].position, (Vec2{270, 720}));
+    in.BeginFrame();
+    EXPECT_EQ(in.touches[0].phase, TouchPhase::Stationary);
+    ApplyPointerEvent(Finger(SDL_FINGERMOTION, 7, 0.6f, 0.25f), kRetina, in);
+    EXPECT_EQ(in.touches[0].phase, TouchPhase::Moved);
+    EXPECT_NEAR(in.touches[0].delta.x, 54.0f, 1e-3f);
+    ApplyPointerEvent(Finger(SDL_FINGERMOTION, 99, 0.1f, 0.1f), kRetina, in);  // never went down
+    EXPECT_EQ(in.touches.size(), 1u);
+    in.BeginFrame();
+    ApplyPointerEvent(Finger(SDL_FINGERUP, 7, 0.6f, 0.25f), kRetina, in);
+    EXPECT_EQ(in.touches[0].phase, TouchPhase::Ended);
+    in.BeginFrame();
+    EXPECT_TRUE(in.touches.empty());
+}
+
+TEST(SdlInput, OtherEventsAreNotPointerEvents) {
+    InputState in;
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    EXPECT_FALSE(ApplyPointerEvent(e, kRetina, in));
+}
+
+}  // namespace
+}  // namespace facet::engine

@@ -1,0 +1,225 @@
+// The GL backend on offscreen Mesa: meshes and textures go to the GPU once and again only when
+// they change, render targets read back what their camera drew and can be shown by the
+// interface, clipping works, and bad data is refused rather than drawn.
+
+#include "engine/render/gl_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/builtin_shaders.h"
+#include "engine/render/frame_renderer.h"
+#include "offscreen_fixture.h"
+#include "support/log_capture.h"
+
+namespace facet::engine {
+namespace {
+
+void MakeQuad(Mesh& m, float size, Color color) {
+    // Clockwise as the camera sees it (y up, x right).
+    const Vec3 v[] = {{-size, -size, 0}, {-size, size, 0}, {size, size, 0}, {size, -size, 0}};
+    const Color c[] = {color, color, color, color};
+    const Vec2 uv[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    const int32_t i[] = {0, 1, 2, 2, 3, 0};
+    m.SetVertices(v);
+    m.SetColors(c);
+    m.SetUVs(uv);
+    m.SetIndices(i);
+    m.RecalculateNormals();
+}
+
+class GlBackendTest : public OffscreenTest {
+  protected:
+    void SetUp() override {
+        Open(64, 64);
+        camera_.cameraToWorld = Mat4::Translate({0, 0, -10});
+        camera_.orthographicSize = 2;
+        camera_.background = Color{0, 0, 1, 1};
+    }
+    void Frame(std::span<const RenderItem> items, const UiDrawList* ui = nullptr) {
+        renderer_.Render(backend(), std::span(&camera_, 1), items, ui, width(), height());
+    }
+    Color32 ScreenPixel(int x, int y) {
+        Texture shot(width(), height());
+        EXPECT_TRUE(backend().ReadPixels(nullptr, shot, 0, 0));
+        return shot.GetPixel(x, y);
+    }
+
+    CameraView camera_;
+    FrameRenderer renderer_;
+};
+
+TEST_F(GlBackendTest, UnchangedMeshesAreNotSentAgain) {
+    std::vector<Mesh> meshes(10);
+    for (Mesh& m : meshes)
+        MakeQuad(m, 0.1f, Color::White());
+    Mesh& dynamic = meshes[9];
+    dynamic.MarkDynamic();
+    const MaterialPtr mat = Material::Create(kLitShader);
+    std::vector<RenderItem> items;
+    for (size_t i = 0; i < meshes.size(); ++i)
+        items.push_back({&meshes[i], mat.get(),
+                         Mat4::Translate({static_cast<float>(i) * 0.3f - 1.5f, 0, 0}), 0});
+
+    Frame(items);
+    EXPECT_EQ(backend().stats().frame.meshUploads, 10u);
+    EXPECT_EQ(backend().stats().frame.drawCalls, 10u);
+    Frame(items);
+    EXPECT_EQ(backend().stats().frame.meshUploads, 0u);
+
+    const Color red[] = {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}};
+    meshes[3].SetColors(red);
+    Frame(items);
+    EXPECT_EQ(backend().stats().frame.meshUploads, 1u);
+
+    for (int f = 0; f < 3; ++f) {
+        MakeQuad(dynamic, 0.1f + 0.01f * static_cast<float>(f), Color::White());
+        Frame(items);
+        EXPECT_EQ(backend().stats().frame.meshUploads, 1u) << "frame " << f;
+    }
+    EXPECT_EQ(backend().stats().frame.materialBinds, 1u);
+}
+
+TEST_F(GlBackendTest, TexturesAreSentOnceAndAgainAfterAChange) {
+    Mesh quad;
+    MakeQuad(quad, 1.0f, Color::White());
+    auto tex = std::make_shared<Texture>(2, 2, Color32{0, 255, 0, 255});
+    const MaterialPtr mat = Material::Create(kUnlitShader);
+    mat->SetMainTexture(tex);
+    const RenderItem item{&quad, mat.get(), Mat4{}, 0};
+    Frame(std::span(&item, 1));
+    EXPECT_EQ(backend().stats().frame.textureUploads, 1u);
+    EXPECT_EQ(ScreenPixel(32, 32), (Color32{0, 255, 0, 255}));
+    Frame(std::span(&item, 1));
+    EXPECT_EQ(backend().stats().frame.textureUploads, 0u);
+    tex->SetAllPixels(std::vector<Color32>(4, Color32{255, 0, 0, 255}));
+    Frame(std::span(&item, 1));
+    EXPECT_EQ(backend().stats().frame.textureUploads, 1u);
+    EXPECT_EQ(ScreenPixel(32, 32), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(GlBackendTest, TextureLayerFollowsTextureAlpha) {
+    Mesh quad;
+    MakeQuad(quad, 1.0f, Color{1, 0, 0});
+    const MaterialPtr mat = Material::Create(kLitShader);
+    mat->SetMainTexture(std::make_shared<Texture>(1, 1, Color32{0, 0, 255, 255}));
+    const RenderItem item{&quad, mat.get(), Mat4{}, 0};
+    struct Case {
+        float alpha;
+        Color32 expect;
+    } cases[] = {{0.0f, {255, 0, 0, 255}}, {1.0f, {0, 0, 255, 255}}, {0.5f, {128, 0, 128, 255}}};
+    for (const Case& c : cases) {
+        mat->SetFloat("_TextureAlpha", c.alpha);
+        Frame(std::span(&item, 1));
+        const Color32 p = ScreenPixel(32, 32);
+        EXPECT_NEAR(p.r, c.expect.r, 2) << c.alpha;
+        EXPECT_NEAR(p.b, c.expect.b, 2) << c.alpha;
+    }
+}
+
+TEST_F(GlBackendTest, RenderTargetReadsBackAndShowsInTheInterface) {
+    Mesh quad;
+    MakeQuad(quad, 0.5f, Color{1, 1, 0});
+    const MaterialPtr mat = Material::Create(kLitShader);
+    RenderTexture target(16, 16);
+    CameraView iconCam = camera_;
+    iconCam.target = &target;
+    iconCam.background = Color{0, 1, 0, 1};
+    const RenderItem item{&quad, mat.get(), Mat4{}, 0};
+    renderer_.Render(backend(), std::span(&iconCam, 1), std::span(&item, 1), nullptr, width(),
+                     height());
+
+    Texture icon(20, 20, Color32{1, 2, 3, 4});
+    ASSERT_TRUE(target.ReadPixels(icon, 2, 2));
+    EXPECT_EQ(icon.GetPixel(0, 0), (Color32{1, 2, 3, 4}));          // outside the copy
+    EXPECT_EQ(icon.GetPixel(3, 3), (Color32{0, 255, 0, 255}));      // background
+    EXPECT_EQ(icon.GetPixel(10, 10), (Color32{255, 255, 0, 255}));  // the quad, front lit
+
+    // The interface shows the target's picture directly, no copy through the CPU.
+    UiDrawList ui;
+    ui.canvasSize = {64, 64};
+    const UiVertex v[] = {{{0, 0}, {0, 0}, Color::White()},
+                          {{0, 64}, {0, 1}, Color::White()},
+                          {{64, 64}, {1, 1}, Color::White()},
+                          {{64, 0}, {1, 0}, Color::White()}};
+    ui.vertices.assign(std::begin(v), std::end(v));
+    ui.indices = {0, 1, 2, 2, 3, 0};
+    ui.commands.push_back({target.texture().get(), {}, 0, 6});
+    Frame({}, &ui);
+    EXPECT_EQ(ScreenPixel(2, 2), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(ScreenPixel(32, 32), (Color32{255, 255, 0, 255}));
+}
+
+TEST_F(GlBackendTest, InterfaceCommandsDrawInOrderInsideTheirClip) {
+    UiDrawList ui;
+    ui.canvasSize = {32, 32};  // half the screen's pixels: the interface scales up
+    auto quad = [&](float x0, float y0, float x1, float y1, Color c) {
+        const auto base = static_cast<uint32_t>(ui.vertices.size());
+        ui.vertices.push_back({{x0, y0}, {}, c});
+        ui.vertices.push_back({{x0, y1}, {}, c});
+        ui.vertices.push_back({{x1, y1}, {}, c});
+        ui.vertices.push_back({{x1, y0}, {}, c});
+        for (uint32_t i : {0u, 1u, 2u, 2u, 3u, 0u})
+            ui.indices.push_back(base + i);
+    };
+    quad(0, 0, 32, 32, Color{1, 0, 0, 1});
+    quad(0, 0, 32, 32, Color{1, 1, 1, 0.5f});
+    ui.commands.push_back({nullptr, {}, 0, 6});
+    ui.commands.push_back({nullptr, Rect{0, 0, 16, 32}, 6, 6});  // only the left half
+    ui.commands.push_back({nullptr, {}, 6, 1000});               // past the end: skipped
+    Frame({}, &ui);
+    const Color32 left = ScreenPixel(10, 32);
+    const Color32 right = ScreenPixel(50, 32);
+    EXPECT_EQ(right, (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(left.r, 255);
+    EXPECT_NEAR(left.g, 128, 2);  // white at half alpha over red
+    EXPECT_EQ(backend().stats().frame.uiDrawCalls, 2u);
+}
+
+TEST_F(GlBackendTest, MeshWithAnIndexPastItsVerticesIsNotDrawn) {
+    test::LogCapture log;
+    Mesh bad;
+    const Vec3 v[] = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}};
+    const int32_t i[] = {0, 1, 7};
+    bad.SetVertices(v);
+    bad.SetIndices(i);
+    const MaterialPtr mat = Material::Create(kLitShader);
+    const RenderItem item{&bad, mat.get(), Mat4{}, 0};
+    Frame(std::span(&item, 1));
+    EXPECT_EQ(backend().stats().frame.drawCalls, 0u);
+    EXPECT_TRUE(log.ContainsError("index 7"));
+    EXPECT_EQ(ScreenPixel(20, 40), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(GlBackendTest, EveryBuiltInShaderCompiles) {
+    test::LogCapture log;
+    Mesh quad;
+    MakeQuad(quad, 0.5f, Color::White());
+    std::vector<MaterialPtr> mats;
+    for (std::string_view name : {kLitShader, kUnlitShader, kInterfaceShader})
+        mats.push_back(Material::Create(name));
+    std::vector<RenderItem> items;
+    for (const MaterialPtr& m : mats)
+        items.push_back({&quad, m.get(), Mat4{}, 0});
+    Frame(items);
+    EXPECT_EQ(backend().stats().frame.drawCalls, 3u);
+    for (const auto& line : log.lines())
+        EXPECT_NE(line.level, Log::Level::Error) << line.text;
+}
+
+TEST_F(GlBackendTest, BrokenShaderIsReportedByNameAndDrawsNothing) {
+    test::LogCapture log;
+    const ShaderPtr broken = Shader::Register(
+        {"Test/Broken", LitVertexSource(), "#version 300 es\nvoid main() { oops }\n", {}, {}});
+    Material mat(broken);
+    Mesh quad;
+    MakeQuad(quad, 1.0f, Color::White());
+    const RenderItem item{&quad, &mat, Mat4{}, 0};
+    Frame(std::span(&item, 1));
+    EXPECT_TRUE(log.ContainsError("Test/Broken"));
+    EXPECT_EQ(backend().stats().frame.drawCalls, 0u);
+}
+
+}  // namespace
+}  // namespace facet::engine

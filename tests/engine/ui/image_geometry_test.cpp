@@ -1,0 +1,98 @@
+#include "engine/ui/image_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace facet::engine {
+namespace {
+
+const Rect kFullUv{0, 0, 1, 1};
+
+// Area covered by the mesh's triangles (they never overlap).
+float CoveredArea(const UiMesh& mesh) {
+    float area = 0.0f;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec2 a = mesh.vertices[mesh.indices[i]].position;
+        const Vec2 b = mesh.vertices[mesh.indices[i + 1]].position;
+        const Vec2 c = mesh.vertices[mesh.indices[i + 2]].position;
+        area += 0.5f * std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    }
+    return area;
+}
+
+TEST(ImageGeometry, HorizontalFillGrowsFromItsOriginEdge) {
+    struct Case {
+        int origin;
+        float amount;
+        float xMin, xMax, uMin, uMax;
+    };
+    const Case cases[] = {
+        {fill_origin::kLeft, 0.25f, 0, 50, 0, 0.25f},
+        {fill_origin::kRight, 0.25f, 150, 200, 0.75f, 1},
+        {fill_origin::kLeft, 1.5f, 0, 200, 0, 1},  // clamped
+    };
+    for (const Case& c : cases) {
+        UiMesh mesh;
+        AppendFilledImage(mesh, {0, 0, 200, 100}, kFullUv, Color::White(),
+                          {FillMethod::Horizontal, c.origin, c.amount, true});
+        ASSERT_EQ(mesh.vertices.size(), 4u);
+        float xMin = 1e9f, xMax = -1e9f, uMin = 1e9f, uMax = -1e9f;
+        for (const UiVertex& v : mesh.vertices) {
+            xMin = std::min(xMin, v.position.x);
+            xMax = std::max(xMax, v.position.x);
+            uMin = std::min(uMin, v.uv.x);
+            uMax = std::max(uMax, v.uv.x);
+        }
+        EXPECT_FLOAT_EQ(xMin, c.xMin);
+        EXPECT_FLOAT_EQ(xMax, c.xMax);
+        EXPECT_FLOAT_EQ(uMin, c.uMin);
+        EXPECT_FLOAT_EQ(uMax, c.uMax);
+    }
+}
+
+TEST(ImageGeometry, EmptyFillDrawsNothing) {
+    UiMesh mesh;
+    AppendFilledImage(mesh, {0, 0, 10, 10}, kFullUv, Color::White(),
+                      {FillMethod::Radial360, 0, 0.0f, true});
+    EXPECT_TRUE(mesh.empty());
+}
+
+TEST(ImageGeometry, RadialFillCoversItsShareOfTheRectangle) {
+    // A sweep through a whole quadrant of a square covers exactly that quarter; other amounts
+    // are checked on the slice's area for a square, where angle and area are proportional only
+    // at multiples of 1/8.
+    for (float amount : {0.125f, 0.25f, 0.5f, 0.625f, 0.875f, 1.0f}) {
+        UiMesh mesh;
+        AppendFilledImage(mesh, {10, 20, 100, 100}, kFullUv, Color::White(),
+                          {FillMethod::Radial360, fill_origin::kRadialTop, amount, true});
+        EXPECT_NEAR(CoveredArea(mesh), 10000.0f * amount, 1.0f) << amount;
+    }
+}
+
+TEST(ImageGeometry, RadialFillSweepsClockwiseFromTheOrigin) {
+    // From the top, clockwise, a quarter covers the upper-right quadrant of the square.
+    UiMesh mesh;
+    AppendFilledImage(mesh, {0, 0, 100, 100}, kFullUv, Color::White(),
+                      {FillMethod::Radial360, fill_origin::kRadialTop, 0.25f, true});
+    for (const UiVertex& v : mesh.vertices) {
+        EXPECT_GE(v.position.x, 50.0f - 1e-3f);
+        EXPECT_GE(v.position.y, 50.0f - 1e-3f);
+        EXPECT_FLOAT_EQ(v.uv.x, v.position.x / 100.0f);  // the sprite does not slide
+    }
+    UiMesh ccw;
+    AppendFilledImage(ccw, {0, 0, 100, 100}, kFullUv, Color::White(),
+                      {FillMethod::Radial360, fill_origin::kRadialTop, 0.25f, false});
+    for (const UiVertex& v : ccw.vertices)
+        EXPECT_LE(v.position.x, 50.0f + 1e-3f);
+}
+
+TEST(ImageGeometry, PreserveAspectKeepsThePivotPoint) {
+    const Rect fitted = FitPreservingAspect({0, 0, 200, 100}, 1.0f, {0.5f, 0.5f});
+    EXPECT_EQ(fitted, Rect(50, 0, 100, 100));
+    const Rect tall = FitPreservingAspect({0, 0, 100, 200}, 2.0f, {0.5f, 0.0f});
+    EXPECT_EQ(tall, Rect(0, 0, 100, 50));
+}
+
+}  // namespace
+}  // namespace facet::engine

@@ -1,0 +1,151 @@
+// The shipped texts: every key the game uses has a text in every language, and all languages
+// fill in the same parameters, so no label turns up blank, as its key, or with a stray {name}.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "engine/l10n/localization_table.h"
+#include "engine/l10n/text_template.h"
+#include "ui/text_keys.h"
+
+namespace facet::ui {
+namespace {
+
+const std::filesystem::path kResources = std::filesystem::path(FACET_SOURCE_DIR) / "resources";
+const std::vector<std::string> kLanguages{"en", "zh"};
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string PigmentKey(std::string name) {
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return "PIGMENT_" + Upper(name);
+}
+
+std::set<std::string> ParameterSet(std::string_view spaced) {
+    std::set<std::string> names;
+    std::istringstream in{std::string(spaced)};
+    for (std::string name; in >> name;)
+        names.insert(name);
+    return names;
+}
+
+// One column of a catalogue configuration: line 1 skipped, line 2 the header, items until a
+// line whose column is empty.
+std::vector<std::string> ConfigColumn(const std::filesystem::path& file,
+                                      const std::string& column) {
+    std::istringstream in(ReadFile(file));
+    std::string line;
+    std::getline(in, line);
+    std::getline(in, line);
+    const auto split = [](std::string l) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        std::vector<std::string> fields;
+        std::stringstream s(l);
+        for (std::string f; std::getline(s, f, ',');)
+            fields.push_back(f);
+        return fields;
+    };
+    const auto header = split(line);
+    const auto at = std::find(header.begin(), header.end(), column);
+    if (at == header.end())
+        return {};
+    const auto index = static_cast<std::size_t>(at - header.begin());
+    std::vector<std::string> values;
+    while (std::getline(in, line)) {
+        const auto fields = split(line);
+        if (index >= fields.size() || fields[index].empty())
+            break;
+        values.push_back(fields[index]);
+    }
+    return values;
+}
+
+class GameTexts : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        for (const auto& code : kLanguages) {
+            const auto file = kResources / "Localization" / (code + ".txt");
+            auto parsed = engine::ParseLocalizationTable(ReadFile(file), file.string());
+            ASSERT_TRUE(parsed.table) << parsed.error;
+            tables_.emplace(code, std::move(*parsed.table));
+        }
+    }
+    static void TearDownTestSuite() { tables_.clear(); }
+
+    // Checks that `key` has a non-empty text in every language, with exactly `parameters`.
+    static void ExpectText(const std::string& key, const std::set<std::string>& parameters) {
+        for (const auto& [code, table] : tables_) {
+            const std::string* text = table.Find(key);
+            ASSERT_NE(text, nullptr) << key << " has no text in " << code;
+            EXPECT_FALSE(text->empty()) << key << " is empty in " << code;
+            EXPECT_EQ(engine::TemplateParameterNames(*text), parameters)
+                << key << " in " << code << ": \"" << *text << "\"";
+        }
+    }
+
+    static inline std::map<std::string, engine::LocalizationTable> tables_;
+};
+
+TEST_F(GameTexts, EveryFixedKeyHasItsTextAndParametersInEveryLanguage) {
+    for (const auto& key : kFixedTextKeys)
+        ExpectText(std::string(key.key), ParameterSet(key.parameters));
+}
+
+TEST_F(GameTexts, EveryChapterPenAndPigmentTitleHasAText) {
+    for (int i = 0; i < kChapterTitleCount; ++i)
+        ExpectText(ChapterTitleKey(i), {});
+    for (const auto pen : kShippedPens)
+        ExpectText("PEN_" + Upper(std::string(pen)), {});
+    for (const auto pigment : kShippedPigments)
+        ExpectText(PigmentKey(std::string(pigment)), {});
+}
+
+TEST_F(GameTexts, TheConfiguredPensAndPigmentsHaveTitles) {
+    const auto pens = kResources / "Configs/pens.config";
+    const auto pigments = kResources / "Configs/pigment.config";
+    if (!std::filesystem::exists(pens) || !std::filesystem::exists(pigments))
+        GTEST_SKIP() << "the catalogue configurations are not in the resources";
+    const auto penNames = ConfigColumn(pens, "pens_icon");
+    const auto pigmentNames = ConfigColumn(pigments, "pigments_name");
+    EXPECT_FALSE(penNames.empty());
+    EXPECT_FALSE(pigmentNames.empty());
+    for (const auto& pen : penNames)
+        ExpectText("PEN_" + Upper(pen), {});
+    for (const auto& pigment : pigmentNames)
+        ExpectText(PigmentKey(pigment), {});
+}
+
+TEST_F(GameTexts, AllLanguagesHoldTheSameKeys) {
+    const auto reference = tables_.at("en").Keys();
+    for (const auto& [code, table] : tables_)
+        EXPECT_EQ(table.Keys(), reference) << code;
+}
+
+TEST_F(GameTexts, EveryKeyIsUpperSnakeCase) {
+    for (const auto& key : tables_.at("en").Keys()) {
+        EXPECT_TRUE(std::all_of(key.begin(), key.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        })) << key;
+    }
+}
+
+}  // namespace
+}  // namespace facet::ui
