@@ -182,6 +182,10 @@ void Animator::Apply(const AnimationClip& clip, float time) {
             case AnimProperty::Custom: {
                 const std::span<const float> values(v.data(),
                                                     static_cast<size_t>(track.valueCount));
+                if (auto it = setters_.find(track.customName); it != setters_.end()) {
+                    it->second(*target, values);
+                    break;
+                }
                 for (size_t i = 0; i < target->componentCount(); ++i)
                     if (target->GetComponentAt(i)->SetAnimatedProperty(track.customName, values))
                         break;
@@ -191,11 +195,22 @@ void Animator::Apply(const AnimationClip& clip, float time) {
     }
 }
 
-void Animator::OnEnable() {
+void Animator::SetPropertySetter(std::string property, PropertySetter setter) {
+    if (setter)
+        setters_[std::move(property)] = std::move(setter);
+    else
+        setters_.erase(property);
+}
+
+void Animator::ResetToDefaultStates() {
     for (Layer& l : layers_) {
         l.current = l.defaultState;
         l.time = 0.0f;
     }
+}
+
+void Animator::OnEnable() {
+    ResetToDefaultStates();
     AnimationSystem::Of(world()).Add(this);
 }
 

@@ -12,7 +12,9 @@
 // clamped state stops at 1 and holds its last keys. Enabling the animator (re)enters each
 // layer's default state, the first state added unless set otherwise.
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -45,6 +47,8 @@ class Animator : public Component, public Animated {
     void AddState(std::string name, std::shared_ptr<const AnimationClip> clip, int layer = 0);
     bool SetDefaultState(std::string_view state, int layer = 0);
     bool HasState(std::string_view state, int layer = -1) const;
+    // Every layer back to its default state at time 0 (what enabling does).
+    void ResetToDefaultStates();
 
     // ---- playing ----
     // Starts `state` at `normalizedTime` on `layer`, or with layer -1 on every layer that has
@@ -64,6 +68,11 @@ class Animator : public Component, public Animated {
     bool GetBool(const std::string& name) const;
     void SetFloat(const std::string& name, float value) { floats_[name] = value; }
     float GetFloat(const std::string& name) const;
+
+    // Custom track properties ("color", "alpha", ...) go to the target node's components
+    // (Component::SetAnimatedProperty); a setter given here takes that property instead.
+    using PropertySetter = std::function<void(Node& target, std::span<const float> value)>;
+    void SetPropertySetter(std::string property, PropertySetter setter);
 
     // Applies the current pose at once (the frame's animation step does this by itself).
     void Evaluate();
@@ -89,6 +98,7 @@ class Animator : public Component, public Animated {
     std::vector<Layer> layers_{Layer{}};
     std::unordered_map<std::string, bool> bools_;
     std::unordered_map<std::string, float> floats_;
+    std::unordered_map<std::string, PropertySetter> setters_;
     float speed_ = 1.0f;
 };
 

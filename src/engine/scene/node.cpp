@@ -30,6 +30,7 @@ void Node::SetActive(bool active) {
     if (activeSelf_ == active)
         return;
     activeSelf_ = active;
+    ++world_->structureVersion_;
     std::vector<Component*> affected;
     RefreshHierarchyActivity(affected);
     world_->RefreshAll(affected);
@@ -84,6 +85,7 @@ void Node::DetachFromParent() {
 }
 
 void Node::AttachTo(Node* parent, size_t index) {
+    ++world_->structureVersion_;
     parent_ = parent;
     auto& siblings = world_->SiblingsOf(this);
     index = std::min(index, siblings.size());
@@ -144,6 +146,7 @@ bool Node::SetSiblingIndex(int index) {
     const int current = GetSiblingIndex();
     if (current == target)
         return true;
+    ++world_->structureVersion_;
     auto from = siblings.begin() + current;
     auto to = siblings.begin() + target;
     if (current < target)

@@ -136,22 +136,30 @@ RoutineTask* RoutineScheduler::FindTask(uint64_t id) const {
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
+    ++resuming_;
     if (RoutineTask* t = FindTask(handle.id))
         Release(*t);
+    --resuming_;
     Compact();
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
-    for (auto& t : tasks_)
-        if (t->owner == owner && !t->stopped)
-            Release(*t);
+    // By index, and with compaction held off: freeing a routine runs its locals' destructors,
+    // which may start or stop routines themselves.
+    ++resuming_;
+    for (size_t i = 0; i < tasks_.size(); ++i)
+        if (tasks_[i]->owner == owner && !tasks_[i]->stopped)
+            Release(*tasks_[i]);
+    --resuming_;
     Compact();
 }
 
 void RoutineScheduler::StopEverything() {
-    for (auto& t : tasks_)
-        if (!t->stopped)
-            Release(*t);
+    ++resuming_;
+    for (size_t i = 0; i < tasks_.size(); ++i)
+        if (!tasks_[i]->stopped)
+            Release(*tasks_[i]);
+    --resuming_;
     Compact();
 }
 
@@ -167,7 +175,7 @@ size_t RoutineScheduler::runningCount() const {
 
 void RoutineScheduler::Compact() {
     if (resuming_ > 0)
-        return;  // a resume loop is walking the list by index
+        return;  // a loop is walking the list by index
     std::erase_if(tasks_, [](const auto& t) { return t->stopped && t->stack.empty(); });
 }
 

@@ -221,6 +221,8 @@ void World::Step(double realSeconds) {
 }
 
 void World::SetPaused(bool paused) {
+    if (paused_ == paused)
+        return;  // a repeated pause (or resume) from the host is not a second one
     paused_ = paused;
     const size_t count = order_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -337,6 +339,7 @@ void World::FreeMarked() {
             }
             auto& siblings = SiblingsOf(n);
             std::erase_if(siblings, [n](const auto& p) { return p.get() == n; });
+            ++structureVersion_;
         }
         std::erase_if(order_, [&freed](const Component* c) { return freed.count(c) > 0; });
     }

@@ -96,7 +96,8 @@ class World {
     int AddHook(FramePhase phase, std::function<void()> hook);
     void RemoveHook(int id);
 
-    // Broadcast OnApplicationPause(paused) to every active, enabled component.
+    // Broadcasts OnApplicationPause(paused) to every active, enabled component, in creation
+    // order, when the state changes.
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
 
@@ -115,6 +116,10 @@ class World {
     Component* ComponentById(uint64_t id) const;
 
     RoutineScheduler& routines() { return routines_; }
+
+    // Increases whenever a node is added, removed, moved, reordered or (de)activated: drawing
+    // and layout code compare it to know when to walk the tree again.
+    uint64_t structureVersion() const { return structureVersion_; }
 
     template <typename T>
     T& Service();
@@ -163,6 +168,7 @@ class World {
     int callbackDepth_ = 0;
     int nextHookId_ = 1;
     uint64_t nextComponentId_ = 1;
+    uint64_t structureVersion_ = 1;
     bool paused_ = false;
     bool tearingDown_ = false;
 };

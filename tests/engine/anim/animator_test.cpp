@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 #include "anim_fixture.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "support/log_capture.h"
 
 namespace facet::engine::test {
@@ -131,6 +134,26 @@ TEST_F(AnimTest, TracksDriveActivityAndCustomColourOfChildren) {
     EXPECT_TRUE(flash->activeSelf());  // a switch at its key, not a blend
 }
 
+TEST_F(AnimTest, APropertySetterTakesACustomPropertyBeforeTheComponents) {
+    Node* root = world.CreateNode("Root");
+    auto* tint = root->AddComponent<Tint>();
+    auto clip = std::make_shared<AnimationClip>();
+    clip->length = 1.0f;
+    clip->tracks.push_back(
+        AnimationTrack::Custom("", "alpha", 1, {{0.0f, {0.0f}}, {1.0f, {1.0f}}}));
+    clip->tracks.push_back(AnimationTrack::Colour("", {{0.0f, Color(0, 1, 0, 1)}}));
+    auto* a = root->AddComponent<Animator>();
+    float alpha = -1.0f;
+    a->SetPropertySetter("alpha", [&](Node& target, std::span<const float> v) {
+        EXPECT_EQ(&target, root);
+        alpha = v[0];
+    });
+    a->AddState("fade", clip);
+    Steps(3);
+    EXPECT_NEAR(alpha, 0.3f, 1e-5f);
+    EXPECT_EQ(tint->color, Color(0, 1, 0, 1));  // "color" still reaches the component
+}
+
 TEST_F(AnimTest, LayersPlayIndependentlyAndMinusOnePlaysOnEveryLayerWithTheState) {
     Node* n = world.CreateNode("Hud");
     n->CreateChild("Content");
@@ -163,9 +186,13 @@ TEST_F(AnimTest, ClonedAnimatorAnimatesTheClonesChildren) {
 }
 
 struct ParseCase {
+    const char* label;
     const char* json;
     const char* fault;  // nullptr: parses
 };
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class ClipParsing : public ::testing::TestWithParam<ParseCase> {};
 
@@ -184,22 +211,26 @@ TEST_P(ClipParsing, AcceptsGoodClipsAndNamesTheFaultOfBadOnes) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ClipParsing,
     ::testing::Values(
-        ParseCase{R"({"name":"popup_show","length":0.25,"tracks":[{"path":"Content",
+        ParseCase{"ScaleTrack", R"({"name":"popup_show","length":0.25,"tracks":[{"path":"Content",
                     "property":"localScale","keys":[[0,0,0,0],[0.25,1,1,1]]}]})",
                   nullptr},
-        ParseCase{R"({"name":"fade","length":1,"loop":true,"tracks":[{"property":"alpha",
+        ParseCase{"CustomAlpha",
+                  R"({"name":"fade","length":1,"loop":true,"tracks":[{"property":"alpha",
                     "keys":[[0,0],[1,1]]}]})",
                   nullptr},
-        ParseCase{R"({"name":"x","length":1,"tracks":[{"property":"localScale",
+        ParseCase{"WrongValueCount", R"({"name":"x","length":1,"tracks":[{"property":"localScale",
                     "keys":[[0,1,1]]}]})",
                   "have 3 values, not 2"},
-        ParseCase{R"({"name":"x","length":1,"tracks":[{"property":"active",
+        ParseCase{"BackwardsKeys", R"({"name":"x","length":1,"tracks":[{"property":"active",
                     "keys":[[1,1],[0,0]]}]})",
                   "backwards"},
-        ParseCase{R"({"name":"x","length":-1})", "\"length\""},
-        ParseCase{R"({"length":1})", "\"name\""}, ParseCase{R"([1,2])", "not a JSON object"},
-        ParseCase{R"({"name":"x","length":1,"tracks":[{"keys":[[0,1]]}]})", "\"property\""},
-        ParseCase{"{\"name\":", "not a JSON object"}));
+        ParseCase{"NegativeLength", R"({"name":"x","length":-1})", "\"length\""},
+        ParseCase{"NoName", R"({"length":1})", "\"name\""},
+        ParseCase{"NotAnObject", R"([1,2])", "not a JSON object"},
+        ParseCase{"NoProperty", R"({"name":"x","length":1,"tracks":[{"keys":[[0,1]]}]})",
+                  "\"property\""},
+        ParseCase{"Truncated", "{\"name\":", "not a JSON object"}),
+    [](const auto& param) { return std::string(param.param.label); });
 
 TEST(ClipParsingValues, ParsedClipSamplesAsWritten) {
     std::string error;
@@ -215,6 +246,48 @@ TEST(ClipParsingValues, ParsedClipSamplesAsWritten) {
     EXPECT_EQ(t.path, "A/B");
     EXPECT_FLOAT_EQ(t.Sample(1.0f)[3], 0.5f);
     EXPECT_FLOAT_EQ(t.Sample(5.0f)[0], 1.0f);
+}
+
+}  // namespace
+}  // namespace facet::engine::test
+
+namespace facet::engine::test {
+namespace {
+
+TEST_F(AnimTest, ControllerFromJsonSetsUpLayersStatesAndDefaults) {
+    std::string error;
+    const auto controller = ParseAnimatorController(R"({"layers": [
+        {"default": "tools_hide", "states": [
+            {"name": "tools_show", "clip": {"name": "s", "length": 0.2,
+              "tracks": [{"path": "Content", "property": "localPosition",
+                          "keys": [[0, 0, -100, 0], [0.2, 0, 0, 0]]}]}},
+            {"name": "tools_hide", "speed": 2, "clip": null}]},
+        {"states": [{"name": "notification", "clip": null}]}]})",
+                                                    "anims/tools.json", error);
+    ASSERT_TRUE(controller) << error;
+    Node* panel = world.CreateNode("ToolsPanel");
+    panel->CreateChild("Content");
+    auto* a = panel->AddComponent<Animator>();
+    controller->Apply(*a);
+    EXPECT_EQ(a->layerCount(), 2);
+    EXPECT_TRUE(a->IsInState("tools_hide", 0));
+    EXPECT_TRUE(a->IsInState("notification", 1));
+    a->Play("tools_show");
+    Steps(1);
+    ExpectNear(panel->Find("Content")->localPosition(), {0, -50, 0});
+}
+
+TEST(ControllerParsing, NamesTheFaultyPlace) {
+    std::string error;
+    EXPECT_FALSE(ParseAnimatorController(
+        R"({"layers": [{"default": "missing", "states": [{"name": "a", "clip": null}]}]})",
+        "anims/x.json", error));
+    EXPECT_NE(error.find("anims/x.json: layer 0: the default state \"missing\""), std::string::npos)
+        << error;
+    EXPECT_FALSE(ParseAnimatorController(
+        R"({"layers": [{"states": [{"name": "a", "clip": {"name": "c", "length": -2}}]}]})",
+        "anims/y.json", error));
+    EXPECT_NE(error.find("anims/y.json: layer 0, state 0: \"length\""), std::string::npos) << error;
 }
 
 }  // namespace

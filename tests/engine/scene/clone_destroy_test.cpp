@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/scene/component_ref.h"
 #include "recorder.h"
 #include "support/log_capture.h"
 
@@ -254,6 +255,25 @@ TEST_F(SceneTest, DestroyingAnInactiveBranchSendsOnlyOnDestroyToWhatWasAwake) {
     world.Destroy(p);
     world.CollectDestroyed();
     EXPECT_EQ(journal, (Journal{"awake.OnDestroy"}));
+}
+
+}  // namespace
+}  // namespace facet::engine::test
+
+namespace facet::engine::test {
+namespace {
+
+TEST_F(SceneTest, ComponentRefTurnsNullOnceTheComponentIsDestroyed) {
+    Node* n = world.CreateNode("N");
+    auto* r = n->AddComponent<Recorder>(&journal, "r");
+    const ComponentRef<Recorder> ref(r);
+    EXPECT_EQ(ref.get(), r);
+    EXPECT_EQ(ref->label(), "r");
+    world.Destroy(n);
+    EXPECT_FALSE(ref);
+    world.Step();
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_FALSE(ComponentRef<Recorder>());
 }
 
 }  // namespace

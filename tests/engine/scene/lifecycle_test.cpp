@@ -133,6 +133,7 @@ TEST_F(SceneTest, PauseAndResumeReachActiveEnabledComponents) {
     off->SetActive(false);
     journal.clear();
     world.SetPaused(true);
+    world.SetPaused(true);  // repeated: not a second pause
     EXPECT_TRUE(world.paused());
     world.SetPaused(false);
     EXPECT_EQ(journal, (Journal{"a.Pause", "a.Resume"}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <stdexcept>
 
 #include "recorder.h"
@@ -101,10 +103,14 @@ TEST_F(RoutineTest, NextFrameResumesAfterUpdatesAndEndOfFrameAfterRendering) {
 }
 
 struct TableCase {
+    const char* label;
     float seconds;
     float step;
     int expectedFrame;
 };
+void PrintTo(const TableCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class WaitTable : public RoutineTest, public ::testing::WithParamInterface<TableCase> {};
 
@@ -122,11 +128,13 @@ TEST_P(WaitTable, WaitSecondsResumesInTheFrameWhereTheTimeIsUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedSteps, WaitTable,
-                         ::testing::Values(TableCase{1.0f, 0.1f, 10},
-                                           TableCase{1.0f, 1.0f / 60.0f, 60},
-                                           TableCase{0.5f, 1.0f / 30.0f, 15},
-                                           TableCase{2.0f, 0.3f, 7},  // 2.1 s: first past 2
-                                           TableCase{0.0f, 0.1f, 1}));
+                         ::testing::Values(TableCase{"OneSecondInTenths", 1.0f, 0.1f, 10},
+                                           TableCase{"OneSecondAt60", 1.0f, 1.0f / 60.0f, 60},
+                                           TableCase{"HalfSecondAt30", 0.5f, 1.0f / 30.0f, 15},
+                                           // 2.1 s is the first step past 2 s
+                                           TableCase{"TwoSecondsInLongSteps", 2.0f, 0.3f, 7},
+                                           TableCase{"ZeroWaitsOneFrame", 0.0f, 0.1f, 1}),
+                         [](const auto& param) { return std::string(param.param.label); });
 
 TEST_F(RoutineTest, WaitSecondsStandsStillAtTimeScaleZero) {
     host->StartRoutine(host->WaitThenNote(0.5f));
@@ -191,6 +199,33 @@ TEST_F(RoutineTest, StopByHandleStopsOnlyThatRoutine) {
     host->StopRoutine(a);  // a stale handle is harmless
     host->StopAllRoutines();
     EXPECT_EQ(live, 0);
+}
+
+// Freeing a stopped routine runs its locals' destructors, which may reach the scheduler again.
+struct Reentrant {
+    Host* host;
+    ~Reentrant() {
+        host->StopAllRoutines();
+        host->StartRoutine(host->Frames());
+    }
+};
+
+TEST_F(RoutineTest, LocalsThatStopAndStartRoutinesWhileBeingFreedAreSafe) {
+    struct Local : Component {
+        Host* host = nullptr;
+        Routine Hold() {
+            Reentrant r{host};
+            co_await WaitSeconds{100};
+        }
+    };
+    auto* local = node->AddComponent<Local>();
+    local->host = host;
+    for (int i = 0; i < 3; ++i)
+        local->StartRoutine(local->Hold());
+    local->StopAllRoutines();
+    StepFrames(2);
+    EXPECT_TRUE(Saw("h.next@1"));
+    EXPECT_EQ(world.routines().runningCount(), 0u);
 }
 
 TEST_F(RoutineTest, ARoutineMayStopItself) {

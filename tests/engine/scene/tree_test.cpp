@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "recorder.h"
 #include "support/log_capture.h"
 
@@ -112,6 +114,30 @@ TEST_F(SceneTest, SetParentKeepsWorldOrLocalTransformAsAsked) {
     m->SetParent(holder, false);
     ExpectNear(m->localPosition(), {1, 0, 0});
     ExpectNear(m->position(), {10, 2, 0});
+}
+
+TEST_F(SceneTest, StructureVersionMovesWithEveryChangeOfTheTree) {
+    Node* p = world.CreateNode("P");
+    Node* a = p->CreateChild("a");
+    p->CreateChild("b");
+    uint64_t v = world.structureVersion();
+    const std::vector<std::function<void()>> changes = {
+        [&] { a->SetAsLastSibling(); },
+        [&] { a->SetActive(false); },
+        [&] { a->SetParent(nullptr); },
+        [&] { world.CreateNode("c"); },
+        [&] {
+            world.Destroy(a);
+            world.CollectDestroyed();
+        },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_GT(world.structureVersion(), v);
+        v = world.structureVersion();
+    }
+    p->SetLocalPosition({1, 2, 3});  // a move is not a change of structure
+    EXPECT_EQ(world.structureVersion(), v);
 }
 
 TEST_F(SceneTest, SetParentRefusesACycle) {
