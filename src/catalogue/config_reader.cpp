@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "catalogue/config_error.h"
+#include "engine/core/text_fields.h"
 
 namespace facet {
 
@@ -107,34 +108,11 @@ void ConfigReader::Fail(std::string_view column, std::string_view what) const {
 }
 
 std::vector<std::string_view> ConfigReader::SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const auto end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-        if (text[end] == '\r' && start < text.size() && text[start] == '\n')
-            ++start;
-    }
-    return lines;
+    return engine::SplitLines(text);
 }
 
 std::vector<std::string_view> ConfigReader::SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    while (true) {
-        const auto comma = line.find(',', start);
-        if (comma == std::string_view::npos) {
-            fields.push_back(line.substr(start));
-            return fields;
-        }
-        fields.push_back(line.substr(start, comma - start));
-        start = comma + 1;
-    }
+    return engine::SplitFields(line, ',');
 }
 
 }  // namespace facet
