@@ -1,6 +1,6 @@
 // A small scene rendered offscreen and compared with the expected image in tests/data/render:
-// lit prisms (true colour on the front faces, darker sides), a render target, the interface on
-// top.
+// lit prisms (true colour on the front faces, darker sides) under an empty interface. The
+// interface drawn for real has its own screenshot in the interface suite.
 
 #include <gtest/gtest.h>
 
@@ -48,8 +48,6 @@ struct Scene {
             Mat4::TRS({0, -0.5f, 0}, Quat::Euler(20, 35, 0), Vec3::One()));
         Add({-1, -1}, {0, 0.8f}, {1, -1}, kYellow,
             Mat4::TRS({0.2f, -2.9f, 0}, Quat::Euler(-25, -40, 10), Vec3::One()));
-        // The interface goes here: an image with a fill amount and Chinese and Latin text join
-        // once the interface system fills the draw list.
     }
 
     void Add(Vec2 a, Vec2 b, Vec2 c, Color color, const Mat4& transform) {
