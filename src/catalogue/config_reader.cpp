@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "catalogue/config_error.h"
 #include "engine/core/text_fields.h"
+#include "engine/resources/resources.h"
 
 namespace facet {
 
@@ -113,6 +115,21 @@ std::vector<std::string_view> ConfigReader::SplitLines(std::string_view text) {
 
 std::vector<std::string_view> ConfigReader::SplitFields(std::string_view line) {
     return engine::SplitFields(line, ',');
+}
+
+std::string ConfigReader::LoadPackaged(std::string_view resourcePath) {
+    auto text = engine::Resources::LoadText(resourcePath);
+    if (!text)
+        throw ConfigError(
+            fmt::format("{}: the file is missing from the game's resources", resourcePath));
+    return std::move(*text);
+}
+
+bool ConfigReader::SameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
 }
 
 }  // namespace facet
