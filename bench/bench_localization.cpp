@@ -46,7 +46,7 @@ void BM_LabelParameterChange(benchmark::State& state) {
     int price = 0;
     for (auto _ : state) {
         label.SetParameter("price", std::to_string(++price));
-        benchmark::DoNotOptimize(label.Text());
+        benchmark::DoNotOptimize(label.text());
     }
     l10n.Reset();
 }

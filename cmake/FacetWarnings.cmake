@@ -7,12 +7,3 @@ target_compile_options(facet_warnings INTERFACE
 if(FACET_WERROR)
     target_compile_options(facet_warnings INTERFACE -Werror)
 endif()
-
-# facet_library(NAME SOURCES... [DEPS ...]): one static library per subsystem folder.
-function(facet_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-    add_library(${name} STATIC ${ARG_SOURCES})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE facet_warnings)
-    set_property(GLOBAL APPEND PROPERTY FACET_LIBRARIES ${name})
-endfunction()

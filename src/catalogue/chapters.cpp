@@ -2,13 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "catalogue/catalogue_table.h"
 #include "catalogue/config_error.h"
 #include "catalogue/config_reader.h"
 #include "engine/core/random.h"
-#include "engine/resources/resources.h"
 
 namespace facet {
 
@@ -19,23 +16,13 @@ std::unique_ptr<Chapters>& instance() {
     return catalogue;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
-
 }  // namespace
 
 Chapters& Chapters::Instance() {
     auto& catalogue = instance();
     if (!catalogue) {
-        const auto text = engine::Resources::LoadText(kConfigPath);
-        if (!text)
-            throw ConfigError(
-                fmt::format("{}: the file is missing from the game's resources", kConfigPath));
-        catalogue = std::make_unique<Chapters>(*text);
+        const std::string text = ConfigReader::LoadPackaged(kConfigPath);
+        catalogue = std::make_unique<Chapters>(text);
     }
     return *catalogue;
 }
@@ -139,7 +126,7 @@ PictureDef* Chapters::GetRandomPicture() const {
 
 PictureDef* Chapters::GetPictureByName(std::string_view name) const {
     for (const auto& pic : AllPictures) {
-        if (EqualsIgnoringCase(pic->Name, name))
+        if (ConfigReader::SameName(pic->Name, name))
             return pic.get();
     }
     return nullptr;

@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "catalogue/config_error.h"
+#include "engine/core/text_fields.h"
+#include "engine/resources/resources.h"
 
 namespace facet {
 
@@ -107,34 +110,26 @@ void ConfigReader::Fail(std::string_view column, std::string_view what) const {
 }
 
 std::vector<std::string_view> ConfigReader::SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const auto end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-        if (text[end] == '\r' && start < text.size() && text[start] == '\n')
-            ++start;
-    }
-    return lines;
+    return engine::SplitLines(text);
 }
 
 std::vector<std::string_view> ConfigReader::SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    while (true) {
-        const auto comma = line.find(',', start);
-        if (comma == std::string_view::npos) {
-            fields.push_back(line.substr(start));
-            return fields;
-        }
-        fields.push_back(line.substr(start, comma - start));
-        start = comma + 1;
-    }
+    return engine::SplitFields(line, ',');
+}
+
+std::string ConfigReader::LoadPackaged(std::string_view resourcePath) {
+    auto text = engine::Resources::LoadText(resourcePath);
+    if (!text)
+        throw ConfigError(
+            fmt::format("{}: the file is missing from the game's resources", resourcePath));
+    return std::move(*text);
+}
+
+bool ConfigReader::SameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
 }
 
 }  // namespace facet

@@ -46,6 +46,12 @@ class ConfigReader {
     static std::vector<std::string_view> SplitLines(std::string_view text);
     static std::vector<std::string_view> SplitFields(std::string_view line);
 
+    // The text of a configuration file packaged with the game; throws a `ConfigError` naming the
+    // file when it is missing.
+    static std::string LoadPackaged(std::string_view resourcePath);
+    // Items are looked up by name without regard to ASCII case.
+    static bool SameName(std::string_view a, std::string_view b);
+
   private:
     std::string fileName_;
     std::string text_;  // a copy, so the reader never outlives the text it points into

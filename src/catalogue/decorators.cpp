@@ -9,7 +9,6 @@
 #include "catalogue/chapters.h"
 #include "catalogue/config_error.h"
 #include "catalogue/config_reader.h"
-#include "engine/resources/resources.h"
 #include "progress/user_progress.h"
 
 namespace facet {
@@ -23,28 +22,14 @@ std::unique_ptr<Decorators>& instance() {
     return catalogue;
 }
 
-std::string LoadConfig(const char* path) {
-    auto text = engine::Resources::LoadText(path);
-    if (!text)
-        throw ConfigError(fmt::format("{}: the file is missing from the game's resources", path));
-    return std::move(*text);
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
-
 }  // namespace
 
 Decorators& Decorators::Instance() {
     auto& catalogue = instance();
     if (!catalogue) {
         const Chapters& chapters = Chapters::Instance();
-        const std::string pens = LoadConfig(kPensPath);
-        const std::string pigments = LoadConfig(kPigmentsPath);
+        const std::string pens = ConfigReader::LoadPackaged(kPensPath);
+        const std::string pigments = ConfigReader::LoadPackaged(kPigmentsPath);
         catalogue = std::make_unique<Decorators>(pens, pigments, chapters);
     }
     return *catalogue;
@@ -148,7 +133,7 @@ int Decorators::GetPenIndex(const PenDecorator* pen) const {
 
 PigmentDecorator* Decorators::getPigmentByName(std::string_view name) const {
     for (const auto& pigment : Pigments) {
-        if (EqualsIgnoringCase(pigment->Name, name))
+        if (ConfigReader::SameName(pigment->Name, name))
             return pigment.get();
     }
     return nullptr;

@@ -1,6 +1,7 @@
 #include "economy/money_text.h"
 
 #include <cstdint>
+#include <span>
 
 #include "engine/core/number_format.h"
 
@@ -11,52 +12,54 @@ namespace {
 // Beyond three tenths of the largest double, amounts are shown as "infinity".
 constexpr double kInfinityBound = 5.393079404586947e307;
 
-std::string WithUnit(double value, double unit, const char* pattern, const char* suffix) {
-    return engine::NumberFormat::FormatCustom(value / unit, pattern) + suffix;
+// Amounts below `below` are shown in `unit`s with `pattern` and then `suffix`.
+struct Band {
+    double below;
+    double unit;
+    const char* pattern;
+    const char* suffix;
+};
+
+// Each list is in rising order; its last band takes every amount above the others (it has no
+// upper end of its own).
+constexpr Band kShortBands[] = {
+    {1e4, 1e3, "#.#", "K"}, {1e6, 1e3, "#", "K"},    {1e8, 1e6, "#.#", "M"},
+    {1e9, 1e6, "#", "M"},   {1e12, 1e9, "#.#", "B"}, {1e15, 1e12, "#.#", "MB"},
+    {0, 1e15, "#.#", "GB"},
+};
+constexpr Band kCounterBands[] = {
+    {1e6, 1e3, "#.#", "K"},
+    {1e9, 1e6, "#.##", "M"},
+    {1e12, 1e9, "#.##", "B"},
+    {0, 1e12, "#.##", "MB"},
+};
+
+std::string InBand(double value, const Band& band) {
+    return engine::NumberFormat::FormatCustom(value / band.unit, band.pattern) + band.suffix;
 }
 
-std::string Whole(double value) {
-    return std::to_string(static_cast<int32_t>(value));
+std::string Format(double value, std::span<const Band> bands) {
+    if (value < 0)
+        return "";
+    if (value > kInfinityBound)
+        return "infinity";
+    if (value < 1000)
+        return std::to_string(static_cast<int32_t>(value));
+    for (const Band& band : bands.first(bands.size() - 1)) {
+        if (value < band.below)
+            return InBand(value, band);
+    }
+    return InBand(value, bands.back());
 }
 
 }  // namespace
 
 std::string getMoneyStringShort(double value) {
-    if (value < 0)
-        return "";
-    if (value > kInfinityBound)
-        return "infinity";
-    if (value < 1000)
-        return Whole(value);
-    if (value < 10000)
-        return WithUnit(value, 1000, "#.#", "K");
-    if (value < 1000000)
-        return WithUnit(value, 1000, "#", "K");
-    if (value < 1e8)
-        return WithUnit(value, 1000000, "#.#", "M");
-    if (value < 1e9)
-        return WithUnit(value, 1000000, "#", "M");
-    if (value < 1e12)
-        return WithUnit(value, 1e9, "#.#", "B");
-    if (value < 1e15)
-        return WithUnit(value, 1e12, "#.#", "MB");
-    return WithUnit(value, 1e15, "#.#", "GB");
+    return Format(value, kShortBands);
 }
 
 std::string getMoneyString(double value) {
-    if (value < 0)
-        return "";
-    if (value > kInfinityBound)
-        return "infinity";
-    if (value < 1000)
-        return Whole(value);
-    if (value < 1000000)
-        return WithUnit(value, 1000, "#.#", "K");
-    if (value < 1e9)
-        return WithUnit(value, 1000000, "#.##", "M");
-    if (value < 1e12)
-        return WithUnit(value, 1e9, "#.##", "B");
-    return WithUnit(value, 1e12, "#.##", "MB");
+    return Format(value, kCounterBands);
 }
 
 }  // namespace facet::Utils

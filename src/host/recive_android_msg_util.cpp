@@ -1,13 +1,12 @@
 #include "host/recive_android_msg_util.h"
 
-#include <algorithm>
 #include <charconv>
 #include <optional>
-#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "host/live_components.h"
 #include "host/send_msg_android_util.h"
 
 namespace facet {
@@ -16,11 +15,10 @@ namespace {
 using engine::Log;
 
 struct Statics {
-    ReciveAndroidMsgUtil* instance = nullptr;
+    LiveComponents<ReciveAndroidMsgUtil> receivers;
     // Unset until the first receiver woke: a world whose scene has no name yet must not take
     // its first receiver for a copy.
     std::optional<std::string> mark;
-    std::vector<ReciveAndroidMsgUtil*> live;
 };
 
 Statics& statics() {
@@ -60,15 +58,7 @@ ReciveAndroidMsgUtil::~ReciveAndroidMsgUtil() {
 }
 
 ReciveAndroidMsgUtil* ReciveAndroidMsgUtil::Instance() {
-    Statics& s = statics();
-    if (s.instance)
-        return s.instance;
-    for (ReciveAndroidMsgUtil* receiver : s.live)
-        if (receiver->isActiveAndEnabled()) {
-            s.instance = receiver;
-            break;
-        }
-    return s.instance;
+    return statics().receivers.Find();
 }
 
 const std::string& ReciveAndroidMsgUtil::mark() {
@@ -78,7 +68,7 @@ const std::string& ReciveAndroidMsgUtil::mark() {
 }
 
 void ReciveAndroidMsgUtil::ResetStatics() {
-    statics().instance = nullptr;
+    statics().receivers.ForgetCached();
     statics().mark.reset();
 }
 
@@ -146,8 +136,7 @@ void ReciveAndroidMsgUtil::Awake() {
         return;
     }
     world().DontDestroyOnLoad(node());
-    s.live.push_back(this);
-    listed_ = true;
+    s.receivers.Add(this);
 }
 
 void ReciveAndroidMsgUtil::OnDestroy() {
@@ -155,13 +144,7 @@ void ReciveAndroidMsgUtil::OnDestroy() {
 }
 
 void ReciveAndroidMsgUtil::Unlist() {
-    Statics& s = statics();
-    if (s.instance == this)
-        s.instance = nullptr;
-    if (listed_) {
-        std::erase(s.live, this);
-        listed_ = false;
-    }
+    statics().receivers.Remove(this);
 }
 
 }  // namespace facet

@@ -44,7 +44,6 @@ class ReciveAndroidMsgUtil : public engine::Component {
 
   private:
     void Unlist();
-    bool listed_ = false;
 };
 
 }  // namespace facet

@@ -1,12 +1,11 @@
 #include "host/send_msg_android_util.h"
 
-#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 #include "engine/core/log.h"
+#include "host/live_components.h"
 
 namespace facet {
 namespace {
@@ -14,12 +13,9 @@ namespace {
 using engine::Log;
 
 struct Statics {
-    SendMsgAndroidUtil* instance = nullptr;
+    LiveComponents<SendMsgAndroidUtil> senders;
     std::shared_ptr<HostObject> javaObj;
     HostObjectFactory factory;
-    // Senders that woke up and are not destroyed yet, in the order they woke: the lookup of
-    // Instance() takes the first active one, as a search of the loaded scenes would.
-    std::vector<SendMsgAndroidUtil*> live;
 };
 
 Statics& statics() {
@@ -50,16 +46,12 @@ SendMsgAndroidUtil::~SendMsgAndroidUtil() {
 }
 
 SendMsgAndroidUtil* SendMsgAndroidUtil::Instance() {
-    Statics& s = statics();
-    if (s.instance)
-        return s.instance;
-    for (SendMsgAndroidUtil* sender : s.live)
-        if (sender->isActiveAndEnabled()) {
-            s.instance = sender;
-            break;
-        }
+    LiveComponents<SendMsgAndroidUtil>& senders = statics().senders;
+    if (SendMsgAndroidUtil* cached = senders.cached())
+        return cached;
+    SendMsgAndroidUtil* found = senders.Find();
     CreateHostObject();
-    return s.instance;
+    return found;
 }
 
 void SendMsgAndroidUtil::SetHostObjectFactory(HostObjectFactory factory) {
@@ -72,7 +64,7 @@ HostObject* SendMsgAndroidUtil::javaObj() {
 
 void SendMsgAndroidUtil::ResetStatics() {
     Statics& s = statics();
-    s.instance = nullptr;
+    s.senders.ForgetCached();
     s.javaObj.reset();
     s.factory = nullptr;
 }
@@ -98,10 +90,7 @@ void SendMsgAndroidUtil::Send(const std::string& message) {
 }
 
 void SendMsgAndroidUtil::Awake() {
-    if (!listed_) {
-        statics().live.push_back(this);
-        listed_ = true;
-    }
+    statics().senders.Add(this);
 }
 
 void SendMsgAndroidUtil::OnDestroy() {
@@ -109,13 +98,7 @@ void SendMsgAndroidUtil::OnDestroy() {
 }
 
 void SendMsgAndroidUtil::Unlist() {
-    Statics& s = statics();
-    if (s.instance == this)
-        s.instance = nullptr;
-    if (listed_) {
-        std::erase(s.live, this);
-        listed_ = false;
-    }
+    statics().senders.Remove(this);
 }
 
 }  // namespace facet

@@ -86,7 +86,6 @@ class SendMsgAndroidUtil : public engine::Component {
     void Unlist();
 
     std::unique_ptr<RewardMap> actDict_;
-    bool listed_ = false;
 };
 
 }  // namespace facet

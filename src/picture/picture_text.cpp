@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/color.h"
+#include "engine/core/text_fields.h"
 #include "picture/file_bytes.h"
 #include "picture/picture_file.h"
 
@@ -17,48 +18,22 @@ namespace facet {
 
 namespace {
 
-// Splits text into lines as a text reader does: "\n", "\r\n" or "\r" ends a line, and a final
-// line break does not start another line.
+// Hands out the lines of a text one by one, counting them for error messages.
 class LineReader {
   public:
-    explicit LineReader(std::string_view text) : rest_(text) {}
+    explicit LineReader(std::string_view text) : lines_(engine::SplitLines(text)) {}
 
     std::optional<std::string_view> Next() {
-        if (rest_.empty())
+        if (static_cast<std::size_t>(number_) == lines_.size())
             return std::nullopt;
-        ++number_;
-        const size_t end = rest_.find_first_of("\r\n");
-        if (end == std::string_view::npos) {
-            const std::string_view line = rest_;
-            rest_ = {};
-            return line;
-        }
-        const std::string_view line = rest_.substr(0, end);
-        const size_t breakLength = rest_.compare(end, 2, "\r\n") == 0 ? 2 : 1;
-        rest_.remove_prefix(end + breakLength);
-        return line;
+        return lines_[static_cast<std::size_t>(number_++)];
     }
     int number() const { return number_; }
 
   private:
-    std::string_view rest_;
+    std::vector<std::string_view> lines_;
     int number_ = 0;
 };
-
-// Fields separated by single spaces; two spaces in a row make an empty field.
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    size_t start = 0;
-    while (true) {
-        const size_t space = line.find(' ', start);
-        if (space == std::string_view::npos) {
-            fields.push_back(line.substr(start));
-            return fields;
-        }
-        fields.push_back(line.substr(start, space - start));
-        start = space + 1;
-    }
-}
 
 // Where a line comes from, for error messages.
 struct LineContext {
@@ -111,7 +86,8 @@ std::vector<std::string_view> FieldsOf(const LineContext& at, std::string_view l
                                        std::string_view layout) {
     if (line.empty())
         at.Fail("empty line");
-    std::vector<std::string_view> fields = SplitFields(line);
+    // Fields separated by single spaces; two spaces in a row make an empty field.
+    std::vector<std::string_view> fields = engine::SplitFields(line, ' ');
     if (fields.size() < needed)
         at.Fail(fmt::format("{} fields where {} are needed ({})", fields.size(), needed, layout));
     return fields;

@@ -118,5 +118,16 @@ TEST(ConfigReader, MissingHeaderOrNameColumnIsAFault) {
               "c: the header has no column \"name\"");
 }
 
+TEST(ConfigReader, AMissingPackagedFileIsAFaultNamingIt) {
+    EXPECT_EQ(ErrorOf([] { ConfigReader::LoadPackaged("Configs/no_such_config"); }),
+              "Configs/no_such_config: the file is missing from the game's resources");
+}
+
+TEST(ConfigReader, NamesMatchRegardlessOfAsciiCase) {
+    EXPECT_TRUE(ConfigReader::SameName("Deer_Small2", "deer_small2"));
+    EXPECT_FALSE(ConfigReader::SameName("deer", "deer2"));
+    EXPECT_FALSE(ConfigReader::SameName("deer", "dear"));
+}
+
 }  // namespace
 }  // namespace facet

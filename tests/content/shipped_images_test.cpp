@@ -12,6 +12,7 @@
 #include "catalogue/catalogue_fixture.h"
 #include "catalogue/decorators.h"
 #include "engine/resources/resources.h"
+#include "tsv_list.h"
 
 namespace facet::test {
 namespace {
@@ -103,26 +104,16 @@ TEST_F(ShippedImages, EveryPigmentAndTheNoPigmentChoiceHaveAnIcon) {
 }
 
 TEST(ShippedInterfaceImages, ManifestListsEachImageWithItsSize) {
-    std::ifstream in(kResources / "ui/manifest.tsv");
-    ASSERT_TRUE(in);
-    std::string line;
+    const auto manifest = ReadTsvList(kResources / "ui/manifest.tsv");
+    ASSERT_TRUE(manifest);
     std::set<std::string> listed;
-    bool header = true;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        if (header) {
-            header = false;
-            continue;
-        }
-        std::istringstream f(line);
-        std::string file;
-        uint32_t w = 0, h = 0;
-        f >> file >> w >> h;
+    for (const auto& row : manifest->rows) {
+        ASSERT_GE(row.size(), 3u);
+        const std::string& file = row[0];
         const PngSize s = ReadPngSize(kResources / "ui" / file);
         EXPECT_TRUE(s.valid) << file;
-        EXPECT_EQ(s.width, w) << file;
-        EXPECT_EQ(s.height, h) << file;
+        EXPECT_EQ(std::to_string(s.width), row[1]) << file;
+        EXPECT_EQ(std::to_string(s.height), row[2]) << file;
         listed.insert(file);
     }
     for (const char* needed : {"coins.png",

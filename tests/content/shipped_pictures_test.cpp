@@ -10,6 +10,7 @@
 
 #include "catalogue/catalogue_table.h"
 #include "picture/picture_file.h"
+#include "tsv_list.h"
 
 namespace facet::test {
 namespace {
@@ -131,27 +132,15 @@ TEST_F(ShippedPictures, LayersRunWithoutGapsAndTrianglesStayInThePicture) {
 
 // The list the pictures are made from follows the catalogue and gives each its own art.
 TEST(PictureSources, FollowTheCatalogueWithDistinctArt) {
-    std::ifstream in(kRoot / "tools/facet-art/pictures.tsv");
-    ASSERT_TRUE(in);
-    std::string line;
+    const auto list = ReadTsvList(kRoot / "tools/facet-art/pictures.tsv");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->header, "name\ttype\ticon\ttriangles\txy_offsets");
     std::vector<std::string> names;
     std::set<std::string> icons;
-    bool header = true;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        if (header) {
-            EXPECT_EQ(line, "name\ttype\ticon\ttriangles\txy_offsets");
-            header = false;
-            continue;
-        }
-        std::istringstream fields(line);
-        std::string name, type, icon;
-        std::getline(fields, name, '\t');
-        std::getline(fields, type, '\t');
-        std::getline(fields, icon, '\t');
-        names.push_back(name);
-        icons.insert(icon);
+    for (const auto& row : list->rows) {
+        ASSERT_GE(row.size(), 3u);
+        names.push_back(row[0]);
+        icons.insert(row[2]);
     }
     const auto table = CatalogueTable();
     ASSERT_EQ(names.size(), table.size());

@@ -16,7 +16,7 @@
 #include "engine/render/png.h"
 #include "engine/scene/world.h"
 #include "host/desktop_host.h"
-#include "local_http_server.h"
+#include "support/local_http_server.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 

@@ -9,7 +9,21 @@
 namespace facet::engine {
 
 namespace {
+
 constexpr double kTolerance = 1e-5;
+
+// A step that moves from `from` towards `to` by `mix` and lands exactly on `to` at the end, so
+// that rounding never leaves a finished tween a hair short.
+template <typename T, typename Mix>
+std::function<void(float)> Between(T from, T to, std::function<void(T)> onStep, Mix mix) {
+    return [from, to, mix, onStep = std::move(onStep)](float f) {
+        if (onStep)
+            onStep(f >= 1.0f ? to : mix(from, to, f));
+    };
+}
+
+const auto kStraight = [](auto from, auto to, float f) { return from + (to - from) * f; };
+
 }  // namespace
 
 Tweener::Tweener(World& world) : world_(world) {
@@ -36,35 +50,20 @@ TweenHandle Tweener::Add(float seconds, std::function<void(float)> step,
 
 TweenHandle Tweener::Float(float from, float to, float seconds, std::function<void(float)> onStep,
                            std::function<void()> onComplete, const Component* owner) {
-    return Add(
-        seconds,
-        [from, to, onStep = std::move(onStep)](float f) {
-            if (onStep)
-                onStep(f >= 1.0f ? to : from + (to - from) * f);
-        },
-        std::move(onComplete), owner);
+    return Add(seconds, Between(from, to, std::move(onStep), kStraight), std::move(onComplete),
+               owner);
 }
 
 TweenHandle Tweener::Vector(Vec3 from, Vec3 to, float seconds, std::function<void(Vec3)> onStep,
                             std::function<void()> onComplete, const Component* owner) {
-    return Add(
-        seconds,
-        [from, to, onStep = std::move(onStep)](float f) {
-            if (onStep)
-                onStep(f >= 1.0f ? to : from + (to - from) * f);
-        },
-        std::move(onComplete), owner);
+    return Add(seconds, Between(from, to, std::move(onStep), kStraight), std::move(onComplete),
+               owner);
 }
 
 TweenHandle Tweener::Colour(Color from, Color to, float seconds, std::function<void(Color)> onStep,
                             std::function<void()> onComplete, const Component* owner) {
-    return Add(
-        seconds,
-        [from, to, onStep = std::move(onStep)](float f) {
-            if (onStep)
-                onStep(f >= 1.0f ? to : Color::Lerp(from, to, f));
-        },
-        std::move(onComplete), owner);
+    return Add(seconds, Between(from, to, std::move(onStep), Color::Lerp), std::move(onComplete),
+               owner);
 }
 
 void Tweener::Stop(TweenHandle handle) {

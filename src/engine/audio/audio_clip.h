@@ -23,13 +23,13 @@ class AudioClip {
     static std::shared_ptr<const AudioClip> FromBytes(std::string name, std::vector<uint8_t> bytes,
                                                       std::string* error = nullptr);
 
-    const std::string& Name() const { return name_; }
-    Format GetFormat() const { return format_; }
-    const std::vector<uint8_t>& Bytes() const { return bytes_; }
-    int SampleRate() const { return sampleRate_; }
-    int Channels() const { return channels_; }
+    const std::string& name() const { return name_; }
+    Format format() const { return format_; }
+    const std::vector<uint8_t>& bytes() const { return bytes_; }
+    int sampleRate() const { return sampleRate_; }
+    int channels() const { return channels_; }
     // Seconds; 0 when the file does not say.
-    double Length() const { return length_; }
+    double length() const { return length_; }
 
   private:
     AudioClip() = default;

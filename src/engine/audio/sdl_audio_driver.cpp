@@ -61,11 +61,11 @@ SdlAudioDriver::~SdlAudioDriver() {
 Mix_Chunk* SdlAudioDriver::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
     if (auto it = decoded_.find(clip.get()); it != decoded_.end())
         return it->second.chunk;
-    const auto& bytes = clip->Bytes();
+    const auto& bytes = clip->bytes();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (chunk == nullptr)
-        Log::Error("sound: {} cannot be decoded: {}", clip->Name(), Mix_GetError());
+        Log::Error("sound: {} cannot be decoded: {}", clip->name(), Mix_GetError());
     // A clip that failed is remembered too, so the fault is logged once, not on every play.
     decoded_.emplace(clip.get(), Decoded{clip, chunk});
     return chunk;
@@ -103,7 +103,7 @@ VoiceId SdlAudioDriver::Play(const std::shared_ptr<const AudioClip>& clip, bool 
     // During the pause the voice starts silent and is held at once, so not a sample is heard.
     Mix_Volume(ch, paused_ ? 0 : MixerVolume(volume));
     if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
-        Log::Error("sound: {} cannot be played: {}", clip->Name(), Mix_GetError());
+        Log::Error("sound: {} cannot be played: {}", clip->name(), Mix_GetError());
         return 0;
     }
     if (paused_)

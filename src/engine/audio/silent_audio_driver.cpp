@@ -15,7 +15,7 @@ VoiceId SilentAudioDriver::Play(const std::shared_ptr<const AudioClip>& clip, bo
         return 0;
     const VoiceId id = NextVoiceId();
     voices_.emplace(id, Voice{clip, loop, volume, 0});
-    plays_.push_back(PlayRecord{clip->Name(), loop, volume, !paused_});
+    plays_.push_back(PlayRecord{clip->name(), loop, volume, !paused_});
     return id;
 }
 
@@ -43,7 +43,7 @@ void SilentAudioDriver::Update(double seconds) {
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
         v.elapsed += seconds;
-        if (!v.loop && v.elapsed >= v.clip->Length())
+        if (!v.loop && v.elapsed >= v.clip->length())
             it = voices_.erase(it);
         else
             ++it;

@@ -30,7 +30,7 @@ class SilentAudioDriver final : public AudioDriver {
     void Update(double seconds) override;
 
     bool IsPaused() const { return paused_; }
-    const std::vector<PlayRecord>& Plays() const { return plays_; }
+    const std::vector<PlayRecord>& plays() const { return plays_; }
     // The clip names of all plays in order.
     std::vector<std::string> PlayedClips() const;
     void ClearPlays() { plays_.clear(); }

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's log, at two levels. Lines go to stderr unless a sink is installed (the tests
-// install one to read what was logged).
+// install one to read what was logged). Only the game's own thread logs (download workers hand
+// their faults back in their response), so nothing here is locked.
 
 #include <fmt/format.h>
 

@@ -17,7 +17,8 @@ void Time::BeginFrame(double realSeconds) {
     if (s.fixedStep) {
         s.delta = *s.fixedStep;
     } else {
-        s.delta = static_cast<float>(std::clamp(realSeconds, 0.0, static_cast<double>(kMaxFrameSeconds)));
+        s.delta =
+            static_cast<float>(std::clamp(realSeconds, 0.0, static_cast<double>(kMaxFrameSeconds)));
     }
     ++s.frames;
 }

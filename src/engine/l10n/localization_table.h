@@ -29,7 +29,7 @@ class LocalizationTable {
     void Set(std::string key, std::string text);
 
     std::vector<std::string> Keys() const;
-    std::size_t Size() const { return texts_.size(); }
+    std::size_t size() const { return texts_.size(); }
 
   private:
     std::map<std::string, std::string, std::less<>> texts_;

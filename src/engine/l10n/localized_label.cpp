@@ -6,9 +6,9 @@
 namespace facet::engine {
 
 LocalizedLabel::LocalizedLabel(const LocalizedLabel& other) : Component(other) {
-    for (const auto& [name, value] : other.text_.Parameters())
+    for (const auto& [name, value] : other.text_.parameters())
         text_.SetParameter(name, value);
-    text_.SetKey(other.text_.Key());
+    text_.SetKey(other.text_.key());
 }
 
 void LocalizedLabel::SetKey(std::string key) {

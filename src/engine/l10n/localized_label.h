@@ -18,11 +18,11 @@ class LocalizedLabel : public Component {
     LocalizedLabel(const LocalizedLabel& other);
 
     void SetKey(std::string key);
-    const std::string& key() const { return text_.Key(); }
+    const std::string& key() const { return text_.key(); }
     void SetParameter(std::string_view name, std::string value);
-    const TextParameters& parameters() const { return text_.Parameters(); }
+    const TextParameters& parameters() const { return text_.parameters(); }
     // The text as last written.
-    const std::string& text() const { return text_.Text(); }
+    const std::string& text() const { return text_.text(); }
 
     // Writes into `target` instead of the node's Text; an empty target goes back to the Text.
     void SetTarget(LocalizedText::Sink target);

@@ -20,13 +20,13 @@ class LocalizedText {
     void SetSink(Sink sink);
 
     void SetKey(std::string key);
-    const std::string& Key() const { return key_; }
+    const std::string& key() const { return key_; }
     // SetParameter("price", "1.5K") fills "{price}" in the text.
     void SetParameter(std::string_view name, std::string value);
-    const TextParameters& Parameters() const { return parameters_; }
+    const TextParameters& parameters() const { return parameters_; }
 
     // The text as last written (empty while there is no key).
-    const std::string& Text() const { return text_; }
+    const std::string& text() const { return text_; }
 
     // Translates and writes again.
     void Refresh();

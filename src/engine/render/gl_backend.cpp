@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/builtin_shaders.h"
+#include "engine/render/gl_helpers.h"
 
 namespace facet::engine {
 namespace {
@@ -40,15 +41,9 @@ GlBackend::GlBackend(GLuint screenFramebuffer) : screenFramebuffer_(screenFrameb
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
     const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
-    glEnableVertexAttribArray(kAttribPosition);
-    glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
-    glEnableVertexAttribArray(kAttribUV);
-    glVertexAttribPointer(kAttribUV, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
-    glEnableVertexAttribArray(kAttribColor);
-    glVertexAttribPointer(kAttribColor, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    gl::VertexAttribute(kAttribPosition, 2, GL_FLOAT, false, stride, offsetof(UiVertex, position));
+    gl::VertexAttribute(kAttribUV, 2, GL_FLOAT, false, stride, offsetof(UiVertex, uv));
+    gl::VertexAttribute(kAttribColor, 4, GL_FLOAT, false, stride, offsetof(UiVertex, color));
     glBindVertexArray(0);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/builtin_shaders.h"
+#include "engine/render/gl_helpers.h"
 
 namespace facet::engine {
 namespace {
@@ -92,18 +93,12 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
         glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
         const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-        glEnableVertexAttribArray(kAttribPosition);
-        glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(Vertex, position)));
-        glEnableVertexAttribArray(kAttribNormal);
-        glVertexAttribPointer(kAttribNormal, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(Vertex, normal)));
-        glEnableVertexAttribArray(kAttribColor);
-        glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<const void*>(offsetof(Vertex, color)));
-        glEnableVertexAttribArray(kAttribUV);
-        glVertexAttribPointer(kAttribUV, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+        gl::VertexAttribute(kAttribPosition, 3, GL_FLOAT, false, stride,
+                            offsetof(Vertex, position));
+        gl::VertexAttribute(kAttribNormal, 3, GL_FLOAT, false, stride, offsetof(Vertex, normal));
+        gl::VertexAttribute(kAttribColor, 4, GL_UNSIGNED_BYTE, true, stride,
+                            offsetof(Vertex, color));
+        gl::VertexAttribute(kAttribUV, 2, GL_FLOAT, false, stride, offsetof(Vertex, uv));
     } else {
         glBindVertexArray(e.vao);
         glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
@@ -131,14 +126,7 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
 }
 
 void GlMeshCache::Evict(uint64_t frame, uint64_t maxIdleFrames) {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame - it->second.lastUsedFrame > maxIdleFrames) {
-            FreeEntry(it->second);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    gl::EvictIdle(entries_, frame, maxIdleFrames, FreeEntry);
 }
 
 }  // namespace facet::engine

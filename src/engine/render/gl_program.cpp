@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/gl_helpers.h"
 
 namespace facet::engine {
 namespace {
@@ -15,12 +16,9 @@ GLuint Compile(GLenum stage, const std::string& source, const std::string& shade
     GLint ok = GL_FALSE;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
-        GLint len = 0;
-        glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
-        std::string log(static_cast<size_t>(len > 0 ? len : 1), '\0');
-        glGetShaderInfoLog(s, len, nullptr, log.data());
         Log::Error("shader {}: {} stage does not compile: {}", shaderName,
-                   stage == GL_VERTEX_SHADER ? "vertex" : "fragment", log.c_str());
+                   stage == GL_VERTEX_SHADER ? "vertex" : "fragment",
+                   gl::InfoLog(s, glGetShaderiv, glGetShaderInfoLog));
         glDeleteShader(s);
         return 0;
     }
@@ -49,11 +47,8 @@ GlProgram::GlProgram(const Shader& shader) {
     GLint ok = GL_FALSE;
     glGetProgramiv(p, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
-        GLint len = 0;
-        glGetProgramiv(p, GL_INFO_LOG_LENGTH, &len);
-        std::string log(static_cast<size_t>(len > 0 ? len : 1), '\0');
-        glGetProgramInfoLog(p, len, nullptr, log.data());
-        Log::Error("shader {}: does not link: {}", shader.name(), log.c_str());
+        Log::Error("shader {}: does not link: {}", shader.name(),
+                   gl::InfoLog(p, glGetProgramiv, glGetProgramInfoLog));
         glDeleteProgram(p);
         return;
     }

@@ -1,6 +1,7 @@
 #include "engine/render/gl_texture_cache.h"
 
 #include "engine/core/log.h"
+#include "engine/render/gl_helpers.h"
 
 namespace facet::engine {
 namespace {
@@ -106,14 +107,7 @@ void GlTextureCache::ReleaseTarget(const RenderTexture& rt) {
 }
 
 void GlTextureCache::Evict(uint64_t frame, uint64_t maxIdleFrames) {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame - it->second.lastUsedFrame > maxIdleFrames) {
-            glDeleteTextures(1, &it->second.id);
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    gl::EvictIdle(textures_, frame, maxIdleFrames, [](Entry& e) { glDeleteTextures(1, &e.id); });
 }
 
 }  // namespace facet::engine

@@ -76,11 +76,9 @@ PngResult DecodeJpeg(std::span<const uint8_t> bytes, Texture& out) {
 
     const auto width = static_cast<int64_t>(info.image_width);
     const auto height = static_cast<int64_t>(info.image_height);
-    if (width <= 0 || height <= 0 || width > kPngMaxSide || height > kPngMaxSide ||
-        width * height > kPngMaxPixels) {
+    if (const auto fault = DecodedSizeFault(width, height)) {
         jpeg_destroy_decompress(&info);
-        return Fail(fmt::format("image of {}x{} pixels is larger than the {}x{} accepted", width,
-                                height, kPngMaxSide, kPngMaxSide));
+        return Fail(*fault);
     }
     // libjpeg turns grey and YCbCr into RGB; Adobe CMYK stays CMYK and is converted below.
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;

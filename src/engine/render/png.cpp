@@ -24,6 +24,14 @@ PngResult Fail(std::string message) {
 
 }  // namespace
 
+std::optional<std::string> DecodedSizeFault(int64_t width, int64_t height) {
+    if (width > 0 && height > 0 && width <= kImageMaxSide && height <= kImageMaxSide &&
+        width * height <= kImageMaxPixels)
+        return std::nullopt;
+    return fmt::format("image of {}x{} pixels is larger than the {}x{} accepted", width, height,
+                       kImageMaxSide, kImageMaxSide);
+}
+
 std::vector<uint8_t> EncodePng(const Texture& texture) {
     if (texture.width() <= 0 || texture.height() <= 0)
         return {};
@@ -62,11 +70,9 @@ PngResult DecodePng(std::span<const uint8_t> bytes, Texture& out) {
     }
     const auto width = static_cast<int64_t>(image.width);
     const auto height = static_cast<int64_t>(image.height);
-    if (width <= 0 || height <= 0 || width > kPngMaxSide || height > kPngMaxSide ||
-        width * height > kPngMaxPixels) {
+    if (const auto fault = DecodedSizeFault(width, height)) {
         png_image_free(&image);
-        return Fail(fmt::format("image of {}x{} pixels is larger than the {}x{} accepted", width,
-                                height, kPngMaxSide, kPngMaxSide));
+        return Fail(*fault);
     }
 
     image.format = PNG_FORMAT_RGBA;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,10 +14,14 @@
 
 namespace facet::engine {
 
-// Largest image we accept on either side, and in total: well above any screen or icon, far below
-// what would exhaust memory.
-inline constexpr int kPngMaxSide = 16384;
-inline constexpr int64_t kPngMaxPixels = int64_t{64} * 1024 * 1024;
+// Largest image any of our decoders accepts on either side, and in total: well above any screen
+// or icon, far below what would exhaust memory.
+inline constexpr int kImageMaxSide = 16384;
+inline constexpr int64_t kImageMaxPixels = int64_t{64} * 1024 * 1024;
+
+// Why a decoder must refuse an image that claims `width` x `height` pixels, or nothing when the
+// size is within the limits above. Checked before any pixel memory is allocated.
+std::optional<std::string> DecodedSizeFault(int64_t width, int64_t height);
 
 struct PngResult {
     bool ok = false;

@@ -55,6 +55,16 @@ class Graphic : public Component {
     // Reasons beyond settings and rectangle to rebuild (texts: atlas, screen size).
     virtual bool NeedsRebuild() const { return false; }
 
+    // A setting's setter: stores `value` and marks the vertices dirty only when it differs, so a
+    // value set again every frame costs no rebuild.
+    template <typename T>
+    void SetAndDirty(T& setting, const T& value) {
+        if (setting == value)
+            return;
+        setting = value;
+        SetVerticesDirty();
+    }
+
   private:
     Color color_ = Color::White();
     Color tint_ = Color::White();

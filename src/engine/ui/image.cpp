@@ -13,46 +13,28 @@ void Image::SetSprite(SpritePtr sprite) {
 }
 
 void Image::SetType(Type t) {
-    if (t != type_) {
-        type_ = t;
-        SetVerticesDirty();
-    }
+    SetAndDirty(type_, t);
 }
 
 void Image::SetPreserveAspect(bool on) {
-    if (on != preserveAspect_) {
-        preserveAspect_ = on;
-        SetVerticesDirty();
-    }
+    SetAndDirty(preserveAspect_, on);
 }
 
 void Image::SetFillMethod(FillMethod m) {
-    if (m != fill_.method) {
-        fill_.method = m;
-        SetVerticesDirty();
-    }
+    SetAndDirty(fill_.method, m);
 }
 
 void Image::SetFillOrigin(int origin) {
-    if (origin != fill_.origin) {
-        fill_.origin = origin;
-        SetVerticesDirty();
-    }
+    SetAndDirty(fill_.origin, origin);
 }
 
 void Image::SetFillClockwise(bool clockwise) {
-    if (clockwise != fill_.clockwise) {
-        fill_.clockwise = clockwise;
-        SetVerticesDirty();
-    }
+    SetAndDirty(fill_.clockwise, clockwise);
 }
 
 void Image::SetFillAmount(float amount) {
     amount = Clamp01(amount);
-    if (amount != fill_.amount) {
-        fill_.amount = amount;
-        SetVerticesDirty();
-    }
+    SetAndDirty(fill_.amount, amount);
 }
 
 void Image::SetNativeSize() {

@@ -89,6 +89,18 @@ void AppendRadial(UiMesh& mesh, const Rect& rect, const Rect& uv, Color color, i
     }
 }
 
+// The part of `r` a bar filled to `amount` covers: that share of its width (or height), from the
+// near edge or from the far one.
+Rect BarPart(Rect r, float amount, bool vertical, bool fromFarEdge) {
+    float& start = vertical ? r.y : r.x;
+    float& length = vertical ? r.height : r.width;
+    const float end = start + length;
+    length *= amount;
+    if (fromFarEdge)
+        start = end - length;
+    return r;
+}
+
 }  // namespace
 
 void AppendSimpleImage(UiMesh& mesh, const Rect& rect, const Rect& uv, Color color) {
@@ -101,28 +113,13 @@ void AppendFilledImage(UiMesh& mesh, const Rect& rect, const Rect& uv, Color col
     if (amount <= 0.0f)
         return;
     switch (fill.method) {
-        case FillMethod::Horizontal: {
-            Rect r = rect;
-            Rect t = uv;
-            r.width *= amount;
-            t.width *= amount;
-            if (fill.origin == 1) {  // from the right edge
-                r.x = rect.xMax() - r.width;
-                t.x = uv.xMax() - t.width;
-            }
-            mesh.AddQuad(r, t, color);
-            return;
-        }
+        case FillMethod::Horizontal:
         case FillMethod::Vertical: {
-            Rect r = rect;
-            Rect t = uv;
-            r.height *= amount;
-            t.height *= amount;
-            if (fill.origin == 1) {  // from the top edge
-                r.y = rect.yMax() - r.height;
-                t.y = uv.yMax() - t.height;
-            }
-            mesh.AddQuad(r, t, color);
+            const bool vertical = fill.method == FillMethod::Vertical;
+            const bool fromFarEdge =
+                fill.origin == (vertical ? fill_origin::kTop : fill_origin::kRight);
+            mesh.AddQuad(BarPart(rect, amount, vertical, fromFarEdge),
+                         BarPart(uv, amount, vertical, fromFarEdge), color);
             return;
         }
         case FillMethod::Radial360:

@@ -29,80 +29,53 @@ void Text::SetText(std::string_view text) {
     if (text == text_)
         return;
     text_.assign(text);
-    Changed();
+    SetVerticesDirty();
 }
 
 void Text::SetFont(FontPtr font) {
     if (font != font_) {
         font_ = std::move(font);
-        Changed();
+        SetVerticesDirty();
     }
 }
 
 void Text::SetFontSize(int size) {
     size = std::clamp(size, 1, Font::kMaxPixelSize);
-    if (size != fontSize_) {
-        fontSize_ = size;
-        Changed();
-    }
+    SetAndDirty(fontSize_, size);
 }
 
 void Text::SetAlignment(TextAnchor a) {
-    if (a != alignment_) {
-        alignment_ = a;
-        Changed();
-    }
+    SetAndDirty(alignment_, a);
 }
 
 void Text::SetLineSpacing(float s) {
-    if (s != lineSpacing_) {
-        lineSpacing_ = s;
-        Changed();
-    }
+    SetAndDirty(lineSpacing_, s);
 }
 
 void Text::SetSupportRichText(bool on) {
-    if (on != richText_) {
-        richText_ = on;
-        Changed();
-    }
+    SetAndDirty(richText_, on);
 }
 
 void Text::SetHorizontalOverflow(HorizontalWrapMode m) {
-    if (m != horizontal_) {
-        horizontal_ = m;
-        Changed();
-    }
+    SetAndDirty(horizontal_, m);
 }
 
 void Text::SetVerticalOverflow(VerticalWrapMode m) {
-    if (m != vertical_) {
-        vertical_ = m;
-        Changed();
-    }
+    SetAndDirty(vertical_, m);
 }
 
 void Text::SetResizeTextForBestFit(bool on) {
-    if (on != bestFit_) {
-        bestFit_ = on;
-        Changed();
-    }
+    SetAndDirty(bestFit_, on);
 }
 
 void Text::SetResizeTextMinSize(int size) {
     size = std::clamp(size, 1, Font::kMaxPixelSize);
-    if (size != bestFitMin_) {
-        bestFitMin_ = size;
-        Changed();
-    }
+    SetAndDirty(bestFitMin_, size);
 }
 
 void Text::SetResizeTextMaxSize(int size) {
     size = std::clamp(size, 1, Font::kMaxPixelSize);
-    if (size != bestFitMax_) {
-        bestFitMax_ = size;
-        Changed();
-    }
+    SetAndDirty(bestFitMax_, size);
 }
 
 const Texture* Text::mainTexture() const {

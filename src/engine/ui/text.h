@@ -62,7 +62,6 @@ class Text : public Graphic {
   private:
     TextLayoutSettings SettingsFor(const Rect& rect, int size) const;
     float ScreenPixelsPerUnit() const;
-    void Changed() { SetVerticesDirty(); }
 
     std::string text_;
     FontPtr font_;

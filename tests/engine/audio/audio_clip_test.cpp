@@ -16,10 +16,10 @@ TEST(AudioClip, ReadsTheFormatAndLengthOfAWav) {
     std::string error;
     auto clip = AudioClip::FromBytes("beep", test::MakeWav(0.5), &error);
     ASSERT_TRUE(clip) << error;
-    EXPECT_EQ(clip->GetFormat(), AudioClip::Format::Wav);
-    EXPECT_EQ(clip->SampleRate(), 22050);
-    EXPECT_EQ(clip->Channels(), 1);
-    EXPECT_NEAR(clip->Length(), 0.5, 1e-4);
+    EXPECT_EQ(clip->format(), AudioClip::Format::Wav);
+    EXPECT_EQ(clip->sampleRate(), 22050);
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_NEAR(clip->length(), 0.5, 1e-4);
 }
 
 TEST(AudioClip, ReadsTheRateAndLengthOfAnOggVorbisFile) {
@@ -36,10 +36,10 @@ TEST(AudioClip, ReadsTheRateAndLengthOfAnOggVorbisFile) {
     std::string error;
     auto clip = AudioClip::FromBytes("music", ogg, &error);
     ASSERT_TRUE(clip) << error;
-    EXPECT_EQ(clip->GetFormat(), AudioClip::Format::Ogg);
-    EXPECT_EQ(clip->SampleRate(), 44100);
-    EXPECT_EQ(clip->Channels(), 2);
-    EXPECT_NEAR(clip->Length(), 1.0, 1e-9);
+    EXPECT_EQ(clip->format(), AudioClip::Format::Ogg);
+    EXPECT_EQ(clip->sampleRate(), 44100);
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_NEAR(clip->length(), 1.0, 1e-9);
 }
 
 struct BadSound {
@@ -83,7 +83,7 @@ TEST(AudioClip, LoadsFromTheResourcesByNameWithoutExtension) {
     test::LogCapture log;
     auto clip = AudioClip::Load("Sounds/back");
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->Name(), "Sounds/back");
+    EXPECT_EQ(clip->name(), "Sounds/back");
     EXPECT_FALSE(AudioClip::Load("Sounds/missing"));
     EXPECT_TRUE(log.ContainsError("Sounds/missing"));
     EXPECT_FALSE(AudioClip::Load("Sounds/broken"));

@@ -42,9 +42,9 @@ TEST(SilentAudioDriver, ThePauseHoldsVoicesAndMarksPlaysUnheard) {
     driver.Update(10.0);
     EXPECT_TRUE(driver.IsPlaying(before));
     EXPECT_TRUE(driver.IsPlaying(during));
-    ASSERT_EQ(driver.Plays().size(), 2u);
-    EXPECT_TRUE(driver.Plays()[0].audible);
-    EXPECT_FALSE(driver.Plays()[1].audible);
+    ASSERT_EQ(driver.plays().size(), 2u);
+    EXPECT_TRUE(driver.plays()[0].audible);
+    EXPECT_FALSE(driver.plays()[1].audible);
     driver.SetPaused(false);
     driver.Update(0.6);
     EXPECT_FALSE(driver.IsPlaying(before));

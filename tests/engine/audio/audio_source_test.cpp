@@ -87,8 +87,8 @@ TEST_F(AudioSourceTest, TheGlobalPauseHoldsEverySoundAndMarksNewOnesUnheard) {
     EXPECT_TRUE(music->IsPlaying());
     EXPECT_TRUE(upgrade->IsPlaying());
     EXPECT_TRUE(back->IsPlaying());
-    ASSERT_EQ(driver().Plays().size(), 3u);
-    EXPECT_FALSE(driver().Plays()[2].audible);
+    ASSERT_EQ(driver().plays().size(), 3u);
+    EXPECT_FALSE(driver().plays()[2].audible);
     Audio::SetPaused(false);
     for (int i = 0; i < 4; ++i)
         world.Step();
@@ -116,7 +116,7 @@ TEST_F(AudioSourceTest, VolumeIsClampedAndReachesThePlayingSound) {
     menu->SetVolume(3.0f);
     EXPECT_FLOAT_EQ(menu->volume(), 1.0f);
     menu->SetVolume(0.25f);
-    ASSERT_FALSE(driver().Plays().empty());
+    ASSERT_FALSE(driver().plays().empty());
     menu->SetVolume(-1.0f);
     EXPECT_FLOAT_EQ(menu->volume(), 0.0f);
 }

@@ -42,21 +42,21 @@ TEST(ShippedSounds, EveryGameSoundIsAShortMonoWavAndTheMusicAFullLoop) {
     for (const auto& sound : sounds) {
         const auto clip = ReadClip(kSounds / (std::string(sound.name) + ".wav"));
         ASSERT_TRUE(clip) << sound.name;
-        EXPECT_EQ(clip->GetFormat(), AudioClip::Format::Wav);
-        EXPECT_EQ(clip->Channels(), 1) << sound.name;
-        EXPECT_EQ(clip->SampleRate(), 22050) << sound.name;
-        EXPECT_GE(clip->Length(), sound.minSeconds) << sound.name;
-        EXPECT_LE(clip->Length(), sound.maxSeconds) << sound.name;
+        EXPECT_EQ(clip->format(), AudioClip::Format::Wav);
+        EXPECT_EQ(clip->channels(), 1) << sound.name;
+        EXPECT_EQ(clip->sampleRate(), 22050) << sound.name;
+        EXPECT_GE(clip->length(), sound.minSeconds) << sound.name;
+        EXPECT_LE(clip->length(), sound.maxSeconds) << sound.name;
     }
 }
 
 TEST(ShippedSounds, AnOggVorbisFileGivesItsRateAndLength) {
     const auto clip = ReadClip(std::filesystem::path(FACET_TEST_DATA_DIR) / "audio/upgrade.ogg");
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->GetFormat(), AudioClip::Format::Ogg);
-    EXPECT_EQ(clip->SampleRate(), 22050);
-    EXPECT_EQ(clip->Channels(), 1);
-    EXPECT_NEAR(clip->Length(), 0.8, 1e-3);  // sox: 17640 samples
+    EXPECT_EQ(clip->format(), AudioClip::Format::Ogg);
+    EXPECT_EQ(clip->sampleRate(), 22050);
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_NEAR(clip->length(), 0.8, 1e-3);  // sox: 17640 samples
 }
 
 TEST(ShippedSounds, SdlMixerDecodesAndPlaysEveryOne) {

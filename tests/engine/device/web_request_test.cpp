@@ -1,129 +1,21 @@
 #include "engine/device/web_request.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <string>
-#include <thread>
+
+#include "support/local_http_server.h"
 
 namespace facet::engine {
 namespace {
 
 using namespace std::chrono_literals;
+using test::LocalHttpServer;
 
-// A tiny HTTP/1.0 server on 127.0.0.1 (a port the system picks), answering one connection at a
-// time from a fixed set of paths. It exists only for the length of one test.
-class LocalHttpServer {
-  public:
-    LocalHttpServer() {
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        auto* raw = reinterpret_cast<sockaddr*>(&address);
-        if (bind(listener_, raw, sizeof address) != 0 || listen(listener_, 8) != 0)
-            return;
-        socklen_t length = sizeof address;
-        getsockname(listener_, raw, &length);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~LocalHttpServer() {
-        stop_ = true;
-        if (thread_.joinable())
-            thread_.join();
-        close(listener_);
-    }
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-    bool Running() const { return port_ != 0; }
-
-  private:
-    void Serve() {
-        while (!stop_) {
-            pollfd p{listener_, POLLIN, 0};
-            if (poll(&p, 1, 20) <= 0)
-                continue;
-            const int client = accept(listener_, nullptr, nullptr);
-            if (client < 0)
-                continue;
-            Answer(client, ReadPath(client));
-            close(client);
-        }
-    }
-
-    std::string ReadPath(int client) {
-        std::string request;
-        char buffer[1024];
-        while (request.find("\r\n\r\n") == std::string::npos && request.size() < 16384) {
-            pollfd p{client, POLLIN, 0};
-            if (poll(&p, 1, 1000) <= 0)
-                break;
-            const ssize_t n = recv(client, buffer, sizeof buffer, 0);
-            if (n <= 0)
-                break;
-            request.append(buffer, static_cast<std::size_t>(n));
-        }
-        const std::size_t start = request.find(' ');
-        const std::size_t end = request.find(' ', start + 1);
-        if (start == std::string::npos || end == std::string::npos)
-            return {};
-        return request.substr(start + 1, end - start - 1);
-    }
-
-    static void Send(int client, const std::string& data) {
-        std::size_t sent = 0;
-        while (sent < data.size()) {
-            const ssize_t n = send(client, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0)
-                return;
-            sent += static_cast<std::size_t>(n);
-        }
-    }
-
-    void Answer(int client, const std::string& path) {
-        const auto reply = [client](const std::string& status, const std::string& headers,
-                                    const std::string& body, bool withLength = true) {
-            std::string head = "HTTP/1.0 " + status + "\r\nConnection: close\r\n" + headers;
-            if (withLength)
-                head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
-            Send(client, head + "\r\n" + body);
-        };
-        if (path == "/hello") {
-            reply("200 OK", "Content-Type: text/plain\r\n", "hello facet");
-        } else if (path == "/big") {
-            reply("200 OK", "", std::string(100000, 'x'));
-        } else if (path == "/big-unannounced") {
-            reply("200 OK", "", std::string(100000, 'x'), false);
-        } else if (path == "/slow") {
-            Send(client, "HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nstart");
-            for (int i = 0; i < 250 && !stop_; ++i)
-                std::this_thread::sleep_for(20ms);
-        } else if (path == "/redirect-hello") {
-            reply("302 Found", "Location: /hello\r\n", "");
-        } else if (path == "/redirect-file") {
-            reply("302 Found", "Location: file:///etc/hostname\r\n", "");
-        } else if (path == "/redirect-ftp") {
-            reply("302 Found", "Location: ftp://127.0.0.1/x\r\n", "");
-        } else {
-            reply("404 Not Found", "", "no such page");
-        }
-    }
-
-    int listener_ = -1;
-    uint16_t port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
+LocalHttpServer::Page Redirect(const std::string& location) {
+    return {"302 Found", "", "Location: " + location + "\r\n"};
+}
 
 // Polls as the game's frames do, until the request is done.
 const WebResponse& AwaitResponse(WebRequest& request) {
@@ -135,7 +27,16 @@ const WebResponse& AwaitResponse(WebRequest& request) {
 class WebDownload : public testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(server_.Running()); }
-    LocalHttpServer server_;
+    LocalHttpServer server_{{
+        {"/hello", {"200 OK", "hello facet", "Content-Type: text/plain\r\n"}},
+        {"/big", {"200 OK", std::string(100000, 'x')}},
+        {"/big-unannounced", {"200 OK", std::string(100000, 'x'), "", false}},
+        // Promises 100 bytes, sends five, then goes quiet for far longer than any time limit.
+        {"/slow", {"200 OK", "start", "Content-Length: 100\r\n", false, 5000ms}},
+        {"/redirect-hello", Redirect("/hello")},
+        {"/redirect-file", Redirect("file:///etc/hostname")},
+        {"/redirect-ftp", Redirect("ftp://127.0.0.1/x")},
+    }};
 };
 
 TEST_F(WebDownload, FetchesTheBytesOfAPage) {

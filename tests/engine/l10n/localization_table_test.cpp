@@ -17,7 +17,7 @@ TEST(LocalizationTable, ReadsEntriesEscapesCommentsAndBlankLines) {
         "en.txt");
     ASSERT_TRUE(result.table) << result.error;
     const auto& table = *result.table;
-    EXPECT_EQ(table.Size(), 4u);
+    EXPECT_EQ(table.size(), 4u);
     EXPECT_EQ(*table.Find("SELL"), "Sell");
     EXPECT_EQ(*table.Find("MESSAGE"), "line one\nline two\tand a tab \\ done");
     EXPECT_EQ(*table.Find("PRICE"), "Sell for {price}");

@@ -35,7 +35,7 @@ TEST_F(LocalizedTextTest, WritesOnKeyAndParameterChangesOnly) {
     text_.SetParameter("price", "1.5K");
     text_.SetKey("SELL_PRICE");
     EXPECT_EQ(written_, (std::vector<std::string>{"Sell for {price}", "Sell for 1.5K"}));
-    EXPECT_EQ(text_.Text(), "Sell for 1.5K");
+    EXPECT_EQ(text_.text(), "Sell for 1.5K");
 }
 
 TEST_F(LocalizedTextTest, ParametersSetBeforeTheKeyAreKept) {
@@ -43,7 +43,7 @@ TEST_F(LocalizedTextTest, ParametersSetBeforeTheKeyAreKept) {
     text_.SetParameter("n2", "5");
     EXPECT_TRUE(written_.empty());
     text_.SetKey("PIGMENT_PIECES");
-    EXPECT_EQ(text_.Text(), "3 / 5");
+    EXPECT_EQ(text_.text(), "3 / 5");
 }
 
 TEST_F(LocalizedTextTest, RefreshesAfterTheLanguageChanges) {
@@ -53,14 +53,14 @@ TEST_F(LocalizedTextTest, RefreshesAfterTheLanguageChanges) {
     EXPECT_EQ(written_.size(), 2u);
     ASSERT_TRUE(Localization::Instance().SetLanguage("zh"));
     text_.RefreshIfStale();
-    EXPECT_EQ(text_.Text(), "售价 7.2K");
+    EXPECT_EQ(text_.text(), "售价 7.2K");
     text_.RefreshIfStale();
     EXPECT_EQ(written_.size(), 3u);
 }
 
 TEST_F(LocalizedTextTest, AMissingKeyShowsTheKey) {
     text_.SetKey("NOT_THERE");
-    EXPECT_EQ(text_.Text(), "NOT_THERE");
+    EXPECT_EQ(text_.text(), "NOT_THERE");
 }
 
 TEST_F(LocalizedTextTest, ANewSinkGetsTheCurrentText) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/render/builtin_shaders.h"
@@ -218,6 +219,14 @@ TEST_F(GlBackendTest, BrokenShaderIsReportedByNameAndDrawsNothing) {
     const RenderItem item{&quad, &mat, Mat4{}, 0};
     Frame(std::span(&item, 1));
     EXPECT_TRUE(log.ContainsError("Test/Broken"));
+    // The compiler's own message follows, so that the fault can be found in the source.
+    const std::string said = "fragment stage does not compile: ";
+    bool explained = false;
+    for (const auto& line : log.lines()) {
+        const std::size_t at = line.text.find(said);
+        explained |= at != std::string::npos && line.text.size() > at + said.size();
+    }
+    EXPECT_TRUE(explained);
     EXPECT_EQ(backend().stats().frame.drawCalls, 0u);
 }
 

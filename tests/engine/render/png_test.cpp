@@ -208,5 +208,22 @@ TEST(Png, WeReadImageMagickPalettesGreysAndSixteenBits) {
     }
 }
 
+TEST(DecodedImageSize, RefusesEmptyOverlongAndOverfullImages) {
+    struct Case {
+        int64_t width, height;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {1, 1, true},
+        {kImageMaxSide, kImageMaxPixels / kImageMaxSide, true},
+        {0, 10, false},
+        {10, -1, false},
+        {kImageMaxSide + 1, 1, false},
+        {kImageMaxSide, kImageMaxSide, false},  // each side fits, the total does not
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!DecodedSizeFault(c.width, c.height), c.accepted) << c.width << "x" << c.height;
+}
+
 }  // namespace
 }  // namespace facet::engine

@@ -1,23 +1,26 @@
 // A small scene rendered offscreen and compared with the expected image in tests/data/render:
-// lit prisms (true colour on the front faces, darker sides), a render target, the interface on
-// top. Set FACET_UPDATE_EXPECTED=1 to write the expected image anew (then look at it before
-// committing it).
+// lit prisms (true colour on the front faces, darker sides) under an empty interface. The
+// interface drawn for real has its own screenshot in the interface suite.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/frame_renderer.h"
-#include "engine/render/png.h"
 #include "engine/render/primitives.h"
 #include "offscreen_fixture.h"
+#include "support/expected_image.h"
 
 namespace facet::engine {
 namespace {
+
+using ::facet::test::ChannelDiff;
+using ::facet::test::ExpectMatchesExpectedImage;
+using ::facet::test::ToColor32;
 
 constexpr int kWidth = 180;
 constexpr int kHeight = 320;
@@ -45,8 +48,6 @@ struct Scene {
             Mat4::TRS({0, -0.5f, 0}, Quat::Euler(20, 35, 0), Vec3::One()));
         Add({-1, -1}, {0, 0.8f}, {1, -1}, kYellow,
             Mat4::TRS({0.2f, -2.9f, 0}, Quat::Euler(-25, -40, 10), Vec3::One()));
-        // The interface goes here: an image with a fill amount and Chinese and Latin text join
-        // once the interface system fills the draw list.
     }
 
     void Add(Vec2 a, Vec2 b, Vec2 c, Color color, const Mat4& transform) {
@@ -55,16 +56,6 @@ struct Scene {
         items.push_back({meshes.back().get(), lit.get(), transform, 0});
     }
 };
-
-Color32 ToColor32(Color c) {
-    auto b = [](float v) { return static_cast<unsigned char>(v * 255.0f + 0.5f); };
-    return {b(c.r), b(c.g), b(c.b), 255};
-}
-
-int Diff(Color32 a, Color32 b) {
-    return std::max(
-        {std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
-}
 
 class ScreenshotTest : public OffscreenTest {
   protected:
@@ -84,7 +75,7 @@ TEST_F(ScreenshotTest, PrismsFrontFacesKeepTheirColourAndSidesAreShaded) {
     Scene scene;
     const Texture shot = Render(scene);
     // Inside the straight-on red prism: exactly its colour.
-    EXPECT_LE(Diff(shot.GetPixel(82, 230), ToColor32(kRed)), 2);
+    EXPECT_LE(ChannelDiff(shot.GetPixel(82, 230), ToColor32(kRed)), 2);
     EXPECT_EQ(shot.GetPixel(2, 2), ToColor32(kBackground));
     // The turned prisms show darker faces: pixels that are the prism's colour scaled by a light
     // level well below full (the front-on level is 1).
@@ -96,7 +87,7 @@ TEST_F(ScreenshotTest, PrismsFrontFacesKeepTheirColourAndSidesAreShaded) {
                 const float level = static_cast<float>(std::max({p.r, p.g, p.b})) / (top * 255.0f);
                 if (level < 0.5f || level > 0.9f)
                     continue;
-                if (Diff(p, ToColor32(Color{c.r * level, c.g * level, c.b * level})) <= 6)
+                if (ChannelDiff(p, ToColor32(Color{c.r * level, c.g * level, c.b * level})) <= 6)
                     return true;
             }
         }
@@ -109,25 +100,8 @@ TEST_F(ScreenshotTest, PrismsFrontFacesKeepTheirColourAndSidesAreShaded) {
 TEST_F(ScreenshotTest, MatchesTheExpectedImage) {
     Scene scene;
     const Texture shot = Render(scene);
-    const std::filesystem::path expectedPath =
-        std::filesystem::path(FACET_TEST_DATA_DIR) / "render" / "prisms_expected.png";
-    if (std::getenv("FACET_UPDATE_EXPECTED")) {
-        ASSERT_TRUE(WritePngFile(expectedPath, shot));
-        GTEST_SKIP() << "wrote " << expectedPath;
-    }
-    Texture expected;
-    const PngResult r = ReadPngFile(expectedPath, expected);
-    ASSERT_TRUE(r) << r.error;
-    ASSERT_EQ(expected.width(), shot.width());
-    ASSERT_EQ(expected.height(), shot.height());
-    // Rasterisers differ a little at edges between Mesa versions: allow small colour steps
-    // everywhere and larger ones on a thin fringe of pixels.
-    int far = 0;
-    for (size_t i = 0; i < shot.pixels().size(); ++i) {
-        if (Diff(shot.pixels()[i], expected.pixels()[i]) > 6)
-            ++far;
-    }
-    EXPECT_LE(far, kWidth * kHeight / 200) << far << " pixels differ noticeably";
+    ExpectMatchesExpectedImage(
+        shot, std::filesystem::path(FACET_TEST_DATA_DIR) / "render" / "prisms_expected.png", 6);
 }
 
 }  // namespace

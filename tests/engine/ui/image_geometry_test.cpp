@@ -21,33 +21,40 @@ float CoveredArea(const UiMesh& mesh) {
     return area;
 }
 
-TEST(ImageGeometry, HorizontalFillGrowsFromItsOriginEdge) {
+TEST(ImageGeometry, BarFillGrowsFromItsOriginEdge) {
     struct Case {
+        FillMethod method;
         int origin;
         float amount;
-        float xMin, xMax, uMin, uMax;
+        // Along the bar: the covered span of the rectangle and of the texture.
+        float min, max, uvMin, uvMax;
     };
     const Case cases[] = {
-        {fill_origin::kLeft, 0.25f, 0, 50, 0, 0.25f},
-        {fill_origin::kRight, 0.25f, 150, 200, 0.75f, 1},
-        {fill_origin::kLeft, 1.5f, 0, 200, 0, 1},  // clamped
+        {FillMethod::Horizontal, fill_origin::kLeft, 0.25f, 0, 50, 0, 0.25f},
+        {FillMethod::Horizontal, fill_origin::kRight, 0.25f, 150, 200, 0.75f, 1},
+        {FillMethod::Horizontal, fill_origin::kLeft, 1.5f, 0, 200, 0, 1},  // clamped
+        {FillMethod::Vertical, fill_origin::kBottom, 0.25f, 0, 25, 0, 0.25f},
+        {FillMethod::Vertical, fill_origin::kTop, 0.25f, 75, 100, 0.75f, 1},
     };
     for (const Case& c : cases) {
         UiMesh mesh;
         AppendFilledImage(mesh, {0, 0, 200, 100}, kFullUv, Color::White(),
-                          {FillMethod::Horizontal, c.origin, c.amount, true});
+                          {c.method, c.origin, c.amount, true});
         ASSERT_EQ(mesh.vertices.size(), 4u);
-        float xMin = 1e9f, xMax = -1e9f, uMin = 1e9f, uMax = -1e9f;
+        const bool vertical = c.method == FillMethod::Vertical;
+        float min = 1e9f, max = -1e9f, uvMin = 1e9f, uvMax = -1e9f;
         for (const UiVertex& v : mesh.vertices) {
-            xMin = std::min(xMin, v.position.x);
-            xMax = std::max(xMax, v.position.x);
-            uMin = std::min(uMin, v.uv.x);
-            uMax = std::max(uMax, v.uv.x);
+            const float along = vertical ? v.position.y : v.position.x;
+            const float uvAlong = vertical ? v.uv.y : v.uv.x;
+            min = std::min(min, along);
+            max = std::max(max, along);
+            uvMin = std::min(uvMin, uvAlong);
+            uvMax = std::max(uvMax, uvAlong);
         }
-        EXPECT_FLOAT_EQ(xMin, c.xMin);
-        EXPECT_FLOAT_EQ(xMax, c.xMax);
-        EXPECT_FLOAT_EQ(uMin, c.uMin);
-        EXPECT_FLOAT_EQ(uMax, c.uMax);
+        EXPECT_FLOAT_EQ(min, c.min) << c.origin;
+        EXPECT_FLOAT_EQ(max, c.max) << c.origin;
+        EXPECT_FLOAT_EQ(uvMin, c.uvMin) << c.origin;
+        EXPECT_FLOAT_EQ(uvMax, c.uvMax) << c.origin;
     }
 }
 

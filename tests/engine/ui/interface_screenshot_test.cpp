@@ -1,41 +1,33 @@
 // The interface drawn for real, offscreen: a radial gauge and a bar with fill amounts, a
 // Chinese and a Latin text, over a plain background; checked pixel by pixel where the answer is
-// known and against the expected image in tests/data/ui. Set FACET_UPDATE_EXPECTED=1 to write
-// the expected image anew (then look at it before committing it).
+// known and against the expected image in tests/data/ui.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/platform/platform.h"
 #include "engine/render/camera_view.h"
 #include "engine/render/frame_renderer.h"
-#include "engine/render/png.h"
 #include "engine/ui/text.h"
+#include "support/expected_image.h"
 #include "ui_fixture.h"
 
 namespace facet::engine::test {
 namespace {
+
+using ::facet::test::ChannelDiff;
+using ::facet::test::ExpectMatchesExpectedImage;
+using ::facet::test::ToColor32;
 
 constexpr int kWidth = 360;
 constexpr int kHeight = 640;
 const Color kBackground{0.95f, 0.92f, 0.85f};
 const Color kGauge{0.90f, 0.45f, 0.15f};
 const Color kBar{0.20f, 0.55f, 0.35f};
-
-Color32 ToColor32(Color c) {
-    auto b = [](float v) { return static_cast<unsigned char>(v * 255.0f + 0.5f); };
-    return {b(c.r), b(c.g), b(c.b), 255};
-}
-
-int Diff(Color32 a, Color32 b) {
-    return std::max(
-        {std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
-}
 
 class InterfaceScreenshotTest : public UiTest {
   protected:
@@ -115,41 +107,26 @@ TEST_F(InterfaceScreenshotTest, FillAmountsAndTextsShowWhereTheyShould) {
     const int gy = kHeight / 2 + 180;
     // Five eighths clockwise from the top: the right half and the lower left are filled, the
     // upper left is not.
-    EXPECT_LE(Diff(shot.GetPixel(cx + 40, gy + 40), ToColor32(kGauge)), 2);
-    EXPECT_LE(Diff(shot.GetPixel(cx + 40, gy - 40), ToColor32(kGauge)), 2);
-    EXPECT_LE(Diff(shot.GetPixel(cx - 20, gy - 60), ToColor32(kGauge)), 2);
-    EXPECT_LE(Diff(shot.GetPixel(cx - 60, gy - 20), ToColor32(kBackground)), 2);
-    EXPECT_LE(Diff(shot.GetPixel(cx - 40, gy + 40), ToColor32(kBackground)), 2);
+    EXPECT_LE(ChannelDiff(shot.GetPixel(cx + 40, gy + 40), ToColor32(kGauge)), 2);
+    EXPECT_LE(ChannelDiff(shot.GetPixel(cx + 40, gy - 40), ToColor32(kGauge)), 2);
+    EXPECT_LE(ChannelDiff(shot.GetPixel(cx - 20, gy - 60), ToColor32(kGauge)), 2);
+    EXPECT_LE(ChannelDiff(shot.GetPixel(cx - 60, gy - 20), ToColor32(kBackground)), 2);
+    EXPECT_LE(ChannelDiff(shot.GetPixel(cx - 40, gy + 40), ToColor32(kBackground)), 2);
     // The bar runs from x = 30 to 330 and is filled up to 150.
     const int by = kHeight / 2 + 40;
-    EXPECT_LE(Diff(shot.GetPixel(100, by), ToColor32(kBar)), 2);
-    EXPECT_LE(Diff(shot.GetPixel(200, by), ToColor32(kBackground)), 2);
+    EXPECT_LE(ChannelDiff(shot.GetPixel(100, by), ToColor32(kBar)), 2);
+    EXPECT_LE(ChannelDiff(shot.GetPixel(200, by), ToColor32(kBackground)), 2);
     // Both texts leave ink.
     EXPECT_GT(Ink(shot, *chinese), 300);
     EXPECT_GT(Ink(shot, *latin), 200);
-    EXPECT_LE(Diff(shot.GetPixel(3, 3), ToColor32(kBackground)), 2);
+    EXPECT_LE(ChannelDiff(shot.GetPixel(3, 3), ToColor32(kBackground)), 2);
 }
 
 TEST_F(InterfaceScreenshotTest, MatchesTheExpectedImage) {
     const Texture shot = Shot();
-    const std::filesystem::path expectedPath =
-        std::filesystem::path(FACET_TEST_DATA_DIR) / "ui" / "interface_expected.png";
-    if (std::getenv("FACET_UPDATE_EXPECTED")) {
-        ASSERT_TRUE(WritePngFile(expectedPath, shot));
-        GTEST_SKIP() << "wrote " << expectedPath;
-    }
-    Texture expected;
-    const PngResult r = ReadPngFile(expectedPath, expected);
-    ASSERT_TRUE(r) << r.error;
-    ASSERT_EQ(expected.width(), shot.width());
-    ASSERT_EQ(expected.height(), shot.height());
-    // Glyph edges and the gauge's slanted edge may differ a little between rasterisers.
-    int far = 0;
-    for (size_t i = 0; i < shot.pixels().size(); ++i) {
-        if (Diff(shot.pixels()[i], expected.pixels()[i]) > 8)
-            ++far;
-    }
-    EXPECT_LE(far, kWidth * kHeight / 200) << far << " pixels differ noticeably";
+    // Glyph edges and the gauge's slanted edge differ a little more than flat faces do.
+    ExpectMatchesExpectedImage(
+        shot, std::filesystem::path(FACET_TEST_DATA_DIR) / "ui" / "interface_expected.png", 8);
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+#include "support/local_http_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <utility>
+
+namespace facet::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string ReadPath(int client) {
+    std::string request;
+    char buffer[1024];
+    while (request.find("\r\n\r\n") == std::string::npos && request.size() < 16384) {
+        pollfd p{client, POLLIN, 0};
+        if (poll(&p, 1, 1000) <= 0)
+            break;
+        const ssize_t n = recv(client, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            break;
+        request.append(buffer, static_cast<std::size_t>(n));
+    }
+    const std::size_t start = request.find(' ');
+    const std::size_t end = request.find(' ', start + 1);
+    if (start == std::string::npos || end == std::string::npos)
+        return {};
+    return request.substr(start + 1, end - start - 1);
+}
+
+void Send(int client, const std::string& data) {
+    std::size_t sent = 0;
+    while (sent < data.size()) {
+        const ssize_t n = send(client, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0)
+            return;
+        sent += static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace
+
+LocalHttpServer::LocalHttpServer(std::map<std::string, Page> pages) : pages_(std::move(pages)) {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    if (listener_ < 0)
+        return;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    auto* raw = reinterpret_cast<sockaddr*>(&address);
+    if (bind(listener_, raw, sizeof address) != 0 || listen(listener_, 8) != 0)
+        return;
+    socklen_t length = sizeof address;
+    if (getsockname(listener_, raw, &length) != 0)
+        return;
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { Serve(); });
+}
+
+LocalHttpServer::~LocalHttpServer() {
+    stop_ = true;
+    if (thread_.joinable())
+        thread_.join();
+    if (listener_ >= 0)
+        close(listener_);
+}
+
+std::string LocalHttpServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+void LocalHttpServer::Serve() {
+    while (!stop_) {
+        pollfd p{listener_, POLLIN, 0};
+        if (poll(&p, 1, 20) <= 0)
+            continue;
+        const int client = accept(listener_, nullptr, nullptr);
+        if (client < 0)
+            continue;
+        ++requests_;
+        Answer(client, ReadPath(client));
+        close(client);
+    }
+}
+
+void LocalHttpServer::Answer(int client, const std::string& path) const {
+    const auto found = pages_.find(path);
+    const Page page = found != pages_.end() ? found->second : Page{"404 Not Found", "no such page"};
+    std::string head = "HTTP/1.0 " + page.status + "\r\nConnection: close\r\n" + page.headers;
+    if (page.announceLength)
+        head += "Content-Length: " + std::to_string(page.body.size()) + "\r\n";
+    Send(client, head + "\r\n" + page.body);
+    // Stall in small steps so that the end of the test is never held up.
+    for (auto waited = 0ms; waited < page.stall && !stop_; waited += 20ms)
+        std::this_thread::sleep_for(20ms);
+}
+
+}  // namespace facet::test
