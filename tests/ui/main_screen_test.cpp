@@ -182,9 +182,9 @@ TEST(Sounds, EachChildIsASoundByNameAndTheMusicPlaysByItself) {
     audio.ClearPlays();
     sounds.Play(SoundManager::Sounds::Upgrade);
     sounds.Play("no such sound");
-    ASSERT_EQ(audio.Plays().size(), 1u);
-    EXPECT_NE(audio.Plays()[0].clip.find("upgrade"), std::string::npos);
-    EXPECT_FALSE(audio.Plays()[0].loop);
+    ASSERT_EQ(audio.plays().size(), 1u);
+    EXPECT_NE(audio.plays()[0].clip.find("upgrade"), std::string::npos);
+    EXPECT_FALSE(audio.plays()[0].loop);
     sounds.Stop("bgmusic");
     EXPECT_FALSE(sounds.Source("bgmusic")->IsPlaying());
 }
