@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 
 #include "engine/scene/node.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 
 namespace facet::engine {
@@ -23,7 +24,7 @@ void Button::SetInteractable(bool on) {
 }
 
 void Button::Press() {
-    if (isActiveAndEnabled() && interactable_)
+    if (isActiveAndEnabled() && interactable_ && CanvasGroup::AllowsInteraction(*node()))
         onClick.Invoke();
 }
 
@@ -69,7 +70,7 @@ void Button::OnPointerEvent(PointerEventKind kind, PointerEventData& data) {
             hovered_ = false;
             break;
         case PointerEventKind::Down:
-            pressed_ = interactable_;
+            pressed_ = interactable_ && CanvasGroup::AllowsInteraction(*node());
             break;
         case PointerEventKind::Up:
             pressed_ = false;

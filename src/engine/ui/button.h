@@ -2,7 +2,8 @@
 // A pressable element: a click (press and release on it) calls its onClick listeners while it
 // is interactable. Its target graphic (by default the graphic on its own node) is tinted by
 // state: normal, highlighted (pointer over it), pressed, disabled. A non-interactable button
-// still catches the pointer, so a tap on it does not fall through to what lies behind.
+// still catches the pointer, so a tap on it does not fall through to what lies behind. A
+// CanvasGroup above it that is not interactable stops its clicks too.
 
 #include "engine/core/color.h"
 #include "engine/scene/component.h"

@@ -27,6 +27,7 @@ const UiMesh& Graphic::GetMesh() {
         OnPopulateMesh(mesh_, r);
         meshRect_ = r;
         dirty_ = false;
+        ++meshBuilds_;
     }
     return mesh_;
 }

@@ -6,6 +6,7 @@
 // Its colour is part of what it draws; a button's tint is a separate multiplier laid over it at
 // drawing time, so a tinted image keeps the colour game code gave it.
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -41,6 +42,8 @@ class Graphic : public Component {
     // The vertices for the current state, rebuilt first when needed.
     const UiMesh& GetMesh();
     void SetVerticesDirty() { dirty_ = true; }
+    // How many times the vertices were built: a steady element does not rebuild.
+    uint64_t meshBuildCount() const { return meshBuilds_; }
 
     RectTransform* rectTransform() const;
 
@@ -58,6 +61,7 @@ class Graphic : public Component {
     UiMesh mesh_;
     Rect meshRect_;
     bool dirty_ = true;
+    uint64_t meshBuilds_ = 0;
 };
 
 }  // namespace facet::engine

@@ -6,9 +6,9 @@
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/vertical_layout_group.h"
 
 namespace facet::engine {
 
@@ -22,7 +22,7 @@ bool TakesPartInLayout(const Node& node) {
 LayoutSizes GetLayoutSizes(Node& node, LayoutAxis axis) {
     const bool horizontal = axis == LayoutAxis::Horizontal;
     LayoutSizes s;
-    if (auto* group = node.GetComponent<VerticalLayoutGroup>(); group && group->enabled()) {
+    if (auto* group = node.GetComponent<LayoutGroup>(); group && group->enabled()) {
         s = group->ComputeSizes(axis);
     } else if (auto* text = node.GetComponent<Text>(); text && text->enabled()) {
         s.preferred = horizontal ? text->preferredWidth() : text->preferredHeight();

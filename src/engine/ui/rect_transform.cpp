@@ -154,6 +154,30 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
     return {local.x, local.y};
 }
 
+Vec2 RectTransform::ScreenCenter() const {
+    const auto c = GetWorldCorners();
+    return {(c[0].x + c[1].x + c[2].x + c[3].x) * 0.25f,
+            (c[0].y + c[1].y + c[2].y + c[3].y) * 0.25f};
+}
+
+Vec3 RectTransform::ScreenToWorldPoint(Vec2 screen) const {
+    SyncWithParent();
+    const Node* n = node();
+    if (n == nullptr)
+        return {screen.x, screen.y, 0.0f};
+    // The plane through the node's position facing along its forward axis, met by the line
+    // through the screen point along the screen's axis.
+    const Vec3 origin = n->position();
+    const Vec3 normal = n->forward();
+    const Vec3 start{screen.x, screen.y, 0.0f};
+    const Vec3 axis{0.0f, 0.0f, 1.0f};
+    const float facing = Vec3::Dot(normal, axis);
+    if (std::fabs(facing) < 1e-6f)
+        return {screen.x, screen.y, origin.z};
+    const float t = Vec3::Dot(normal, origin - start) / facing;
+    return start + axis * t;
+}
+
 bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
     const Rect r = rect();
     const Vec2 p = ScreenToLocal(screen);

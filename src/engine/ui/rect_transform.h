@@ -63,8 +63,13 @@ class RectTransform : public Component {
     // half the size. The world position is the pivot's, so this is the element's own screen
     // rectangle for a centred pivot (as the game's effects use it).
     Rect ToScreenSpace() const;
+    // Middle of the rectangle on screen (overlay canvas): where a test or a script taps it.
+    Vec2 ScreenCenter() const;
     // A screen point in this rectangle's own space (overlay canvas).
     Vec2 ScreenToLocal(Vec2 screen) const;
+    // The world point on this rectangle's plane under a screen point (overlay canvas: seen
+    // straight along the screen's axis, no camera).
+    Vec3 ScreenToWorldPoint(Vec2 screen) const;
     bool ContainsScreenPoint(Vec2 screen) const;
 
     // Brings the node's position up to date with a changed parent rectangle (see above). The

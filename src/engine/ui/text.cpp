@@ -146,13 +146,18 @@ void Text::OnPopulateMesh(UiMesh& mesh, const Rect& rect) {
         return;
     }
     if (bestFit_) {
-        // The largest size in [min, max] that fits; the minimum when none does.
+        // The largest size in [min, max] whose lines fit the rectangle both ways, whatever the
+        // overflow modes; the minimum when none does.
         int lo = std::min(bestFitMin_, bestFitMax_);
         int hi = std::max(bestFitMin_, bestFitMax_);
         int best = lo;
+        constexpr float kSlack = 0.5f;
         while (lo <= hi) {
             const int mid = lo + (hi - lo) / 2;
-            if (layout_.Build(text_, SettingsFor(rect, mid), *font_, nullptr).fits) {
+            TextLayoutSettings probe = SettingsFor(rect, mid);
+            probe.verticalOverflow = VerticalWrapMode::Overflow;
+            const TextLayoutResult r = layout_.Build(text_, probe, *font_, nullptr);
+            if (r.width <= rect.width + kSlack && r.height <= rect.height + kSlack) {
                 best = mid;
                 lo = mid + 1;
             } else {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 
@@ -18,26 +19,31 @@ void UiDrawBuilder::Build(std::span<Canvas* const> canvases, Vec2 screenSize, Ui
         fonts_.clear();
         for (Canvas* canvas : canvases) {
             if (canvas->isActiveAndEnabled() && canvas->node() != nullptr)
-                Visit(*canvas->node(), UiClip{}, out);
+                Visit(*canvas->node(), UiClip{}, 1.0f, out);
         }
         if (!AtlasMovedDuringBuild())
             break;
     }
 }
 
-void UiDrawBuilder::Visit(Node& node, const UiClip& parentClip, UiDrawList& out) {
+void UiDrawBuilder::Visit(Node& node, const UiClip& parentClip, float alpha, UiDrawList& out) {
     if (!node.activeSelf() || node.isDestroyed())
         return;
+    if (const auto* group = node.GetComponent<CanvasGroup>(); group && group->enabled()) {
+        alpha *= group->alpha;
+        if (alpha <= 0.0f)
+            return;
+    }
     const UiClip clip = ClipFor(node, parentClip);
     if (clip.empty)
         return;
     for (size_t i = 0; i < node.componentCount(); ++i) {
         auto* g = dynamic_cast<Graphic*>(node.GetComponentAt(i));
         if (g != nullptr && g->enabled() && !g->isDestroyed())
-            Emit(*g, clip, out);
+            Emit(*g, clip, alpha, out);
     }
     for (size_t i = 0; i < node.childCount(); ++i)
-        Visit(*node.GetChild(i), clip, out);
+        Visit(*node.GetChild(i), clip, alpha, out);
 }
 
 void UiDrawBuilder::NoteFont(Font* font) {
@@ -56,7 +62,7 @@ bool UiDrawBuilder::AtlasMovedDuringBuild() const {
     });
 }
 
-void UiDrawBuilder::Emit(Graphic& graphic, const UiClip& clip, UiDrawList& out) {
+void UiDrawBuilder::Emit(Graphic& graphic, const UiClip& clip, float alpha, UiDrawList& out) {
     if (auto* text = dynamic_cast<Text*>(&graphic))
         NoteFont(text->font().get());
     if (graphic.DrawsNothing())
@@ -65,7 +71,8 @@ void UiDrawBuilder::Emit(Graphic& graphic, const UiClip& clip, UiDrawList& out) 
     if (mesh.empty())
         return;
     const Mat4& toScreen = graphic.node()->localToWorldMatrix();
-    const Color tint = graphic.tint();
+    Color tint = graphic.tint();
+    tint.a *= alpha;
     const size_t base = out.vertices.size();
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (const UiVertex& v : mesh.vertices) {

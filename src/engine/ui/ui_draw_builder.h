@@ -23,8 +23,8 @@ class UiDrawBuilder {
     void Build(std::span<Canvas* const> canvases, Vec2 screenSize, UiDrawList& out);
 
   private:
-    void Visit(Node& node, const UiClip& clip, UiDrawList& out);
-    void Emit(Graphic& graphic, const UiClip& clip, UiDrawList& out);
+    void Visit(Node& node, const UiClip& clip, float alpha, UiDrawList& out);
+    void Emit(Graphic& graphic, const UiClip& clip, float alpha, UiDrawList& out);
     void NoteFont(Font* font);
     bool AtlasMovedDuringBuild() const;
 

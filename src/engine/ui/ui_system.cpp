@@ -4,12 +4,14 @@
 
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/vertical_layout_group.h"
 
 namespace facet::engine {
 
@@ -51,7 +53,7 @@ void UiSystem::LayoutNode(Node& node) {
         rt->SyncWithParent();
     if (auto* fitter = node.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
         fitter->ApplyFit();
-    if (auto* group = node.GetComponent<VerticalLayoutGroup>(); group && group->enabled())
+    if (auto* group = node.GetComponent<LayoutGroup>(); group && group->enabled())
         group->ApplyLayout();
     for (size_t i = 0; i < node.childCount(); ++i)
         LayoutNode(*node.GetChild(i));
@@ -69,6 +71,9 @@ void UiSystem::RefreshLayout() {
 
 void UiSystem::RaycastNode(Node& node, const UiClip& parentClip, Vec2 screen, Graphic*& hit) {
     if (!node.activeSelf() || node.isDestroyed())
+        return;
+    if (const auto* group = node.GetComponent<CanvasGroup>();
+        group && group->enabled() && !group->blocksRaycasts)
         return;
     const UiClip clip = ClipFor(node, parentClip);
     if (clip.empty || !clip.Contains(screen))
@@ -112,6 +117,11 @@ void UiSystem::ProcessPointer() {
     const bool needed = frame.present || frame.released || pointer_.pressing();
     Graphic* hit = needed ? Raycast(frame.position) : nullptr;
     pointer_.Process(world_, frame, hit != nullptr ? hit->node() : nullptr);
+}
+
+void ConnectInterfaceToRenderer(World& world) {
+    UiSystem& ui = world.Service<UiSystem>();
+    world.Service<RenderSystem>().SetInterfaceSource([&ui] { return &ui.BuildDrawList(); });
 }
 
 const UiDrawList& UiSystem::BuildDrawList() {

@@ -62,4 +62,7 @@ class UiSystem : public WorldService {
     UiDrawList list_;
 };
 
+// Has the world's renderer draw this world's interface on top of each frame.
+void ConnectInterfaceToRenderer(World& world);
+
 }  // namespace facet::engine

@@ -120,6 +120,21 @@ TEST_F(RectTransformTest, ScreenRectangleUsesTheLossyScale) {
     EXPECT_NEAR(r.center().y, 480.0f + 15.0f, 0.01f);
 }
 
+TEST_F(RectTransformTest, ScreenPointsMapOntoTheRectanglePlane) {
+    Node* effect = AddRect(canvasNode, "Effect", {200, 200}, {100, -50});
+    Vec3 p = effect->localPosition();
+    effect->SetLocalPosition({p.x, p.y, 30});
+    auto* rt = effect->GetComponent<RectTransform>();
+    ui().RefreshLayout();
+    EXPECT_EQ(rt->ScreenCenter(), Vec2(640, 910));
+    const Vec3 w = rt->ScreenToWorldPoint({700, 900});
+    EXPECT_NEAR(w.x, 700.0f, 1e-3f);
+    EXPECT_NEAR(w.y, 900.0f, 1e-3f);
+    EXPECT_NEAR(w.z, 30.0f, 1e-3f);
+    EXPECT_TRUE(rt->ContainsScreenPoint({700, 900}));
+    EXPECT_FALSE(rt->ContainsScreenPoint({760, 900}));
+}
+
 TEST_F(RectTransformTest, ClonedElementKeepsItsRectangle) {
     Node* cell = AddRect(canvasNode, "Cell", {120, 80}, {10, 20}, {0, 1});
     Node* copy = cell->Clone(canvasNode);
