@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "engine/core/log.h"
 #include "engine/device/folders.h"
+#include "progress/record_file.h"
+#include "progress/user_progress_codec.h"
 
 namespace facet {
 
@@ -17,9 +20,19 @@ std::unique_ptr<UserProgress>& instance() {
 
 UserProgress& UserProgress::Instance() {
     auto& record = instance();
-    // Loading from the file comes with the record's reader and writer.
-    if (!record)
-        record = std::make_unique<UserProgress>();
+    if (!record) {
+        // An unreadable file is set aside and the backup or a new record used, so the game
+        // always starts; the log says what happened.
+        auto loaded = std::make_unique<UserProgress>();
+        const RecordFile file(FilePath());
+        file.Load([&](std::span<const uint8_t> bytes) {
+            DecodedUserProgress d = UserProgressCodec::Decode(bytes);
+            for (const auto& note : d.notes)
+                engine::Log::Error("{}: {}", file.path().string(), note);
+            *loaded = std::move(d.record);
+        });
+        record = std::move(loaded);
+    }
     return *record;
 }
 
@@ -32,7 +45,7 @@ std::filesystem::path UserProgress::FilePath() {
 }
 
 bool UserProgress::SaveToDisk() {
-    return false;
+    return RecordFile(FilePath()).Save(UserProgressCodec::Encode(*this));
 }
 
 void UserProgress::incrementSoldCount(std::string_view name) {

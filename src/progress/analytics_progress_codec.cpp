@@ -1,0 +1,42 @@
+#include "progress/analytics_progress_codec.h"
+
+#include "progress/nrbf_dictionary.h"
+#include "progress/nrbf_reader.h"
+#include "progress/nrbf_writer.h"
+#include "progress/record_codec.h"
+
+namespace facet {
+
+std::vector<uint8_t> AnalyticsProgressCodec::Encode(const AnalyticsProgress& record) {
+    nrbf::OutObject root;
+    root.className = kClassName;
+    root.library = nrbf::kGameLibrary;
+    const nrbf::OutRef values = nrbf::WriteDictionary(record.LongValues, nrbf::StringComparer());
+    root.members.push_back(
+        {"LongValues", nrbf::SystemClassMember(values->className), nrbf::OutValue::Obj(values)});
+    return nrbf::Writer::Write(root);
+}
+
+DecodedAnalyticsProgress AnalyticsProgressCodec::Decode(std::span<const uint8_t> bytes) {
+    return Decode(nrbf::Reader::Read(bytes));
+}
+
+DecodedAnalyticsProgress AnalyticsProgressCodec::Decode(const nrbf::Graph& graph) {
+    const nrbf::Object& root = nrbf::RootOfClass(graph, kClassName);
+    DecodedAnalyticsProgress out;
+    if (graph.trailingBytes > 0) {
+        out.notes.push_back(std::to_string(graph.trailingBytes) +
+                            " bytes after the end of the record were ignored");
+    }
+    auto values = nrbf::ReadDictionary<int64_t>(graph, nrbf::RequiredMember(root, "LongValues"),
+                                                "LongValues");
+    if (values) {
+        out.record.LongValues = std::move(*values);
+    } else {
+        out.longValuesWasNull = true;
+        out.notes.push_back("LongValues was null; read as empty");
+    }
+    return out;
+}
+
+}  // namespace facet

@@ -1,0 +1,111 @@
+#include "progress/user_progress_codec.h"
+
+#include <array>
+
+#include "progress/nrbf_dictionary.h"
+#include "progress/nrbf_error.h"
+#include "progress/nrbf_reader.h"
+#include "progress/nrbf_writer.h"
+#include "progress/record_codec.h"
+
+namespace facet {
+
+namespace {
+
+using nrbf::PrimitiveType;
+
+struct IntField {
+    const char* name;
+    int32_t UserProgress::*field;
+};
+
+constexpr std::array<IntField, 8> kIntFields = {{
+    {"PenLevel", &UserProgress::PenLevel},
+    {"SpeedLevel", &UserProgress::SpeedLevel},
+    {"WidthLevel", &UserProgress::WidthLevel},
+    {"RewardLevel", &UserProgress::RewardLevel},
+    {"SellLevel", &UserProgress::SellLevel},
+    {"CurrentLevel", &UserProgress::CurrentLevel},
+    {"CurrentLevelValue", &UserProgress::CurrentLevelValue},
+    {"LastSeenPicture", &UserProgress::LastSeenPicture},
+}};
+
+constexpr uint64_t kTicksMask = (uint64_t{1} << 62) - 1;
+
+uint64_t DateTimeToBits(const DateTime& t) {
+    return (static_cast<uint64_t>(t.ticks) & kTicksMask) | (static_cast<uint64_t>(t.kind) << 62);
+}
+
+}  // namespace
+
+std::vector<uint8_t> UserProgressCodec::Encode(const UserProgress& record) {
+    return nrbf::Writer::Write(ToObject(record));
+}
+
+nrbf::OutObject UserProgressCodec::ToObject(const UserProgress& record) {
+    nrbf::OutObject root;
+    root.className = kClassName;
+    root.library = nrbf::kGameLibrary;
+    for (const auto& f : kIntFields) {
+        root.members.push_back({f.name, nrbf::PrimitiveMember(PrimitiveType::Int32),
+                                nrbf::OutValue::Of(nrbf::Int32Value(record.*(f.field)))});
+    }
+    root.members.push_back({"Money", nrbf::PrimitiveMember(PrimitiveType::Double),
+                            nrbf::OutValue::Of(nrbf::DoubleValue(record.Money))});
+    root.members.push_back(
+        {"LastClosedTime", nrbf::PrimitiveMember(PrimitiveType::DateTime),
+         nrbf::OutValue::Of(nrbf::DateTimeBits(DateTimeToBits(record.LastClosedTime)))});
+    const nrbf::OutRef comparer = nrbf::StringComparer();
+    const nrbf::OutRef sold = nrbf::WriteDictionary(record.SoldCount, comparer);
+    root.members.push_back(
+        {"SoldCount", nrbf::SystemClassMember(sold->className), nrbf::OutValue::Obj(sold)});
+    // The member's type is the dictionary's even when it is null.
+    const OrderedDictionary<bool> none;
+    const nrbf::OutRef started =
+        nrbf::WriteDictionary(record.PicStarted ? *record.PicStarted : none, comparer);
+    root.members.push_back(
+        {"PicStarted", nrbf::SystemClassMember(started->className),
+         record.PicStarted ? nrbf::OutValue::Obj(started) : nrbf::OutValue::Null()});
+    return root;
+}
+
+DecodedUserProgress UserProgressCodec::Decode(std::span<const uint8_t> bytes) {
+    return Decode(nrbf::Reader::Read(bytes));
+}
+
+DecodedUserProgress UserProgressCodec::Decode(const nrbf::Graph& graph) {
+    const nrbf::Object& root = nrbf::RootOfClass(graph, kClassName);
+    DecodedUserProgress out;
+    if (graph.trailingBytes > 0) {
+        out.notes.push_back(std::to_string(graph.trailingBytes) +
+                            " bytes after the end of the record were ignored");
+    }
+    UserProgress& r = out.record;
+    for (const auto& f : kIntFields)
+        r.*(f.field) = nrbf::PrimitiveMemberValue(root, f.name, PrimitiveType::Int32).AsInt32();
+    r.Money = nrbf::PrimitiveMemberValue(root, "Money", PrimitiveType::Double).AsDouble();
+    const uint64_t bits =
+        nrbf::PrimitiveMemberValue(root, "LastClosedTime", PrimitiveType::DateTime).bits;
+    r.LastClosedTime.ticks = static_cast<int64_t>(bits & kTicksMask);
+    if (r.LastClosedTime.ticks > DateTime::kMaxTicks)
+        throw nrbf::NrbfError(root.offset, root.Describe(), "LastClosedTime is past the year 9999");
+    const auto kind = static_cast<uint8_t>(bits >> 62);
+    // Kind 3 is the runtime's local time in a repeated daylight-saving hour: still local.
+    r.LastClosedTime.kind = kind == 3 ? DateTime::Kind::Local : static_cast<DateTime::Kind>(kind);
+    if (kind == 3)
+        out.notes.push_back("LastClosedTime had the ambiguous-local kind; read as local");
+
+    auto sold =
+        nrbf::ReadDictionary<int32_t>(graph, nrbf::RequiredMember(root, "SoldCount"), "SoldCount");
+    if (sold) {
+        r.SoldCount = std::move(*sold);
+    } else {
+        out.soldCountWasNull = true;
+        out.notes.push_back("SoldCount was null; read as empty");
+    }
+    r.PicStarted =
+        nrbf::ReadDictionary<bool>(graph, nrbf::RequiredMember(root, "PicStarted"), "PicStarted");
+    return out;
+}
+
+}  // namespace facet

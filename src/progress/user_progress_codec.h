@@ -1,0 +1,34 @@
+#pragma once
+// The progress record as the bytes of "progress5.gd": the class "UserProgress" with its twelve
+// members, in the runtime's own layout so that either side can read what the other wrote.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "progress/nrbf_graph.h"
+#include "progress/nrbf_out_object.h"
+#include "progress/user_progress.h"
+
+namespace facet {
+
+struct DecodedUserProgress {
+    UserProgress record;
+    bool soldCountWasNull = false;   // read as an empty dictionary
+    std::vector<std::string> notes;  // what was read other than as written
+};
+
+class UserProgressCodec {
+  public:
+    static constexpr const char* kClassName = "UserProgress";
+
+    static std::vector<uint8_t> Encode(const UserProgress& record);
+    // The object graph Encode writes.
+    static nrbf::OutObject ToObject(const UserProgress& record);
+    // Throws nrbf::NrbfError (one line) for anything but a progress record.
+    static DecodedUserProgress Decode(std::span<const uint8_t> bytes);
+    static DecodedUserProgress Decode(const nrbf::Graph& graph);
+};
+
+}  // namespace facet
