@@ -52,7 +52,8 @@ float AddStrokeTime(float seconds, float length, float step) {
 
 }  // namespace
 
-Triangle::Triangle() : mesh(MeshUtils::CreateMeshForTriangle()) {}
+Triangle::Triangle(engine::Node* obj)
+    : GO(obj), mesh(std::make_shared<engine::Mesh>(MeshUtils::CreateMeshForTriangle())) {}
 
 void Triangle::setVertecies(Vec3 a, Vec3 b, Vec3 c, Vec3 a2, Vec3 b2, Vec3 c2) {
     _a = a;

@@ -3,6 +3,7 @@
 // colour and drawing state, and the cutting of the triangle into the strokes a pen draws.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -12,18 +13,26 @@
 #include "engine/render/mesh.h"
 #include "picture/pen_line.h"
 
+namespace facet::engine {
+class Node;
+class MeshRenderer;
+}  // namespace facet::engine
+
 namespace facet {
 
 class Triangle {
   public:
-    // The triangle starts with a prism mesh at the origin; the picture rewrites it when it
-    // builds a picture.
-    Triangle();
+    // `obj` is the triangle's scene object (none for a triangle used only for its geometry).
+    // The triangle starts with a prism mesh at the origin; the picture's pool puts the mesh in
+    // the object's mesh filter and rewrites it whenever it builds a picture.
+    explicit Triangle(engine::Node* obj = nullptr);
     // Pooled and referred to by the pens and the renderer: never copied or moved.
     Triangle(const Triangle&) = delete;
     Triangle& operator=(const Triangle&) = delete;
 
-    engine::Mesh mesh;
+    engine::Node* GO = nullptr;  // a child of the picture; hidden until the triangle is done
+    engine::MeshRenderer* meshRenderer = nullptr;  // set by the pool, with the picture's material
+    std::shared_ptr<engine::Mesh> mesh;            // shared with the object's mesh filter
     bool IsVisible = false;
     bool IsDone = false;
     bool IsInProgress = false;  // taken by a pen; stays set after the triangle is done

@@ -136,7 +136,7 @@ TEST(Triangles, SetVerteciesComputesAreaAndCentre) {
     EXPECT_EQ(t.Center, (Vec3{4.0f / 3.0f, 1.0f, -2.0f}));
     EXPECT_EQ(t._b2, (Vec3{0, 3, 2}));
     EXPECT_FALSE(t.IsDone);
-    EXPECT_EQ(t.mesh.vertices().size(), 18u);
+    EXPECT_EQ(t.mesh->vertices().size(), 18u);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "drawing/particle_cube.h"
+
+#include "drawing/drawing_context.h"
+#include "drawing/particles.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/node.h"
+#include "picture/mesh_utils.h"
+
+namespace facet {
+
+using engine::Vec3;
+
+void ParticleCube::OnCreate(Particles* particles) {
+    pool = particles;
+    _renderer = GetComponent<engine::MeshRenderer>();
+    auto* filter = GetComponent<engine::MeshFilter>();
+    if (!filter)
+        filter = node()->AddComponent<engine::MeshFilter>();
+    if (filter->mesh()) {
+        _mesh = std::make_shared<engine::Mesh>(*filter->mesh());
+    } else {
+        _mesh = std::make_shared<engine::Mesh>(MeshUtils::CreateMeshForRectangle());
+        MeshUtils::UpdateMeshForRectangle(
+            *_mesh, engine::Vec2(-0.5f, -0.5f), engine::Vec2(-0.5f, 0.5f), engine::Vec2(0.5f, 0.5f),
+            engine::Vec2(0.5f, -0.5f), -0.5f, 0.5f, engine::Color::White());
+    }
+    filter->SetMesh(_mesh);
+}
+
+void ParticleCube::Update() {
+    const DrawingContext& context = DrawingContext::Current();
+    if (context.PopupsFreezeParticles())
+        return;
+    const float dt = engine::Time::deltaTime();
+    velocity += gravity * dt;
+    node()->SetLocalPosition(node()->localPosition() + velocity * dt);
+    node()->Rotate(rotationVelocity * dt, engine::Space::Self);
+    const engine::Camera* camera = context.MainCamera();
+    if (!camera || !pool)
+        return;
+    const Vec3 v = camera->WorldToViewportPoint(node()->position());
+    if (v.x <= 0.0f || v.x >= 1.0f || v.y <= 0.0f || v.y >= 1.0f)
+        pool->ReturnCubeToPool(this);
+}
+
+}  // namespace facet

@@ -1,0 +1,44 @@
+#pragma once
+// A fixed pool of small coloured cubes that pens spray from the faces of the triangle they
+// fill. Each cube flies under gravity, tumbles and returns to the pool when it leaves the
+// screen. A spray that finds the pool empty is dropped: the pool never grows.
+
+#include <array>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/vec3.h"
+#include "engine/scene/component.h"
+
+namespace facet {
+
+class ParticleCube;
+
+class Particles : public engine::Component {
+  public:
+    Particles() = default;
+    // The pool is a scene singleton; it is never copied or cloned.
+    Particles(const Particles&) = delete;
+
+    int MaxParticles = 10;
+
+    // One spray at a world position: a coloured cube, and in the speed-up state sometimes a
+    // white spark. `speedUpgrades` is the speed upgrade's value minus 5: slow pens spray
+    // gently, fast ones in the speed-up state spray upward.
+    void AddParticles(engine::Vec3 pos, engine::Color color, float scale, bool speed2x,
+                      float speedUpgrades);
+    // Launches one cube if one is free.
+    void AddParticle(engine::Color color, engine::Vec3 pos, engine::Vec3 speed, float scale);
+    void ReturnCubeToPool(ParticleCube* cube);
+
+    size_t availableCount() const { return _availablePartiles.size(); }
+
+  protected:
+    void Start() override;
+
+  private:
+    std::vector<ParticleCube*> _availablePartiles;  // a stack: last in, first out
+    std::vector<engine::Color> _tmpColors = std::vector<engine::Color>(24);
+};
+
+}  // namespace facet

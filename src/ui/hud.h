@@ -1,0 +1,118 @@
+#pragma once
+// The interface registry: the root component of the one interface canvas. Every panel, popup
+// and tutorial overlay is reached through HUD::Instance(). At creation it adapts the layout to
+// tall screens; when it starts it builds the chapters screen and hides the tutorial overlays.
+//
+// The panel classes are only declared here: each lives in its own file and registers itself in
+// the field of its name when its builder makes it. A field left null means "not in the scene":
+// callers treat a missing popup as inactive and a missing panel as a call that does nothing.
+
+#include "engine/scene/component.h"
+
+namespace facet::engine {
+class Animator;
+class Camera;
+class Canvas;
+class CanvasScaler;
+class Node;
+}  // namespace facet::engine
+
+namespace facet {
+
+class UpgradesPanel;
+class DrawModeInfo;
+class Bonus;
+class BonusPopup;
+class SellPicture;
+class LevelUpPopup;
+class RewardPopup;
+class AwayPopup;
+class TopPanel;
+class StartPage;
+class ChaptersScene;
+class SettingsPanel;
+class ShopPanel;
+class ToolsPanel;
+class AdPlayOverlay;
+class SystemMessage;
+
+class HUD : public engine::Component {
+  public:
+    HUD() = default;
+    HUD(const HUD&) = delete;
+
+    // The one HUD of the scene; null before the canvas exists and after it is gone.
+    static HUD* Instance() { return instance_; }
+
+    engine::Animator* animator = nullptr;
+    engine::Camera* PicturesIconCamera = nullptr;
+    UpgradesPanel* upgradesPanel = nullptr;
+    engine::Node* drawUI = nullptr;
+    DrawModeInfo* drawModeInfo = nullptr;
+    Bonus* bonus = nullptr;
+    BonusPopup* bonusPopup = nullptr;
+    SellPicture* sellPicture = nullptr;
+    LevelUpPopup* levelUp = nullptr;
+    RewardPopup* rewardPopup = nullptr;
+    AwayPopup* awayPopup = nullptr;
+    TopPanel* topPanel = nullptr;
+    engine::Node* help = nullptr;
+    StartPage* startPage = nullptr;
+    ChaptersScene* chaptersScene = nullptr;
+    SettingsPanel* settingsPanel = nullptr;
+    ShopPanel* shopPanel = nullptr;
+    ToolsPanel* toolsPanel = nullptr;
+    engine::Node* helpButton = nullptr;
+    engine::Node* chaptersButton = nullptr;
+    AdPlayOverlay* adPlayingOverlay = nullptr;
+    engine::Node* upgradeTutorial = nullptr;
+    engine::Node* tapToSpeedupTutorial = nullptr;
+    engine::Node* swipeToRotateTutorial = nullptr;
+    engine::Animator* tutorialCompleted = nullptr;
+    SystemMessage* systemMessage = nullptr;
+    bool IsIPnoneX = false;
+
+    // Nodes the tall-screen layout moves, set by the builders before the canvas wakes. The
+    // sell screen's coins block is listed twice on purpose: it moves twice as far.
+    engine::Node* topPanelNode = nullptr;
+    engine::Node* sellCoinsAndCrystals = nullptr;
+    engine::Node* sellPictureRoot = nullptr;
+    engine::Node* tapToPlay = nullptr;
+
+    // Switch the canvas's pointer hit testing off and on: while off no button, tab or area of
+    // the interface reacts.
+    void DisableTouches();
+    void EnableTouches();
+    bool TouchesEnabled() const;
+
+    void OnHelpButtonClick();
+    void OnHelpPanelClick();
+    void OnChaptersButtonClick();
+    void UpdateUIForNoAds() {}
+
+    // Screens taller than this (height / width) get the tall layout; exactly 1.8 is not tall.
+    static constexpr float kTallScreenRatio = 1.8f;
+    static bool IsTallScreen(int width, int height);
+
+    // Where a component of type T is registered: its pointer, or null when the scene has none
+    // or its node is inactive. Shorthand for the "is this popup up" questions.
+    template <typename T>
+    static bool IsUp(const T* component) {
+        return component && component->node() && component->node()->activeInHierarchy();
+    }
+    static bool IsUp(const engine::Node* node) { return node && node->activeInHierarchy(); }
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    void ApplyTallScreenLayout();
+
+    static HUD* instance_;
+};
+
+}  // namespace facet
+
+#include "engine/scene/node.h"
