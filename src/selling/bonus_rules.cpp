@@ -14,14 +14,9 @@ const std::array<std::string_view, kMessageCount> kEnglishMessages = {
 };
 
 const std::array<std::string_view, kMessageCount> kChineseMessages = {
-    "小意思，钱不是问题",
-    "你的模型被用在了手游里！",
-    "你的一个模型被用在了电影里！",
-    "你给大公司做了个LOGO",
-    "你抽到了一些假钱",
-    "和动画工作室签了一张新合同",
-    "哇塞，你获得了奎尔马艺术奖",
-    "艺术馆的一些小报酬",
+    "小意思，钱不是问题",         "你的模型被用在了手游里！", "你的一个模型被用在了电影里！",
+    "你给大公司做了个LOGO",       "你抽到了一些假钱",         "和动画工作室签了一张新合同",
+    "哇塞，你获得了奎尔马艺术奖", "艺术馆的一些小报酬",
 };
 
 bool UseChinese(bool systemIsChinese, std::string_view languageCode) {

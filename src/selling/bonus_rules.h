@@ -9,10 +9,10 @@ namespace facet::bonus_rules {
 
 // The configuration values a decision reads (from the ad configuration).
 struct DecisionSettings {
-    int interval = 0;      // seconds between two decisions
-    int probability = 0;   // percent
-    int firstLevel = 0;    // lowest 0-based picture position with bonuses
-    int freeLimit = 0;     // bonus popups a player gets in all
+    int interval = 0;     // seconds between two decisions
+    int probability = 0;  // percent
+    int firstLevel = 0;   // lowest 0-based picture position with bonuses
+    int freeLimit = 0;    // bonus popups a player gets in all
 };
 
 // The player's side of a decision.

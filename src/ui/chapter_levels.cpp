@@ -76,8 +76,8 @@ void ChapterLevels::InitWithChapter(Chapter& chapter) {
 void ChapterLevels::SetScrollerPosToPicture(const PictureDef& def) {
     if (levelsScrollerContent == nullptr)
         return;
-    auto* cell =
-        node()->FindDeepChildOfType<engine::RectTransform>(fmt::format("Level_{0}", def.IndexInGame));
+    auto* cell = node()->FindDeepChildOfType<engine::RectTransform>(
+        fmt::format("Level_{0}", def.IndexInGame));
     if (cell == nullptr)
         return;
     const float y = -(cell->anchoredPosition().y + 0.5f * cell->rect().height);
