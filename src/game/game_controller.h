@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "progress/date_time.h"
+
 #include "drawing/poly_picture.h"
 #include "engine/scene/component.h"
 
@@ -44,6 +46,10 @@ class GameController : public engine::Component {
     float ViewModeOffsetY = 0.0f;
     // Taken at creation (the node tagged "MainCamera").
     engine::Camera* mainCamera = nullptr;
+
+    // The clock pause and resume read; tests set their own. Empty: the system's UTC clock.
+    static inline std::function<DateTime()> UtcClock;
+    static DateTime UtcNow() { return UtcClock ? UtcClock() : DateTime::UtcNow(); }
 
     // True in frames in which drawing and income are suspended; recomputed every frame.
     bool DoNotDraw = false;

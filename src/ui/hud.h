@@ -7,6 +7,9 @@
 // the field of its name when its builder makes it. A field left null means "not in the scene":
 // callers treat a missing popup as inactive and a missing panel as a call that does nothing.
 
+#include <utility>
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace facet::engine {
@@ -94,13 +97,20 @@ class HUD : public engine::Component {
     static constexpr float kTallScreenRatio = 1.8f;
     static bool IsTallScreen(int width, int height);
 
-    // Where a component of type T is registered: its pointer, or null when the scene has none
-    // or its node is inactive. Shorthand for the "is this popup up" questions.
+    // Registers a panel in its field: `hud->Register(hud->awayPopup, popup)`. Call it where
+    // the panel's class is complete (its builder); the HUD then knows the panel's node, so code
+    // that only sees the forward declaration can still ask whether the panel is up.
     template <typename T>
-    static bool IsUp(const T* component) {
-        return component && component->node() && component->node()->activeInHierarchy();
+    void Register(T*& field, T* component) {
+        field = component;
+        RememberNode(component, component ? component->node() : nullptr);
     }
-    static bool IsUp(const engine::Node* node) { return node && node->activeInHierarchy(); }
+    // A registered panel whose node is active in the hierarchy. Null or unregistered: false.
+    bool IsUp(const void* component) const;
+    // The node of a registered panel, or null.
+    engine::Node* NodeOf(const void* component) const;
+    static bool IsUp(const engine::Node* node);
+    static bool IsUp(const engine::Animator* animator);
 
   protected:
     void Awake() override;
@@ -109,10 +119,11 @@ class HUD : public engine::Component {
 
   private:
     void ApplyTallScreenLayout();
+    void RememberNode(const void* component, engine::Node* node);
+
+    std::vector<std::pair<const void*, engine::Node*>> panelNodes_;
 
     static HUD* instance_;
 };
 
 }  // namespace facet
-
-#include "engine/scene/node.h"

@@ -11,8 +11,7 @@
 namespace facet::ui_calls {
 
 void PlaySound(std::string_view name) {
-    if (SoundManager* sounds = SoundManager::Instance())
-        sounds->Play(std::string(name));
+    SoundManager::PlaySound(name);
 }
 
 void ReportOpenUI(std::string_view uiName, bool isOpen) {

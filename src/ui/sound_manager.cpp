@@ -1,0 +1,45 @@
+#include "ui/sound_manager.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/node.h"
+
+namespace facet {
+
+SoundManager* SoundManager::instance_ = nullptr;
+
+void SoundManager::Awake() {
+    instance_ = this;
+}
+
+void SoundManager::OnDestroy() {
+    if (instance_ == this)
+        instance_ = nullptr;
+}
+
+void SoundManager::Start() {
+    for (engine::Node* child : node()->ChildrenSnapshot())
+        if (auto* source = child->GetComponent<engine::AudioSource>())
+            allSources[child->name()] = source;  // a later child of the same name wins
+}
+
+void SoundManager::PlaySound(std::string_view name) {
+    if (instance_)
+        instance_->Play(name);
+}
+
+engine::AudioSource* SoundManager::Source(std::string_view name) const {
+    const auto it = allSources.find(std::string(name));
+    return it == allSources.end() || it->second->isDestroyed() ? nullptr : it->second;
+}
+
+void SoundManager::Play(std::string_view name) {
+    if (engine::AudioSource* source = Source(name))
+        source->Play();
+}
+
+void SoundManager::Stop(std::string_view name) {
+    if (engine::AudioSource* source = Source(name))
+        source->Stop();
+}
+
+}  // namespace facet
