@@ -131,8 +131,8 @@ void PensTab::OnBeginDrag() {
 void PensTab::OnEndDrag() {
     const float nowX = PensPages != nullptr ? PensPages->localPosition().x : 0.0f;
     const double seconds = engine::Time::time() - static_cast<double>(beginDrawTime);
-    ShowPensPage(pens_paging::SwipeTarget(currentPageNum, pageCount(), beginDragScrollerPos.x,
-                                          nowX, seconds),
+    ShowPensPage(pens_paging::SwipeTarget(currentPageNum, pageCount(), beginDragScrollerPos.x, nowX,
+                                          seconds),
                  true);
 }
 
