@@ -74,7 +74,7 @@ void ChapterLevel::LoadLevelIcon() {
         return;
     // Loaded once per cell: a missing or broken file is not tried again.
     iconState = IconState::FromDisk;
-    engine::TexturePtr texture = ui_sprites::LoadTexture(pictureDef->IconPath);
+    engine::TexturePtr texture = LoadDiskTexture(pictureDef->IconPath);
     if (texture == nullptr || icon == nullptr)
         return;
     icon->SetSprite(engine::Sprite::FromTexture(std::move(texture), {0.0f, 0.0f}, 100.0f));

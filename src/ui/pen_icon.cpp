@@ -39,7 +39,7 @@ void PenIcon::InitWithPen(PenDecorator& pen) {
     SetShown(unlockedIcon, unlocked);
     SetShown(locked, !unlocked);
     if (unlockedIcon != nullptr)
-        if (engine::SpritePtr sprite = ui_sprites::LoadSprite("pen_icons/" + pen.IconName))
+        if (engine::SpritePtr sprite = LoadUiSprite("pen_icons/" + pen.IconName))
             unlockedIcon->SetSprite(std::move(sprite));
 }
 

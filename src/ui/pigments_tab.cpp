@@ -21,7 +21,7 @@ void PigmentsTab::Start() {
     for (size_t i = 0; i < decorators.Pigments.size(); ++i) {
         engine::Node* iconNode = i == 0 ? first : first->Clone(PigmentsGrid);
         if (auto* icon = iconNode->GetComponent<PigmentIcon>())
-            icon->InitWithPigment(*decorators.Pigments[i]);
+            icon->InitWithPigment(decorators.Pigments[i].get());
     }
 }
 
@@ -41,8 +41,9 @@ void PigmentsTab::UpdatePigmentsInfo() {
         pigmentsCount->SetText(fmt::format("{0} / {1}", unlocked, decorators.Pigments.size()));
 }
 
-void PigmentsTab::ShowPigmentUnlock(PigmentDecorator& pigment) {
-    ShowPigmentUnlock(pigment, true);
+void PigmentsTab::ShowPigmentUnlock(PigmentDecorator* pigment) {
+    if (pigment != nullptr)
+        ShowPigmentUnlock(*pigment, true);
 }
 
 void PigmentsTab::ShowPigmentUnlock(PigmentDecorator& pigment, bool mayRetry) {

@@ -24,7 +24,7 @@ class PigmentsTab : public engine::Component {
     int totalUnlockedPigmentsCount = 0;
 
     void UpdatePigmentsInfo();
-    void ShowPigmentUnlock(PigmentDecorator& pigment);
+    void ShowPigmentUnlock(PigmentDecorator* pigment);
 
     void RemapReferences(const engine::CloneMap& map) override;
 

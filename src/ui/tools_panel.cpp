@@ -99,13 +99,13 @@ void ToolsPanel::OpenPigments() {
     ui_calls::ReportOpenUI("PigmentsPanel", true);
 }
 
-void ToolsPanel::ShowPenUnlock(const PenDecorator& pen) {
+void ToolsPanel::ShowPenUnlock(PenDecorator* pen) {
     OpenPens(false);
-    if (pens != nullptr)
-        pens->ShowPenUnlock(pen);
+    if (pens != nullptr && pen != nullptr)
+        pens->ShowPenUnlock(*pen);
 }
 
-void ToolsPanel::ShowPigmentUnlock(PigmentDecorator& pigment) {
+void ToolsPanel::ShowPigmentUnlock(PigmentDecorator* pigment) {
     OpenPigments();
     if (pigments != nullptr)
         pigments->ShowPigmentUnlock(pigment);

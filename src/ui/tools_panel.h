@@ -42,8 +42,8 @@ class ToolsPanel : public engine::Component {
     void OpenPigments();
     // Bound to the pens-tab button of the scene, which counts as the player's own choice.
     void OnPensTabClick() { OpenPens(true); }
-    void ShowPenUnlock(const PenDecorator& pen);
-    void ShowPigmentUnlock(PigmentDecorator& pigment);
+    void ShowPenUnlock(PenDecorator* pen);
+    void ShowPigmentUnlock(PigmentDecorator* pigment);
 
   protected:
     void Start() override;

@@ -1,6 +1,6 @@
 #include "ui/ui_sprites.h"
 
-#include <memory>
+#include <map>
 #include <string>
 #include <system_error>
 
@@ -8,25 +8,48 @@
 #include "engine/render/png.h"
 #include "engine/resources/resources.h"
 
-namespace facet::ui_sprites {
+namespace facet {
+namespace {
 
-engine::SpritePtr LoadSprite(std::string_view resourcePath) {
-    std::string path(resourcePath);
-    if (!path.ends_with(".png"))
-        path += ".png";
-    const auto bytes = engine::Resources::LoadBytes(path);
-    if (!bytes)
-        return nullptr;
-    auto texture = std::make_shared<engine::Texture>();
-    const engine::PngResult result = engine::DecodePng(*bytes, *texture);
-    if (!result) {
-        engine::Log::Error(path + ": " + result.error);
-        return nullptr;
-    }
-    return engine::Sprite::FromTexture(std::move(texture));
+struct Entry {
+    engine::TexturePtr texture;
+    engine::SpritePtr sprite;
+};
+
+std::map<std::string, Entry, std::less<>>& Cache() {
+    static std::map<std::string, Entry, std::less<>> cache;
+    return cache;
 }
 
-engine::TexturePtr LoadTexture(const std::filesystem::path& file) {
+const Entry& Load(std::string_view resourcePath) {
+    auto& cache = Cache();
+    if (auto it = cache.find(resourcePath); it != cache.end())
+        return it->second;
+    Entry entry;
+    if (auto bytes = engine::Resources::LoadBytes(resourcePath)) {
+        auto texture = std::make_shared<engine::Texture>();
+        const engine::PngResult result = engine::DecodePng(*bytes, *texture);
+        if (result) {
+            entry.texture = texture;
+            entry.sprite = engine::Sprite::FromTexture(texture);
+        } else {
+            engine::Log::Error("{}: {}", resourcePath, result.error);
+        }
+    }
+    return cache.emplace(std::string(resourcePath), std::move(entry)).first->second;
+}
+
+}  // namespace
+
+engine::SpritePtr LoadUiSprite(std::string_view resourcePath) {
+    return Load(resourcePath).sprite;
+}
+
+engine::TexturePtr LoadUiTexture(std::string_view resourcePath) {
+    return Load(resourcePath).texture;
+}
+
+engine::TexturePtr LoadDiskTexture(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
         return nullptr;
@@ -36,4 +59,8 @@ engine::TexturePtr LoadTexture(const std::filesystem::path& file) {
     return texture;
 }
 
-}  // namespace facet::ui_sprites
+void ClearUiSpriteCache() {
+    Cache().clear();
+}
+
+}  // namespace facet
