@@ -12,11 +12,17 @@
 #include "progress/user_progress.h"
 #include "selling/sale_rules.h"
 #include "selling/scene_calls.h"
+#include "ui/panel_seams.h"
 
 namespace facet {
 
 void AwayPopup::Awake() {
     _animator = GetComponent<engine::Animator>();
+    PanelSeams::Current().awayPopupShow = [this](float seconds) { Show(seconds); };
+}
+
+void AwayPopup::OnDestroy() {
+    PanelSeams::Current().awayPopupShow = nullptr;
 }
 
 double AwayPopup::GetAwayEarnings(float awayTimeInSeconds) const {

@@ -42,6 +42,7 @@ class AwayPopup : public engine::Component {
 
   protected:
     void Awake() override;
+    void OnDestroy() override;
 
   private:
     engine::Animator* _animator = nullptr;

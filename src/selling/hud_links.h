@@ -1,5 +1,5 @@
 #pragma once
-// The calls the sell flow makes into panels of the interface shell (tools panel, chapters
+// The calls the sell flow makes into panels of the interface shell (tools panel, shop, chapters
 // screen, start page, top bar, bonus button, drawing info). Each goes through the HUD and does
 // nothing when the scene has no such panel.
 
@@ -16,6 +16,9 @@ void ShowDrawUI();  // the drawing info line and the upgrades strip
 void OnSellNewPicture();
 void OpenTools();
 void CloseTools();
+// The toggles of the tools panel and the shop (open when closed, close when open).
+void ToggleTools();
+void ToggleShop();
 void ShowPenUnlock(PenDecorator* pen);
 void ShowPigmentUnlock(PigmentDecorator* pigment);
 void ShowCompleteChapter(PictureDef& def);

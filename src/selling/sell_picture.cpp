@@ -2,6 +2,7 @@
 
 #include "catalogue/decorators.h"
 #include "catalogue/picture_def.h"
+#include "drawing/drawing_context.h"
 #include "drawing/poly_picture.h"
 #include "economy/money_text.h"
 #include "economy/upgrades.h"
@@ -21,8 +22,23 @@
 #include "selling/hud_links.h"
 #include "selling/sale_rules.h"
 #include "selling/scene_calls.h"
+#include "ui/panel_seams.h"
 
 namespace facet {
+
+void SellPicture::Awake() {
+    DrawingContext::Current().openSellScreen = [this](PolyPicture& pic) { Show(pic); };
+    PanelSeams& seams = PanelSeams::Current();
+    seams.sellPictureHide = [this] { Hide(); };
+    seams.sellPictureAllowTouchRotation = [this] { return AllowTouchRotation; };
+}
+
+void SellPicture::OnDestroy() {
+    DrawingContext::Current().openSellScreen = nullptr;
+    PanelSeams& seams = PanelSeams::Current();
+    seams.sellPictureHide = nullptr;
+    seams.sellPictureAllowTouchRotation = nullptr;
+}
 
 void SellPicture::Start() {
     animator = GetComponent<engine::Animator>();

@@ -94,8 +94,10 @@ class SellPicture : public engine::Component {
     bool saleRunning() const { return _saleRunning; }
 
   protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     void BuildPigmentStrip();

@@ -12,6 +12,7 @@
 #include "engine/l10n/localized_label.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "progress/user_progress.h"
 #include "selling/sale_rules.h"
 #include "selling/sell_picture.h"

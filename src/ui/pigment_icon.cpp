@@ -9,11 +9,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "progress/user_progress.h"
+#include "selling/hud_links.h"
 #include "selling/reward_popup.h"
 #include "selling/sell_picture.h"
 #include "ui/hud.h"
-#include "ui/shop_panel.h"
-#include "ui/tools_panel.h"
 #include "ui/ui_sprites.h"
 
 namespace facet {
@@ -101,10 +100,8 @@ void PigmentIcon::OnUnlockWithCrystals() {
     HUD* hud = HUD::Instance();
     UserProgress& progress = UserProgress::Instance();
     if (progress.CrystalsCount() < _pigment->DiamondPrice) {
-        if (hud && hud->toolsPanel)
-            hud->toolsPanel->OnShowOrHide();
-        if (hud && hud->shopPanel)
-            hud->shopPanel->OnShowOrHide();
+        hud_links::ToggleTools();
+        hud_links::ToggleShop();
         return;
     }
     progress.CrystalsCount(progress.CrystalsCount() - _pigment->DiamondPrice);
@@ -112,10 +109,8 @@ void PigmentIcon::OnUnlockWithCrystals() {
     InitWithPigment(_pigment);
     if (hud && hud->rewardPopup) {
         PigmentDecorator* pigment = _pigment;
-        hud->rewardPopup->ShowPigmentReward(pigment, false, [pigment] {
-            if (HUD::Instance() && HUD::Instance()->toolsPanel)
-                HUD::Instance()->toolsPanel->ShowPigmentUnlock(pigment);
-        });
+        hud->rewardPopup->ShowPigmentReward(pigment, false,
+                                            [pigment] { hud_links::ShowPigmentUnlock(pigment); });
     }
 }
 

@@ -43,7 +43,9 @@ class ToolsPanel : public engine::Component {
     // Bound to the pens-tab button of the scene, which counts as the player's own choice.
     void OnPensTabClick() { OpenPens(true); }
     void ShowPenUnlock(PenDecorator* pen);
+    void ShowPenUnlock(PenDecorator& pen) { ShowPenUnlock(&pen); }
     void ShowPigmentUnlock(PigmentDecorator* pigment);
+    void ShowPigmentUnlock(PigmentDecorator& pigment) { ShowPigmentUnlock(&pigment); }
 
   protected:
     void Start() override;

@@ -6,6 +6,7 @@
 #include "engine/anim/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/panel_seams.h"
 #include "ui/ui_particles.h"
 
 namespace facet {
@@ -62,6 +63,17 @@ void UIEffect::PlayEffect(engine::RectTransform* centerOfEffect) {
 void UIEffect::RemapReferences(const engine::CloneMap& map) {
     map.Remap(effectUIImage);
     map.Remap(particles);
+}
+
+void UIEffects::Awake() {
+    PanelSeams::Current().playEffect = [this](std::string_view name,
+                                              engine::RectTransform* center) {
+        PlayEffect(name, center);
+    };
+}
+
+void UIEffects::OnDestroy() {
+    PanelSeams::Current().playEffect = nullptr;
 }
 
 UIEffect* UIEffects::GetEffectByName(std::string_view name) const {

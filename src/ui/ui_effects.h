@@ -54,6 +54,10 @@ class UIEffects : public engine::Component {
     void PlayEffect(std::string_view name, engine::RectTransform* centerOfEfect);
 
     void RemapReferences(const engine::CloneMap& map) override;
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace facet

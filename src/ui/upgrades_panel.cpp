@@ -16,6 +16,7 @@
 #include "progress/analytics_progress.h"
 #include "progress/user_progress.h"
 #include "selling/scene_calls.h"
+#include "ui/panel_seams.h"
 
 namespace facet {
 namespace {
@@ -108,6 +109,32 @@ void UpgradesPanel::WriteTexts(const Track& track) {
     else
         SetText(track.value, u.getCurrentValueString());
     SetText(track.price, u.getNextLevelPriceString());
+}
+
+void UpgradesPanel::Awake() {
+    // The tutorials reach the strip before it starts, so the elements are found now too.
+    FindElements();
+    PanelSeams& seams = PanelSeams::Current();
+    seams.placeScrollerSoPenIsVisible = [this] { PlaceScrollerSoPenIsVisible(); };
+    seams.placeScrollerSoSpeedIsVisible = [this] { PlaceScrollerSoSpeedIsVisible(); };
+    seams.disableScrolling = [this] { DisableScrolling(); };
+    seams.enableScrolling = [this] { EnableScrolling(); };
+    seams.penValueTextPosition = [this] {
+        return pensValue ? pensValue->node()->position() : engine::Vec3{};
+    };
+    seams.speedValueTextPosition = [this] {
+        return speedValue ? speedValue->node()->position() : engine::Vec3{};
+    };
+}
+
+void UpgradesPanel::OnDestroy() {
+    PanelSeams& seams = PanelSeams::Current();
+    seams.placeScrollerSoPenIsVisible = nullptr;
+    seams.placeScrollerSoSpeedIsVisible = nullptr;
+    seams.disableScrolling = nullptr;
+    seams.enableScrolling = nullptr;
+    seams.penValueTextPosition = nullptr;
+    seams.speedValueTextPosition = nullptr;
 }
 
 void UpgradesPanel::Start() {

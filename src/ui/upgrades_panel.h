@@ -82,6 +82,8 @@ class UpgradesPanel : public engine::Component {
     static std::string OfflineValueText(const Upgrade& offline);
 
   protected:
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
 
