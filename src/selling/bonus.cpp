@@ -58,8 +58,7 @@ bool Bonus::shouldShow() {
     const PictureDef* pic =
         game != nullptr && game->picture != nullptr ? game->picture->PicDef : nullptr;
     state.pictureIndex = pic != nullptr ? pic->IndexInGame : 0;
-    return bonus_rules::Decide(timeBeforeBonusDecision, settings, state,
-                               engine::Time::deltaTime(),
+    return bonus_rules::Decide(timeBeforeBonusDecision, settings, state, engine::Time::deltaTime(),
                                [](int percent) { return Utils::probability(percent); });
 }
 

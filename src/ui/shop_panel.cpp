@@ -1,6 +1,7 @@
 #include "ui/shop_panel.h"
 
 #include "catalogue/decorators.h"
+#include "catalogue/picture_def.h"
 #include "catalogue/pigment_decorator.h"
 #include "drawing/poly_picture.h"
 #include "engine/anim/animator.h"
@@ -13,7 +14,6 @@
 #include "host/send_msg_android_util.h"
 #include "progress/analytics_progress.h"
 #include "progress/user_progress.h"
-#include "catalogue/picture_def.h"
 #include "ui/hud.h"
 #include "ui/settings_panel.h"
 #include "ui/ui_calls.h"
