@@ -1,74 +1,42 @@
-// The game's run: picks the platform (window, offscreen GL or headless), builds the scene and
-// drives it with the engine's main loop. Until the game's own scene exists, a small demo scene
-// of coloured prisms turning slowly stands in for it, so the window shows something real.
+// The game's run: picks the platform (window, offscreen GL or headless), prepares the process
+// (resources, data folder, randomness, language, sound, host application), builds the game's
+// scene and drives it with the engine's main loop. Closing the window pauses the game first,
+// which saves the player's progress.
 
-#include <cmath>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/cli/commands.h"
+#include "app/resource_root.h"
+#include "app/scene/game_scene.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/sdl_audio_driver.h"
 #include "engine/core/log.h"
-#include "engine/core/mathf.h"
-#include "engine/core/time.h"
+#include "engine/core/random.h"
+#include "engine/device/folders.h"
+#include "engine/device/vibration.h"
+#include "engine/input/input.h"
+#include "engine/l10n/localization.h"
 #include "engine/platform/app_loop.h"
 #include "engine/platform/platform.h"
-#include "engine/render/builtin_shaders.h"
-#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/png.h"
-#include "engine/render/primitives.h"
 #include "engine/render/render_system.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
+#include "host/desktop_host.h"
+#include "host/host_setup.h"
+#include "host/send_msg_android_util.h"
 
 namespace facet::app {
 namespace {
 
 using namespace facet::engine;
-
-// Turns its node about its up axis at a steady rate, like a finished picture on show.
-class Turntable : public Component {
-  public:
-    float degreesPerSecond = 25.0f;
-
-  protected:
-    void Update() override { node()->Rotate({0.0f, degreesPerSecond * Time::deltaTime(), 0.0f}); }
-};
-
-void BuildDemoScene(World& world) {
-    Node* cameraNode = world.CreateNode("Main Camera");
-    cameraNode->tag = "MainCamera";
-    cameraNode->SetLocalPosition({0, 0, -10});
-    Camera* camera = cameraNode->AddComponent<Camera>();
-    camera->orthographicSize = 5.5f;
-    camera->backgroundColor = Color{0.96f, 0.91f, 0.82f, 1.0f};  // warm paper
-
-    const MaterialPtr material = Material::Create(kLitShader, "demo");
-    Node* flower = world.CreateNode("Flower");
-    flower->SetLocalEulerAngles({8.0f, 0.0f, 0.0f});
-    flower->AddComponent<Turntable>();
-    auto add = [&](Vec2 a, Vec2 b, Vec2 c, Color color, Vec3 offset) {
-        Node* n = world.CreateNode("Prism", flower);
-        auto mesh = std::make_shared<Mesh>();
-        MakePrism(*mesh, a, b, c, 0.6f, color);
-        n->AddComponent<MeshFilter>(std::move(mesh));
-        n->AddComponent<MeshRenderer>(material);
-        n->SetLocalPosition(offset);
-    };
-    const Color palette[] = {{0.91f, 0.36f, 0.31f}, {0.98f, 0.70f, 0.26f}, {0.36f, 0.70f, 0.55f},
-                             {0.24f, 0.49f, 0.75f}, {0.55f, 0.38f, 0.68f}, {0.95f, 0.55f, 0.62f}};
-    // A ring of petals around the centre, a stem and a leaf.
-    for (int i = 0; i < 6; ++i) {
-        const float t0 = static_cast<float>(i) * 60.0f * kDeg2Rad;
-        const float t1 = t0 + 60.0f * kDeg2Rad;
-        add({0, 0}, {2.2f * std::cos(t0), 2.2f * std::sin(t0)},
-            {2.2f * std::cos(t1), 2.2f * std::sin(t1)}, palette[i], {0, 1.2f, 0});
-    }
-    add({-0.25f, -1.0f}, {0.25f, -1.0f}, {0.0f, -4.6f}, {0.30f, 0.55f, 0.32f}, {0, 0, 0.2f});
-    add({0.1f, -3.0f}, {1.6f, -2.2f}, {0.2f, -3.6f}, {0.40f, 0.68f, 0.38f}, {0, 0, 0.1f});
-}
+using ModelType = PictureFile2Triangles::ModelType;
 
 std::unique_ptr<Platform> MakePlatform(RunMode mode, std::string& error) {
     switch (mode) {
@@ -85,6 +53,39 @@ std::unique_ptr<Platform> MakePlatform(RunMode mode, std::string& error) {
     return p;
 }
 
+std::optional<ModelType> ParseModelType(const std::string& name) {
+    static constexpr std::pair<const char*, ModelType> kNames[] = {
+        {"NotSet", ModelType::NotSet},
+        {"EachTriangleAsOneBoldTriangle", ModelType::EachTriangleAsOneBoldTriangle},
+        {"EachTriangleAsOneThinTriangle", ModelType::EachTriangleAsOneThinTriangle},
+        {"EachTriangleAs2ThinTriangles", ModelType::EachTriangleAs2ThinTriangles},
+        {"EachTriangleAs2BoldTriangles", ModelType::EachTriangleAs2BoldTriangles},
+    };
+    for (const auto& [text, type] : kNames)
+        if (name == text)
+            return type;
+    return std::nullopt;
+}
+
+uint64_t SeedFor(uint64_t requested) {
+    if (requested != 0)
+        return requested;
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1u;
+}
+
+// A sound device for the window; headless and offscreen runs stay silent.
+void ChooseAudio(RunMode mode) {
+    if (mode != RunMode::Window) {
+        Audio::UseDriver(nullptr);
+        return;
+    }
+    std::string error;
+    if (auto driver = SdlAudioDriver::Open(&error))
+        Audio::UseDriver(std::move(driver));
+    else
+        Log::Error("no sound device ({}); the game runs silent", error);
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
@@ -94,6 +95,22 @@ int RunGame(const AppOptions& options) {
                      "--offscreen for a screenshot without a display\n");
         return 1;
     }
+    const std::optional<ModelType> model = ParseModelType(options.model);
+    if (!model) {
+        std::fprintf(stderr, "facet: unknown --model \"%s\"\n", options.model.c_str());
+        return 1;
+    }
+    UseGameResources();
+    if (!Folders::Ensure(Folders::PersistentData())) {
+        std::fprintf(stderr, "facet: cannot create the data folder %s\n",
+                     Folders::PersistentData().string().c_str());
+        return 1;
+    }
+    Random::Global().Seed(SeedFor(options.seed));
+    if (options.lang && !Localization::Instance().SetLanguage(*options.lang))
+        std::fprintf(stderr, "facet: no texts for language \"%s\"; using %s\n",
+                     options.lang->c_str(), Localization::Instance().CurrentLanguage().c_str());
+
     std::string error;
     std::unique_ptr<Platform> platform = MakePlatform(options.mode, error);
     if (!platform) {
@@ -101,15 +118,28 @@ int RunGame(const AppOptions& options) {
         return 1;
     }
     Log::Info("running {} with the {} renderer", platform->name(), platform->renderer().name());
+    ChooseAudio(options.mode);
+    if (options.mode == RunMode::Window)
+        Vibration::UseSdlHaptics();
+    Graphics::SetScreenSize(platform->width(), platform->height());
 
     int status = 0;
     {
         World world;
         // Made up front so frames are drawn (and cleared) even before a camera exists.
         world.Service<RenderSystem>();
-        world.LoadScene("Demo", BuildDemoScene);
+        ConnectInterfaceToRenderer(world);
+        Audio::AttachTo(world);
+        const std::shared_ptr<DesktopHost> host = InstallHost(options.host, world);
+        scene::SceneOptions sceneOptions;
+        sceneOptions.forceModelType = *model;
+        world.LoadScene(scene::kSceneName,
+                        [&sceneOptions](World& w) { scene::BuildGameScene(w, sceneOptions); });
 
         AppHooks hooks;
+        hooks.input = [&](const InputState& frame) {
+            Input::ApplyFrame(frame, platform->width(), platform->height());
+        };
         hooks.frame = [&](double realSeconds) { world.Step(realSeconds); };
         hooks.pause = [&] { world.SetPaused(true); };
         hooks.resume = [&] { world.SetPaused(false); };
@@ -136,6 +166,10 @@ int RunGame(const AppOptions& options) {
         }
         AppLoop(*platform, std::move(hooks), loop).Run();
     }  // the scene goes before the renderer and its GL context
+    // The host's pause hook refers to the world that has just gone.
+    SendMsgAndroidUtil::ResetStatics();
+    Vibration::Close();
+    Audio::UseDriver(nullptr);
     return status;
 }
 

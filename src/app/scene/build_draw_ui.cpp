@@ -1,0 +1,69 @@
+#include "app/scene/build_context.h"
+#include "app/scene/builders.h"
+#include "app/scene/ui_kit.h"
+#include "engine/l10n/localized_label.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/speed2x.h"
+#include "ui/draw_mode_info.h"
+#include "ui/hud.h"
+#include "ui/text_keys.h"
+
+namespace facet::scene {
+
+using engine::Vec2;
+using ui::Place;
+
+namespace {
+
+Speed2x* BuildGauge(BuildContext& ctx, engine::Node* parent) {
+    engine::Node* gauge =
+        ui::Rect(parent, "Speed2x", Place::At({0.5f, 0.5f}, {0, -175}, {460, 64}));
+    ui::Image(ctx, gauge, "Track", Place::At({0.5f, 0.5f}, {30, 0}, {380, 30}), "",
+              palette::kTrack);
+    engine::Image* fill = ui::Image(
+        ctx, gauge, "Progress", Place::At({0.5f, 0.5f}, {30, 0}, {380, 30}), "", palette::kAccent);
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::FillMethod::Horizontal);
+    fill->SetFillOrigin(engine::fill_origin::kLeft);
+    fill->SetFillAmount(0.0f);
+    ui::Image(ctx, gauge, "Icon", Place::At({0.5f, 0.5f}, {-190, 0}, {72, 72}), "booster_speed");
+    return gauge->AddComponent<Speed2x>();
+}
+
+}  // namespace
+
+void BuildDrawUI(BuildContext& ctx) {
+    HUD& hud = *ctx.hud;
+    hud.drawUI = ctx.drawLayer;
+
+    engine::Node* info =
+        ui::Rect(ctx.drawLayer, "DrawModeInfo", Place::At({0.5f, 1.0f}, {0, -290}, {600, 110}));
+    auto* drawModeInfo = info->AddComponent<DrawModeInfo>();
+    drawModeInfo->rectTransform = ui::RectOf(info);
+    engine::Node* pill =
+        ui::Image(ctx, info, "MoneyBg", Place::Stretch(), "panel_dark", palette::kPill)->node();
+    ui::Image(ctx, pill, "Coin", Place::At({0.0f, 0.5f}, {62, 0}, {84, 84}), "coins");
+    drawModeInfo->moneyFull =
+        ui::Label(ctx, pill, "MoneyFull", Place::At({0.5f, 0.5f}, {40, 0}, {480, 100}),
+                  DrawModeInfo::kMoneyPrefix, 58, palette::kPaper);
+    drawModeInfo->chapterUnlock =
+        ui::KeyLabel(ctx, info, "ChapterUnlock", Place::At({0.5f, 0.5f}, {0, -100}, {900, 60}),
+                     facet::ui::text_keys::kChapterUnlock, 38, palette::kInk);
+    drawModeInfo->chapterUnlock->SetParameter("n", "");
+    drawModeInfo->speed2x = BuildGauge(ctx, info);
+    hud.Register(hud.drawModeInfo, drawModeInfo);
+
+    hud.helpButton = ui::Button(ctx, ctx.drawLayer, "HelpButton",
+                                Place::At({0.0f, 1.0f}, {95, -290}, {130, 130}), "help",
+                                [&hud] { hud.OnHelpButtonClick(); })
+                         ->node();
+    hud.chaptersButton = ui::Button(ctx, ctx.drawLayer, "ChaptersButton",
+                                    Place::At({1.0f, 1.0f}, {-95, -290}, {130, 130}), "chapters",
+                                    [&hud] { hud.OnChaptersButtonClick(); })
+                             ->node();
+}
+
+}  // namespace facet::scene

@@ -1,0 +1,10 @@
+#include "app/scene/build_context.h"
+#include "app/scene/builders.h"
+
+namespace facet::scene {
+
+// One line per panel builder; a panel not built here leaves its HUD field null, which every
+// caller treats as "not shown".
+void BuildPanels(BuildContext& /*ctx*/) {}
+
+}  // namespace facet::scene

@@ -1,0 +1,43 @@
+#include "app/scene/build_context.h"
+#include "app/scene/builders.h"
+#include "app/scene/ui_kit.h"
+#include "engine/l10n/localized_label.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "ui/hud.h"
+#include "ui/start_page.h"
+#include "ui/text_keys.h"
+
+namespace facet::scene {
+
+using ui::Place;
+
+void BuildStartPage(BuildContext& ctx) {
+    HUD& hud = *ctx.hud;
+    engine::Node* root = ui::Rect(ctx.overlayLayer, "StartPage", Place::Stretch());
+    auto* page = root->AddComponent<StartPage>();
+    // The whole page is the start button; the finished picture shows through it.
+    engine::Image* area = ui::Blocker(root, "TapArea", false);
+    area->node()->AddComponent<engine::Button>()->onClick.AddListener([page] { page->OnTap(); });
+
+    engine::Node* plate =
+        ui::Image(ctx, root, "LevelPlate", Place::At({0.5f, 1.0f}, {0, -380}, {640, 150}),
+                  "panel_dark", palette::kPill)
+            ->node();
+    page->levelNumber = ui::KeyLabel(ctx, plate, "LevelNumber", Place::Stretch(),
+                                     facet::ui::text_keys::kStartPageLevel, 64, palette::kPaper);
+    page->levelNumber->SetParameter("number", "");
+
+    engine::Node* tap = ui::Rect(root, "TapToPlay", Place::At({0.5f, 0.0f}, {0, 330}, {760, 170}));
+    ui::Image(ctx, tap, "Plate", Place::Stretch(), "button_orange");
+    ui::KeyLabel(ctx, tap, "Text", Place::Stretch(), facet::ui::text_keys::kTapToPlay, 62,
+                 palette::kPaper);
+    ui::AddBobAnimator(tap, {0, 18}, 1.2f);
+    page->tapToPlay = tap;
+
+    hud.Register(hud.startPage, page);
+    hud.tapToPlay = tap;
+}
+
+}  // namespace facet::scene

@@ -1,0 +1,100 @@
+#include "app/scene/build_context.h"
+#include "app/scene/builders.h"
+#include "app/scene/ui_kit.h"
+#include "engine/anim/animator.h"
+#include "engine/l10n/localized_label.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/game_controller.h"
+#include "ui/hud.h"
+#include "ui/text_keys.h"
+
+namespace facet::scene {
+
+using engine::Vec2;
+using ui::Place;
+
+namespace {
+
+// A hint over the drawing: a hand and one line on a dark pill. Nothing in it catches the
+// pointer, so the tap or swipe it asks for reaches the drawing area beneath.
+engine::Node* Hint(BuildContext& ctx, std::string name, std::string_view key, Vec2 handAt,
+                   Vec2 bob) {
+    engine::Node* root = ui::Rect(ctx.popupsLayer, std::move(name), Place::Stretch());
+    engine::Node* pill =
+        ui::Image(ctx, root, "Pill", Place::At({0.5f, 0.5f}, {0, -330}, {860, 130}), "panel_dark",
+                  palette::kPill)
+            ->node();
+    ui::KeyLabel(ctx, pill, "Text", Place::Stretch(), key, 48, palette::kPaper);
+    engine::Node* hand =
+        ui::Image(ctx, root, "Hand", Place::At({0.5f, 0.5f}, handAt, {190, 190}), "hand")->node();
+    ui::AddBobAnimator(hand, bob, 1.0f);
+    root->SetActive(false);
+    return root;
+}
+
+}  // namespace
+
+void BuildTutorials(BuildContext& ctx) {
+    HUD& hud = *ctx.hud;
+    hud.tapToSpeedupTutorial = Hint(ctx, "TapToSpeedupTutorial",
+                                    facet::ui::text_keys::kTutorialTapToSpeedUp, {0, -80}, {0, 40});
+    hud.swipeToRotateTutorial =
+        Hint(ctx, "SwipeToRotateTutorial", facet::ui::text_keys::kTutorialSwipeToRotate,
+             {-160, -80}, {320, 0});
+
+    // The upgrade hint is placed by the game controller next to the upgrade it points at.
+    engine::Node* upgrade =
+        ui::Rect(ctx.popupsLayer, "UpgradeTutorial", Place::At({0.5f, 0.5f}, {0, 0}, {400, 260}));
+    engine::Node* hand =
+        ui::Image(ctx, upgrade, "Hand", Place::At({0.5f, 0.5f}, {0, 0}, {170, 170}), "hand")
+            ->node();
+    ui::AddBobAnimator(hand, {0, 30}, 0.8f);
+    engine::Node* pill =
+        ui::Image(ctx, upgrade, "Pill", Place::At({0.5f, 0.5f}, {0, 150}, {520, 100}), "panel_dark",
+                  palette::kPill)
+            ->node();
+    ui::KeyLabel(ctx, pill, "Text", Place::Stretch(), facet::ui::text_keys::kTutorialUpgrade, 40,
+                 palette::kPaper);
+    upgrade->SetActive(false);
+    hud.upgradeTutorial = upgrade;
+
+    // The tutorial-completed popup follows the popup pattern.
+    engine::Node* done = ui::Rect(ctx.popupsLayer, "TutorialCompleted", Place::Stretch());
+    ui::Blocker(done, "Shade", true);
+    engine::Node* content =
+        ui::Image(ctx, done, "Content", Place::At({0.5f, 0.5f}, {0, 60}, {860, 620}), "panel")
+            ->node();
+    ui::Image(ctx, content, "Sparkle", Place::At({0.5f, 1.0f}, {0, -120}, {170, 170}), "sparkle");
+    ui::KeyLabel(ctx, content, "Title", Place::At({0.5f, 0.5f}, {0, 20}, {760, 200}),
+                 facet::ui::text_keys::kTutorialCompleted, 52, palette::kInk);
+    engine::Node* ok = ui::Button(ctx, content, "CloseButton",
+                                  Place::At({0.5f, 0.0f}, {0, 110}, {420, 150}), "button_green",
+                                  [] {
+                                      if (GameController* gc = GameController::Instance())
+                                          gc->OnCompleteTutorialClosed();
+                                  })
+                           ->node();
+    ui::KeyLabel(ctx, ok, "Text", Place::Stretch(), facet::ui::text_keys::kThanks, 50,
+                 palette::kPaper);
+    hud.tutorialCompleted = ui::AddPopupAnimator(done);
+    done->SetActive(false);
+
+    // The help overlay: a tap anywhere closes it.
+    engine::Node* help = ui::Rect(ctx.popupsLayer, "Help", Place::Stretch());
+    auto* shade = ui::Blocker(help, "Shade", true);
+    shade->node()->AddComponent<engine::Button>()->onClick.AddListener(
+        [&hud] { hud.OnHelpPanelClick(); });
+    engine::Node* card =
+        ui::Image(ctx, help, "Content", Place::At({0.5f, 0.5f}, {0, 0}, {900, 900}), "panel")
+            ->node();
+    ui::KeyLabel(ctx, card, "Title", Place::At({0.5f, 1.0f}, {0, -110}, {800, 100}),
+                 facet::ui::text_keys::kHelpTitle, 60, palette::kInk);
+    ui::KeyLabel(ctx, card, "Text", Place::At({0.5f, 0.5f}, {0, -60}, {780, 620}),
+                 facet::ui::text_keys::kHelpText, 40, palette::kInk, engine::TextAnchor::UpperLeft);
+    help->SetActive(false);
+    hud.help = help;
+}
+
+}  // namespace facet::scene

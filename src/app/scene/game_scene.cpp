@@ -1,0 +1,79 @@
+#include "app/scene/game_scene.h"
+
+#include <memory>
+
+#include "app/scene/build_context.h"
+#include "app/scene/builders.h"
+#include "app/scene/ui_kit.h"
+#include "drawing/poly_picture.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/game_controller.h"
+#include "ui/hud.h"
+#include "ui/panel_seams.h"
+
+namespace facet::scene {
+
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kReference{1080.0f, 1920.0f};
+
+// The drawing layout: the drawing HUD settles into place. The game holds it at its last frame.
+std::shared_ptr<engine::AnimationClip> DrawUiClip(const char* name, float rise) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = name;
+    clip->length = 0.35f;
+    clip->tracks.push_back(engine::AnimationTrack::Custom(
+        "DrawUI", "anchoredPosition", 2, {{0.0f, {0, rise, 0, 0}}, {0.35f, {0, 0, 0, 0}}}));
+    return clip;
+}
+
+void BuildCanvas(BuildContext& ctx) {
+    engine::Node* canvas = engine::CreateCanvasNode(*ctx.world, "HUD", kReference, 1.0f);
+    ctx.canvas = canvas;
+    ctx.hud = canvas->AddComponent<HUD>();
+    ctx.touchLayer = ui::Rect(canvas, "TouchLayer", ui::Place::Stretch());
+    ctx.drawLayer = ui::Rect(canvas, "DrawUI", ui::Place::Stretch());
+    ctx.panelsLayer = ui::Rect(canvas, "Panels", ui::Place::Stretch());
+    ctx.popupsLayer = ui::Rect(canvas, "Popups", ui::Place::Stretch());
+    ctx.overlayLayer = ui::Rect(canvas, "Overlay", ui::Place::Stretch());
+    auto* animator = canvas->AddComponent<engine::Animator>();
+    animator->AddState("show_draw_ui", DrawUiClip("show_draw_ui", 240.0f));
+    animator->AddState("show_draw_ui_iphoneX", DrawUiClip("show_draw_ui_iphoneX", 310.0f));
+}
+
+}  // namespace
+
+void BuildGameScene(engine::World& world, const SceneOptions& options) {
+    engine::World::BuildScope scope(world);
+    PanelSeams::Reset();
+    BuildContext ctx;
+    ctx.world = &world;
+    ctx.font = engine::Font::Default();
+
+    // The canvas first: the HUD wakes and starts before the other objects.
+    BuildCanvas(ctx);
+    BuildWorldObjects(ctx);
+    ctx.picture->ForceModelType = options.forceModelType;
+    BuildTouchArea(ctx);
+    BuildDrawUI(ctx);
+    BuildTopPanel(ctx);
+    BuildPanels(ctx);
+    BuildTutorials(ctx);
+    BuildStartPage(ctx);
+    BuildSoundManager(ctx);
+    BuildHostBridge(ctx);
+
+    engine::Node* controllerNode = world.CreateNode("GameController");
+    auto* controller = controllerNode->AddComponent<GameController>();
+    controller->picture = ctx.picture;
+    controller->particles = ctx.particles;
+    controller->ViewModeOffsetY = options.viewModeOffsetY;
+}
+
+}  // namespace facet::scene

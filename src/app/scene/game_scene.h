@@ -1,0 +1,25 @@
+#pragma once
+// The game's one scene, built in code: cameras, the picture, the particle pool, the interface
+// canvas with the HUD and every screen, the sound player, the host bridge and the game
+// controller. Every Awake waits until the whole scene exists, as for a loaded scene.
+
+#include "drawing/picture_file_2_triangles.h"
+
+namespace facet::engine {
+class World;
+}
+
+namespace facet::scene {
+
+struct SceneOptions {
+    PictureFile2Triangles::ModelType forceModelType = PictureFile2Triangles::ModelType::NotSet;
+    // How far below the picture's centre the camera sits while a finished picture is shown.
+    float viewModeOffsetY = 0.0f;
+};
+
+inline constexpr const char* kSceneName = "Main";
+
+// Builds the scene into `world` (call it from World::LoadScene, or inside a BuildScope).
+void BuildGameScene(engine::World& world, const SceneOptions& options = {});
+
+}  // namespace facet::scene
