@@ -5,6 +5,8 @@ namespace facet::scene {
 
 // One line per panel builder; a panel not built here leaves its HUD field null, which every
 // caller treats as "not shown".
-void BuildPanels(BuildContext& /*ctx*/) {}
+void BuildPanels(BuildContext& ctx) {
+    BuildToolsPanel(ctx);
+}
 
 }  // namespace facet::scene
