@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/render/png.h"
@@ -46,6 +47,16 @@ engine::SpritePtr LoadUiSprite(std::string_view resourcePath) {
 
 engine::TexturePtr LoadUiTexture(std::string_view resourcePath) {
     return Load(resourcePath).texture;
+}
+
+engine::TexturePtr LoadDiskTexture(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return nullptr;
+    auto texture = std::make_shared<engine::Texture>();
+    if (!engine::ReadPngFile(file, *texture))
+        return nullptr;
+    return texture;
 }
 
 void ClearUiSpriteCache() {

@@ -7,6 +7,7 @@ namespace facet::scene {
 // One line per panel builder; a panel not built here leaves its HUD field null, which every
 // caller treats as "not shown".
 void BuildPanels(BuildContext& ctx) {
+    BuildToolsPanel(ctx);
     BuildUpgradesPanel(ctx);
     BuildSellScreen(ctx);
     BuildRewardPopup(ctx);

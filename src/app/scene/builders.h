@@ -30,5 +30,7 @@ void BuildHostBridge(BuildContext& ctx);
 // The panels and popups of their own parts (upgrades, sell screen, rewards, offline earnings,
 // bonus, tools, chapters, settings, shop); each registers itself in the HUD.
 void BuildPanels(BuildContext& ctx);
+// The slide-in tools panel with its toggle button.
+void BuildToolsPanel(BuildContext& ctx);
 
 }  // namespace facet::scene
