@@ -40,12 +40,8 @@ void ShowSprite(engine::Image* image, const std::string& path) {
 
 }  // namespace
 
-void RewardPopup::Awake() {
-    _animator = GetComponent<engine::Animator>();
-}
-
 void RewardPopup::Show() {
-    scene_calls::OpenPopup(*node(), _animator);
+    scene_calls::OpenPopup(*node(), GetComponent<engine::Animator>());
     scene_calls::PlaySound("reward");
 }
 
@@ -145,7 +141,7 @@ void RewardPopup::Hide() {
     if (_hiding)
         return;
     _hiding = true;
-    scene_calls::Play(_animator, "popup_hide");
+    scene_calls::Play(GetComponent<engine::Animator>(), "popup_hide");
     scene_calls::WaitAndCall(kHideSeconds, [this] {
         _hiding = false;
         node()->SetActive(false);

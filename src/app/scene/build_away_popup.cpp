@@ -25,15 +25,15 @@ void BuildAwayPopup(BuildContext& ctx) {
 
     ui::KeyLabel(ctx, content, "Title", Place::At({0.5f, 1.0f}, {0, -100}, {800, 110}),
                  keys::kWelcomeBack, 72, palette::kInk);
-    ui::Image(ctx, content, "Coins", Place::At({0.5f, 0.5f}, {0, 150}, {220, 220}), "coins");
+    ui::Image(ctx, content, "Coins", Place::At({0.5f, 0.5f}, {0, 195}, {180, 180}), "coins");
     engine::LocalizedLabel* earnings =
-        ui::KeyLabel(ctx, content, "Earnings", Place::At({0.5f, 0.5f}, {0, -60}, {800, 170}),
+        ui::KeyLabel(ctx, content, "Earnings", Place::At({0.5f, 0.5f}, {0, 5}, {800, 200}),
                      keys::kOfflineEarnings, 46, palette::kInk);
     earnings->SetParameter("earnings", "");
     popup->earnings = earnings->GetComponent<engine::Text>();
 
     engine::Button* doubleIt = ui::Button(ctx, content, "DoubleIt",
-                                          Place::At({0.5f, 0.0f}, {0, 300}, {560, 150}),
+                                          Place::At({0.5f, 0.0f}, {0, 275}, {560, 150}),
                                           "button_orange", {});
     doubleIt->onClick.AddListener(popup, &AwayPopup::OnDoubleItClick);
     ui::Image(ctx, doubleIt->node(), "Video", Place::At({0.0f, 0.5f}, {80, 0}, {90, 90}), "video");
@@ -42,7 +42,7 @@ void BuildAwayPopup(BuildContext& ctx) {
     popup->doubleItButton = doubleIt;
 
     engine::Button* collect = ui::Button(ctx, content, "Collect",
-                                         Place::At({0.5f, 0.0f}, {0, 120}, {460, 130}),
+                                         Place::At({0.5f, 0.0f}, {0, 110}, {460, 130}),
                                          "button_green", {});
     collect->onClick.AddListener(popup, &AwayPopup::OnCollectClick);
     ui::KeyLabel(ctx, collect->node(), "Text", Place::Stretch(), keys::kCollect, 50,
@@ -50,6 +50,7 @@ void BuildAwayPopup(BuildContext& ctx) {
     popup->collectButton = collect;
 
     ctx.hud->Register(ctx.hud->awayPopup, popup);
+    popup->InstallSeams();
     root->SetActive(false);
 }
 

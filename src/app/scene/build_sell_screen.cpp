@@ -167,7 +167,7 @@ void BuildSellScreen(BuildContext& ctx) {
     engine::Node* root = ui::Rect(ctx.popupsLayer, "SellPicture", Place::Stretch());
     auto* sell = root->AddComponent<SellPicture>();
 
-    const Vec2 coinsAt{0.0f, -130.0f};
+    const Vec2 coinsAt{0.0f, -230.0f};  // under the top bar
     sell->CrystalsAndCoins = BuildCounters(ctx, root, coinsAt);
 
     engine::Text* amazing = ui::Label(ctx, root, "Amazing", Place::At({0.5f, 1.0f}, {0, -420}, {900, 200}),
