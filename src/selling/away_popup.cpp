@@ -61,7 +61,8 @@ void AwayPopup::OnDoubleItClick() {
         return;
     // The bridge keeps the first callback of a type for good, so it reads the amount when the
     // reward arrives rather than capturing today's.
-    bridge->ClickWatchAdBtn("DoubleIt", [this] { DoCollectMoney(_toCollect * 2.0, doubleItButton); });
+    bridge->ClickWatchAdBtn("DoubleIt",
+                            [this] { DoCollectMoney(_toCollect * 2.0, doubleItButton); });
 }
 
 void AwayPopup::DoCollectMoney(double amount, engine::Button* button) {

@@ -23,6 +23,7 @@
 #include "engine/render/graphics.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 #include "game/game_controller.h"
 #include "host/ads_manager.h"
 #include "host/host_object.h"
@@ -31,7 +32,6 @@
 #include "progress/analytics_progress.h"
 #include "progress/user_progress.h"
 #include "support/temp_dir.h"
-#include "engine/ui/rect_transform.h"
 #include "ui/panel_seams.h"
 
 namespace facet::test {
@@ -92,8 +92,7 @@ class PanelTest : public testing::Test {
             bridge->AddComponent<ReciveAndroidMsgUtil>();
             build(*world_);
         }
-        PanelSeams::Current().playEffect = [this](std::string_view name,
-                                                  engine::RectTransform*) {
+        PanelSeams::Current().playEffect = [this](std::string_view name, engine::RectTransform*) {
             effects.emplace_back(name);
         };
         world_->Step();

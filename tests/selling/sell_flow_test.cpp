@@ -13,8 +13,8 @@
 #include "economy/upgrades.h"
 #include "engine/anim/animator.h"
 #include "engine/l10n/localized_label.h"
-#include "engine/scene/node.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -67,9 +67,9 @@ TEST_F(SellFlowTest, APriceFollowsAreaRewardSellAndPen) {
     BootDrawing();
     FinishAndWaitForSellUI();
     Upgrades& u = Upgrades::Instance();
-    const float expected = SaleRules::Price(game.picture()->getAllPolygonsArea(),
-                                            u.Reward.getCurrentValue(), u.Sell.getCurrentValue(),
-                                            Decorators::Instance().CurrentPen()->Power);
+    const float expected =
+        SaleRules::Price(game.picture()->getAllPolygonsArea(), u.Reward.getCurrentValue(),
+                         u.Sell.getCurrentValue(), Decorators::Instance().CurrentPen()->Power);
     EXPECT_FLOAT_EQ(sell()->_startPrice, expected);
     EXPECT_EQ(sell()->SellPrice->parameters().at("price"), Utils::getMoneyStringShort(expected));
 }
@@ -215,9 +215,12 @@ TEST_F(SellFlowTest, TheNoPigmentChoiceLeavesTheUseCounterAndARealPigmentCountsO
     game.Frames(2);
     EXPECT_EQ(AnalyticsProgress::Instance().PigmentsUseNumber(), 0);
     game.FramesUntil([this] { return !sell()->node()->activeSelf(); }, 1200);
-    game.FramesUntil([this] { return game.picture()->drawMode == PolyPicture::Mode::DrawMode &&
-                                     !game.picture()->Completed; },
-                     1200);
+    game.FramesUntil(
+        [this] {
+            return game.picture()->drawMode == PolyPicture::Mode::DrawMode &&
+                   !game.picture()->Completed;
+        },
+        1200);
     FinishAndWaitForSellUI();
     sell()->ApplyPigment(d.Pigments[0].get());
     sell()->OnSellPicture();
@@ -248,7 +251,8 @@ TEST_F(SellFlowTest, ARewardArrivingAfterANormalSaleDoesNotSellAgain) {
     sell()->OnSellPicture();
     const float price = sell()->_currentPrice;
     game.Seconds(8.0f);
-    EXPECT_NEAR(game.money() - before, static_cast<double>(price), 0.05 * static_cast<double>(price) + 1.0);
+    EXPECT_NEAR(game.money() - before, static_cast<double>(price),
+                0.05 * static_cast<double>(price) + 1.0);
     EXPECT_EQ(UserProgress::Instance().TotalSoldModelsCount(), 1);
 }
 
@@ -292,9 +296,9 @@ TEST_F(SellFlowTest, EveryBuyButtonIsOffOnTheFirstPictureWhateverTheMoney) {
     BootDrawing();
     game.Frames(3);
     UpgradesPanel* panel = game.hud()->upgradesPanel;
-    for (engine::Button* b : {panel->pensUpgradeButton, panel->speedUpgradeButton,
-                              panel->rewardUpgradeButton, panel->widthUpgradeButton,
-                              panel->sellUpgradeButton, panel->offlineUpgradeButton})
+    for (engine::Button* b :
+         {panel->pensUpgradeButton, panel->speedUpgradeButton, panel->rewardUpgradeButton,
+          panel->widthUpgradeButton, panel->sellUpgradeButton, panel->offlineUpgradeButton})
         EXPECT_FALSE(b->interactable());
 }
 

@@ -128,9 +128,9 @@ TEST_F(UpgradesPanelTest, TheMoneyBoosterShowsTwiceTheValueInGreenForSixtySecond
     EXPECT_TRUE(panel->moneyBoosterVideoIcon->node()->activeSelf());
     Reward("DoubleMoneyBtn");
     Frames(1);
-    EXPECT_EQ(panel->rewardValue->text(), engine::NumberFormat::FormatGeneral(
-                                              2.0f * reward.Values[static_cast<size_t>(
-                                                         reward.CurrentLevel)]));
+    EXPECT_EQ(panel->rewardValue->text(),
+              engine::NumberFormat::FormatGeneral(
+                  2.0f * reward.Values[static_cast<size_t>(reward.CurrentLevel)]));
     EXPECT_EQ(panel->rewardValue->color().g, 0.95f);
     EXPECT_NE(panel->rewardValue->color().r, 1.0f);
     EXPECT_TRUE(panel->moneyBoosterCounter->node()->activeSelf());

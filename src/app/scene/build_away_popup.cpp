@@ -32,18 +32,17 @@ void BuildAwayPopup(BuildContext& ctx) {
     earnings->SetParameter("earnings", "");
     popup->earnings = earnings->GetComponent<engine::Text>();
 
-    engine::Button* doubleIt = ui::Button(ctx, content, "DoubleIt",
-                                          Place::At({0.5f, 0.0f}, {0, 275}, {560, 150}),
-                                          "button_orange", {});
+    engine::Button* doubleIt =
+        ui::Button(ctx, content, "DoubleIt", Place::At({0.5f, 0.0f}, {0, 275}, {560, 150}),
+                   "button_orange", {});
     doubleIt->onClick.AddListener(popup, &AwayPopup::OnDoubleItClick);
     ui::Image(ctx, doubleIt->node(), "Video", Place::At({0.0f, 0.5f}, {80, 0}, {90, 90}), "video");
     ui::KeyLabel(ctx, doubleIt->node(), "Text", Place::At({0.5f, 0.5f}, {40, 0}, {420, 140}),
                  keys::kDoubleIt, 54, palette::kPaper);
     popup->doubleItButton = doubleIt;
 
-    engine::Button* collect = ui::Button(ctx, content, "Collect",
-                                         Place::At({0.5f, 0.0f}, {0, 110}, {460, 130}),
-                                         "button_green", {});
+    engine::Button* collect = ui::Button(
+        ctx, content, "Collect", Place::At({0.5f, 0.0f}, {0, 110}, {460, 130}), "button_green", {});
     collect->onClick.AddListener(popup, &AwayPopup::OnCollectClick);
     ui::KeyLabel(ctx, collect->node(), "Text", Place::Stretch(), keys::kCollect, 50,
                  palette::kPaper);

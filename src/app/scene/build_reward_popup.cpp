@@ -60,29 +60,33 @@ void BuildRewardPopup(BuildContext& ctx) {
     auto* popup = root->AddComponent<RewardPopup>();
     ui::AddPopupAnimator(root);
 
-    popup->rewardName = ui::Label(ctx, content, "RewardName",
-                                  Place::At({0.5f, 1.0f}, {0, -110}, {800, 120}), "", 64,
-                                  palette::kInk);
+    popup->rewardName =
+        ui::Label(ctx, content, "RewardName", Place::At({0.5f, 1.0f}, {0, -110}, {800, 120}), "",
+                  64, palette::kInk);
     engine::Node* iconFrame =
         ui::Image(ctx, content, "IconFrame", Place::At({0.5f, 0.5f}, {0, 110}, {340, 340}),
                   "panel_dark", palette::kPill)
             ->node();
     popup->rewardIcon =
         ui::Image(ctx, iconFrame, "RewardIcon", Place::At({0.5f, 0.5f}, {0, 0}, {290, 290}), "");
-    popup->pigmentLockIcon = ui::Image(ctx, iconFrame, "LockIcon", Place::Stretch(), "", kLockShade);
+    popup->pigmentLockIcon =
+        ui::Image(ctx, iconFrame, "LockIcon", Place::Stretch(), "", kLockShade);
     popup->pigmentLockIcon->SetType(engine::Image::Type::Filled);
     popup->pigmentLockIcon->SetFillMethod(engine::FillMethod::Vertical);
     popup->pigmentLockIcon->SetFillOrigin(engine::fill_origin::kTop);
     ui::Image(ctx, popup->pigmentLockIcon->node(), "Padlock",
               Place::At({0.5f, 0.5f}, {0, 0}, {110, 110}), "lock");
 
-    engine::Node* pen = ui::Rect(content, "PenUnlocked", Place::At({0.5f, 0.5f}, {0, -200}, {800, 180}));
+    engine::Node* pen =
+        ui::Rect(content, "PenUnlocked", Place::At({0.5f, 0.5f}, {0, -200}, {800, 180}));
     popup->penUnlocked = pen;
-    popup->unlockPenInfo1 = ui::KeyLabel(ctx, pen, "Info1", Place::At({0.5f, 0.5f}, {0, 40}, {800, 70}),
-                                         keys::kRewardPenPower, 40, palette::kInk);
+    popup->unlockPenInfo1 =
+        ui::KeyLabel(ctx, pen, "Info1", Place::At({0.5f, 0.5f}, {0, 40}, {800, 70}),
+                     keys::kRewardPenPower, 40, palette::kInk);
     popup->unlockPenInfo1->SetParameter("power", "");
-    popup->unlockPenInfo2 = ui::KeyLabel(ctx, pen, "Info2", Place::At({0.5f, 0.5f}, {0, -40}, {800, 70}),
-                                         keys::kRewardNextPen, 40, palette::kInk);
+    popup->unlockPenInfo2 =
+        ui::KeyLabel(ctx, pen, "Info2", Place::At({0.5f, 0.5f}, {0, -40}, {800, 70}),
+                     keys::kRewardNextPen, 40, palette::kInk);
     popup->unlockPenInfo2->SetParameter("n", "");
 
     engine::Node* piece =
@@ -90,18 +94,16 @@ void BuildRewardPopup(BuildContext& ctx) {
     popup->pigmentPieceUnlocked = piece;
     ui::KeyLabel(ctx, piece, "Title", Place::At({0.5f, 0.5f}, {0, 40}, {800, 70}),
                  keys::kPigmentPiece, 40, palette::kInk);
-    popup->pigmentPieceUnlockeInfo = ui::Label(ctx, piece, "Pieces",
-                                               Place::At({0.5f, 0.5f}, {0, -40}, {800, 80}), "",
-                                               56, palette::kInk);
+    popup->pigmentPieceUnlockeInfo = ui::Label(
+        ctx, piece, "Pieces", Place::At({0.5f, 0.5f}, {0, -40}, {800, 80}), "", 56, palette::kInk);
 
     engine::Node* whole =
         ui::Rect(content, "PigmentUnlock", Place::At({0.5f, 0.5f}, {0, -200}, {800, 180}));
     popup->pigmentUnlock = whole;
     ui::KeyLabel(ctx, whole, "Title", Place::Stretch(), keys::kNewPigment, 52, palette::kInk);
 
-    engine::Button* thanks = ui::Button(ctx, content, "Thanks",
-                                        Place::At({0.5f, 0.0f}, {0, 110}, {460, 150}),
-                                        "button_green", {});
+    engine::Button* thanks = ui::Button(
+        ctx, content, "Thanks", Place::At({0.5f, 0.0f}, {0, 110}, {460, 150}), "button_green", {});
     thanks->onClick.AddListener(popup, &RewardPopup::OnThanksClick);
     ui::KeyLabel(ctx, thanks->node(), "Text", Place::Stretch(), keys::kThanks, 56, palette::kPaper);
 

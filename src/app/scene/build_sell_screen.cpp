@@ -88,10 +88,9 @@ void AddAmazingAnimator(engine::Node* node) {
     animator->AddState(
         "amazing",
         Clip("amazing", 0.45f,
-             {AnimationTrack::Vector("", AnimProperty::LocalScale,
-                                     {{0.0f, Vec3::Zero()},
-                                      {0.3f, Vec3{1.25f, 1.25f, 1.0f}},
-                                      {0.45f, Vec3::One()}})}));
+             {AnimationTrack::Vector(
+                 "", AnimProperty::LocalScale,
+                 {{0.0f, Vec3::Zero()}, {0.3f, Vec3{1.25f, 1.25f, 1.0f}}, {0.45f, Vec3::One()}})}));
 }
 
 engine::Node* BuildCounters(BuildContext& ctx, engine::Node* root, Vec2 at) {
@@ -100,14 +99,15 @@ engine::Node* BuildCounters(BuildContext& ctx, engine::Node* root, Vec2 at) {
     auto* counters = block->AddComponent<CoinsAndCrystals>();
     for (int i = 0; i < 2; ++i) {
         const float x = i == 0 ? -190.0f : 190.0f;
-        engine::Node* pill = ui::Image(ctx, block, i == 0 ? "Coins" : "Crystals",
-                                       Place::At({0.5f, 0.5f}, {x, 0}, {340, 96}), "panel_dark",
-                                       palette::kPill)
-                                 ->node();
+        engine::Node* pill =
+            ui::Image(ctx, block, i == 0 ? "Coins" : "Crystals",
+                      Place::At({0.5f, 0.5f}, {x, 0}, {340, 96}), "panel_dark", palette::kPill)
+                ->node();
         ui::Image(ctx, pill, "Icon", Place::At({0.0f, 0.5f}, {52, 0}, {76, 76}),
                   i == 0 ? "coins" : "crystals");
-        engine::Text* count = ui::Label(ctx, pill, "Count", Place::At({0.5f, 0.5f}, {36, 0}, {240, 90}),
-                                        "0", 48, palette::kPaper);
+        engine::Text* count =
+            ui::Label(ctx, pill, "Count", Place::At({0.5f, 0.5f}, {36, 0}, {240, 90}), "0", 48,
+                      palette::kPaper);
         (i == 0 ? counters->coinsCount : counters->crystalsCount) = count;
     }
     return block;
@@ -116,13 +116,13 @@ engine::Node* BuildCounters(BuildContext& ctx, engine::Node* root, Vec2 at) {
 // The strip's template icon "Pigment": the pigment's picture, a lock shade filled from the top
 // by the pieces still missing, and the tap that applies the pigment.
 void BuildPigmentTemplate(BuildContext& ctx, engine::Node* parent) {
-    engine::Node* node = ui::Rect(parent, "Pigment", Place::At({0.5f, 0.5f}, {0, 0},
-                                                              {kIconSize, kIconSize}));
+    engine::Node* node =
+        ui::Rect(parent, "Pigment", Place::At({0.5f, 0.5f}, {0, 0}, {kIconSize, kIconSize}));
     auto* icon = node->AddComponent<PigmentIcon>();
     engine::Image* frame = ui::Image(ctx, node, "Frame", Place::Stretch(), "panel", palette::kBar);
     frame->raycastTarget = true;
-    icon->unlockIcon = ui::Image(ctx, node, "Icon", {{0, 0}, {1, 1}, {0, 0}, {-24, -24}, {0.5f, 0.5f}},
-                                 "");
+    icon->unlockIcon =
+        ui::Image(ctx, node, "Icon", {{0, 0}, {1, 1}, {0, 0}, {-24, -24}, {0.5f, 0.5f}}, "");
     icon->lockIcon = ui::Image(ctx, node, "Lock", Place::Stretch(), "", kLockShade);
     icon->lockIcon->SetType(engine::Image::Type::Filled);
     icon->lockIcon->SetFillMethod(engine::FillMethod::Vertical);
@@ -141,9 +141,9 @@ engine::RectTransform* BuildPigmentStrip(BuildContext& ctx, engine::Node* sellUI
     ui::Image(ctx, strip, "Backing", Place::Stretch(), "panel_dark", palette::kPill);
     engine::Node* viewport = ui::Rect(strip, "Viewport", Place::Stretch());
     ui::RectOf(viewport)->SetPivot({0.0f, 0.5f});
-    engine::Node* content = ui::Rect(viewport, "AllPigments",
-                                     {{0.0f, 0.5f}, {0.0f, 0.5f}, {0, 0}, {1800, kIconSize},
-                                      {0.0f, 0.5f}});
+    engine::Node* content =
+        ui::Rect(viewport, "AllPigments",
+                 {{0.0f, 0.5f}, {0.0f, 0.5f}, {0, 0}, {1800, kIconSize}, {0.0f, 0.5f}});
     auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 16.0f;
     row->childControlWidth = false;
@@ -170,23 +170,22 @@ void BuildSellScreen(BuildContext& ctx) {
     const Vec2 coinsAt{0.0f, -230.0f};  // under the top bar
     sell->CrystalsAndCoins = BuildCounters(ctx, root, coinsAt);
 
-    engine::Text* amazing = ui::Label(ctx, root, "Amazing", Place::At({0.5f, 1.0f}, {0, -420}, {900, 200}),
-                                      "", 120, palette::kAccent);
+    engine::Text* amazing =
+        ui::Label(ctx, root, "Amazing", Place::At({0.5f, 1.0f}, {0, -420}, {900, 200}), "", 120,
+                  palette::kAccent);
     AddAmazingAnimator(amazing->node());
     sell->amazingText = amazing;
 
-    engine::Node* sellUI = ui::Rect(root, "SellUI",
-                                    {{0.0f, 0.0f}, {1.0f, 0.0f}, {0, 0}, {0, kSellUIHeight},
-                                     {0.5f, 0.0f}});
+    engine::Node* sellUI = ui::Rect(
+        root, "SellUI", {{0.0f, 0.0f}, {1.0f, 0.0f}, {0, 0}, {0, kSellUIHeight}, {0.5f, 0.0f}});
     sell->SellUI = ui::RectOf(sellUI);
     sell->PigmentsScroll = BuildPigmentStrip(ctx, sellUI, sell);
 
-    engine::Node* buttons = ui::Rect(sellUI, "AllButtons", Place::At({0.5f, 0.5f}, {0, 30},
-                                                                   {1000, 200}));
+    engine::Node* buttons =
+        ui::Rect(sellUI, "AllButtons", Place::At({0.5f, 0.5f}, {0, 30}, {1000, 200}));
     sell->AllButtons = ui::RectOf(buttons);
-    engine::Button* sellButton =
-        ui::Button(ctx, buttons, "Sell", Place::At({0.5f, 0.5f}, {-235, 0}, {450, 170}),
-                   "button_green", {});
+    engine::Button* sellButton = ui::Button(
+        ctx, buttons, "Sell", Place::At({0.5f, 0.5f}, {-235, 0}, {450, 170}), "button_green", {});
     sellButton->onClick.AddListener(sell, &SellPicture::OnSellPicture);
     sell->SellPrice = ui::KeyLabel(ctx, sellButton->node(), "SellPrice", Place::Stretch(),
                                    keys::kSellPrice, 52, palette::kPaper);
@@ -196,14 +195,13 @@ void BuildSellScreen(BuildContext& ctx) {
         ui::Button(ctx, buttons, "DoubleSell", Place::At({0.5f, 0.5f}, {235, 0}, {450, 170}),
                    "button_orange", {});
     doubleButton->onClick.AddListener(sell, &SellPicture::OnDoubleSellPicture);
-    ui::Label(ctx, doubleButton->node(), "Text", Place::At({0.5f, 0.5f}, {40, 0}, {330, 160}),
-              "x2", 72, palette::kPaper);
+    ui::Label(ctx, doubleButton->node(), "Text", Place::At({0.5f, 0.5f}, {40, 0}, {330, 160}), "x2",
+              72, palette::kPaper);
     sell->DoubleSell = doubleButton->node();
     // The video badge: it never catches taps, so the button works whatever the ad layer says.
-    sell->DoubleSellDisabled =
-        ui::Image(ctx, doubleButton->node(), "VideoBadge",
-                  Place::At({0.0f, 0.5f}, {80, 0}, {96, 96}), "video")
-            ->node();
+    sell->DoubleSellDisabled = ui::Image(ctx, doubleButton->node(), "VideoBadge",
+                                         Place::At({0.0f, 0.5f}, {80, 0}, {96, 96}), "video")
+                                   ->node();
 
     engine::Image* hand = ui::Image(ctx, sellUI, "TutorialHand",
                                     Place::At({0.5f, 1.0f}, {-330, -220}, {130, 130}), "hand");

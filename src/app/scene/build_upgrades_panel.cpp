@@ -36,9 +36,9 @@ struct Item {
 
 engine::Node* ItemFrame(BuildContext& ctx, engine::Node* content, int index, const Item& item) {
     const float x = kItemGap + static_cast<float>(index) * (kItemWidth + kItemGap);
-    engine::Node* node = ui::Rect(content, item.name,
-                                  {{0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f}, {kItemWidth, kItemHeight},
-                                   {0.0f, 0.5f}});
+    engine::Node* node =
+        ui::Rect(content, item.name,
+                 {{0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f}, {kItemWidth, kItemHeight}, {0.0f, 0.5f}});
     ui::Image(ctx, node, "Plate", Place::Stretch(), "panel_dark", kPlate);
     ui::Image(ctx, node, "Art", Place::At({0.5f, 1.0f}, {-62, -62}, {92, 92}), item.art);
     ui::KeyLabel(ctx, node, "Title", Place::At({0.5f, 1.0f}, {0, -140}, {230, 44}), item.title, 30,
@@ -51,9 +51,8 @@ void BuildTrack(BuildContext& ctx, engine::Node* content, int index, const Item&
     engine::Node* node = ItemFrame(ctx, content, index, item);
     ui::Label(ctx, node, "Value", Place::At({0.5f, 1.0f}, {50, -62}, {120, 70}), "", 44,
               palette::kPaper);
-    engine::Button* button = ui::Button(ctx, node, "Button",
-                                        Place::At({0.5f, 0.0f}, {0, 62}, {212, 96}),
-                                        "button_green", {});
+    engine::Button* button = ui::Button(
+        ctx, node, "Button", Place::At({0.5f, 0.0f}, {0, 62}, {212, 96}), "button_green", {});
     button->onClick.AddListener(panel, item.handler);
     ui::Image(ctx, button->node(), "Coin", Place::At({0.0f, 0.5f}, {36, 0}, {46, 46}), "coins");
     ui::Label(ctx, button->node(), "Price", Place::At({0.5f, 0.5f}, {20, 0}, {150, 80}), "", 40,
@@ -63,30 +62,29 @@ void BuildTrack(BuildContext& ctx, engine::Node* content, int index, const Item&
 void BuildBooster(BuildContext& ctx, engine::Node* content, int index, const Item& item,
                   UpgradesPanel* panel) {
     engine::Node* node = ItemFrame(ctx, content, index, item);
-    engine::Button* button = ui::Button(ctx, node, "Button",
-                                        Place::At({0.5f, 0.0f}, {0, 62}, {212, 96}),
-                                        "button_orange", {});
+    engine::Button* button = ui::Button(
+        ctx, node, "Button", Place::At({0.5f, 0.0f}, {0, 62}, {212, 96}), "button_orange", {});
     button->onClick.AddListener(panel, item.handler);
     ui::Image(ctx, button->node(), "Icon", Place::At({0.5f, 0.5f}, {0, 0}, {70, 70}), "video");
-    engine::Text* counter = ui::Label(ctx, button->node(), "Counter", Place::Stretch(), "00:00",
-                                      40, palette::kPaper);
+    engine::Text* counter =
+        ui::Label(ctx, button->node(), "Counter", Place::Stretch(), "00:00", 40, palette::kPaper);
     counter->node()->SetActive(false);
 }
 
 }  // namespace
 
 void BuildUpgradesPanel(BuildContext& ctx) {
-    engine::Node* root = ui::Rect(ctx.drawLayer, "UpgradesPanel",
-                                  {{0.0f, 0.0f}, {1.0f, 0.0f}, {0, 0}, {0, kStripHeight},
-                                   {0.5f, 0.0f}});
+    engine::Node* root =
+        ui::Rect(ctx.drawLayer, "UpgradesPanel",
+                 {{0.0f, 0.0f}, {1.0f, 0.0f}, {0, 0}, {0, kStripHeight}, {0.5f, 0.0f}});
     auto* background = root->AddComponent<engine::Image>();
     background->raycastTarget = true;  // drags anywhere on the strip scroll it
     engine::Node* viewport = ui::Rect(root, "Viewport", Place::Stretch());
     ui::RectOf(viewport)->SetPivot({0.0f, 0.5f});
     const float contentWidth = 8.0f * (kItemWidth + kItemGap) + kItemGap;
-    engine::Node* content = ui::Rect(viewport, "Content",
-                                     {{0.0f, 0.5f}, {0.0f, 0.5f}, {0, 0}, {contentWidth, kItemHeight},
-                                      {0.0f, 0.5f}});
+    engine::Node* content =
+        ui::Rect(viewport, "Content",
+                 {{0.0f, 0.5f}, {0.0f, 0.5f}, {0, 0}, {contentWidth, kItemHeight}, {0.0f, 0.5f}});
 
     // The panel first, so the buttons can be bound to its handlers.
     auto* scroll = root->AddComponent<engine::ScrollRect>();
