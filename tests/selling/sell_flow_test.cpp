@@ -12,6 +12,7 @@
 #include "economy/money_text.h"
 #include "economy/upgrades.h"
 #include "engine/anim/animator.h"
+#include "engine/device/vibration.h"
 #include "engine/l10n/localized_label.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
@@ -72,6 +73,21 @@ TEST_F(SellFlowTest, APriceFollowsAreaRewardSellAndPen) {
                          u.Sell.getCurrentValue(), Decorators::Instance().CurrentPen()->Power);
     EXPECT_FLOAT_EQ(sell()->_startPrice, expected);
     EXPECT_EQ(sell()->SellPrice->parameters().at("price"), Utils::getMoneyStringShort(expected));
+}
+
+TEST_F(SellFlowTest, AFinishedPictureVibratesUnlessVibrationIsOff) {
+    BootDrawing();
+    engine::Vibration::ResetCount();
+    FinishAndWaitForSellUI();
+    EXPECT_EQ(engine::Vibration::PulseCount(), 1);
+}
+
+TEST_F(SellFlowTest, NoVibrationWhenSwitchedOff) {
+    game.Progress().VibroOff(true);
+    BootDrawing();
+    engine::Vibration::ResetCount();
+    FinishAndWaitForSellUI();
+    EXPECT_EQ(engine::Vibration::PulseCount(), 0);
 }
 
 TEST_F(SellFlowTest, TheSellInterfaceWaitsForTheTurnTheSweepAndTheDelay) {
