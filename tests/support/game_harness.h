@@ -23,6 +23,7 @@
 #include "app/scene/game_scene.h"
 #include "engine/core/vec2.h"
 #include "progress/date_time.h"
+#include "progress/user_progress.h"
 
 namespace facet::engine {
 class Node;
@@ -36,7 +37,6 @@ class HUD;
 class PolyPicture;
 class Speed2x;
 class TouchControls;
-class UserProgress;
 }  // namespace facet
 
 namespace facet::test {
