@@ -7,6 +7,11 @@ namespace facet::scene {
 // caller treats as "not shown".
 void BuildPanels(BuildContext& ctx) {
     BuildToolsPanel(ctx);
+    BuildShopPanel(ctx);
+    BuildSettingsPanel(ctx);
+    BuildBonus(ctx);
+    BuildChaptersScreen(ctx);
+    BuildOverlays(ctx);
 }
 
 }  // namespace facet::scene
