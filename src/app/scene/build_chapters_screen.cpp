@@ -94,6 +94,8 @@ void GridTemplate(BuildContext& ctx, Node* list) {
     auto* levels = grid->AddComponent<ChapterLevels>();
     levels->layoutElement = layout;
     Node* viewport = ui::Rect(grid, "Viewport", Place::Stretch());
+    // Scrolling positions count from the top edge.
+    ui::RectOf(viewport)->SetPivot({0.5f, 1.0f});
     viewport->AddComponent<engine::RectMask2D>();
     ui::Blocker(viewport, "Backdrop", false);
     Node* body = ui::Rect(viewport, "Body", Place{{0, 1}, {1, 1}, {0, 0}, {0, 600}, {0.5f, 1.0f}});
@@ -136,6 +138,7 @@ void BuildChaptersScreen(BuildContext& ctx) {
     ui::RectOf(scroller)->SetOffsetMax({0, -210});
     screen->chapterScroller = ui::RectOf(scroller);
     Node* viewport = ui::Rect(scroller, "Viewport", Place::Stretch());
+    ui::RectOf(viewport)->SetPivot({0.5f, 1.0f});
     viewport->AddComponent<engine::RectMask2D>();
     Node* list = ui::Rect(viewport, "AllChapters",
                           Place{{0.5f, 1}, {0.5f, 1}, {0, 0}, {kListWidth, 400}, {0.5f, 1.0f}});

@@ -51,13 +51,12 @@ struct Offer {
 Offer MakeOffer(BuildContext& ctx, Node* body, const char* name, float y, const char* art,
                 const char* titleKey, std::function<void()> onBuy) {
     Offer offer;
-    offer.plate = ui::Image(ctx, body, name, Place::At({0.5f, 1.0f}, {0, y}, {960, 190}), "panel",
-                            {0.95f, 0.92f, 0.87f, 1.0f});
+    offer.plate = ui::Image(ctx, body, name, Place::At({0.5f, 1.0f}, {0, y}, {960, 190}), "panel_dark");
     ui::Image(ctx, offer.plate->node(), "Picture", Place::At({0.0f, 0.5f}, {110, 0}, {140, 140}),
               art);
     offer.title = ui::KeyLabel(ctx, offer.plate->node(), "Title",
                                Place::At({0.0f, 0.5f}, {420, 30}, {420, 70}), titleKey, 44,
-                               palette::kInk, engine::TextAnchor::MiddleLeft)
+                               palette::kPaper, engine::TextAnchor::MiddleLeft)
                       ->GetComponent<engine::Text>();
     engine::Button* buy =
         ui::Button(ctx, offer.plate->node(), "Buy", Place::At({1.0f, 0.5f}, {-150, 0}, {250, 110}),
@@ -86,7 +85,7 @@ void BuildShopPanel(BuildContext& ctx) {
     Offer bundle = MakeOffer(ctx, slide.body, "SuperBundle", -225, "sparkle", "SUPER_BUNDLE",
                              [shop] { shop->OnSuperBundle(); });
     ui::KeyLabel(ctx, bundle.plate->node(), "Info", Place::At({0.0f, 0.5f}, {420, -35}, {420, 60}),
-                 "SUPER_BUNDLE_INFO", 28, {0.45f, 0.42f, 0.5f, 1.0f},
+                 "SUPER_BUNDLE_INFO", 28, {0.85f, 0.82f, 0.9f, 1.0f},
                  engine::TextAnchor::MiddleLeft);
     shop->superBundle = bundle.plate;
     shop->superBundle_title = bundle.title;

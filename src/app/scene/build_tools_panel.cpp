@@ -82,6 +82,7 @@ PensTab* BuildPensTab(BuildContext& ctx, Node* body) {
     Node* viewport =
         ui::Rect(tabNode, "PensViewport", Place::At({0.5f, 0.5f}, {0, 30}, {kPageWidth, 560}));
     ui::RectOf(viewport)->SetPivot({0.2f, 0.5f});
+    ui::RectOf(viewport)->SetAnchoredPosition({-0.3f * kPageWidth, 30});
     viewport->AddComponent<engine::RectMask2D>();
     engine::Image* dragArea = ui::Blocker(viewport, "DragArea", false);
     auto* trigger = dragArea->node()->AddComponent<engine::EventTrigger>();
@@ -127,7 +128,7 @@ PensTab* BuildPensTab(BuildContext& ctx, Node* body) {
     dots->childControlHeight = false;
     dots->childForceExpandWidth = false;
     dots->childAlignment = engine::TextAnchor::MiddleCenter;
-    ui::Image(ctx, pager, "Page", Place::At({0.5f, 0.5f}, {0, 0}, {28, 28}), "panel_dark");
+    ui::Image(ctx, pager, "Page", Place::At({0.5f, 0.5f}, {0, 0}, {28, 28}), "panel");
     tab->Pager = pager;
     tab->currentPenEffect = ui::Image(ctx, tabNode, "CurrentPenEffect",
                                       Place::At({0.5f, 0.5f}, {0, 0}, {60, 60}), "sparkle")
