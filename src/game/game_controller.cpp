@@ -151,7 +151,7 @@ void GameController::AddIncome() {
     if (upgrades.Is2xSpeed)
         income *= 2.0;
     UserProgress::Instance().Money += income;
-    if (HUD::Instance() && HUD::Instance()->bonus && PanelSeams::Current().BonusShouldShow())
+    if (PanelSeams::Current().BonusShouldShow())
         PanelSeams::Current().BonusShow();
 }
 
@@ -262,9 +262,8 @@ void GameController::HandleResume() {
     const int64_t ticks = UtcNow().ticks - progress.LastClosedTime.ticks;
     const double away = static_cast<double>(ticks) / static_cast<double>(DateTime::kTicksPerSecond);
     Log::Info("Resume {0} secs", away);
-    HUD* hud = HUD::Instance();
-    if (hud && hud->awayPopup)
-        PanelSeams::Current().AwayPopupShow(static_cast<float>(away));
+    // The offline-earnings popup installs this call; without the popup nothing is shown.
+    PanelSeams::Current().AwayPopupShow(static_cast<float>(away));
     progress.LastClosedTime = DateTime::MinValue();
     progress.SaveToDisk();
 }

@@ -94,10 +94,8 @@ void TouchControls::RotatePictureByDragIfNeeded() {
 }
 
 void TouchControls::Update() {
-    HUD* hud = HUD::Instance();
-    const bool allowed =
-        !(hud && hud->sellPicture) || PanelSeams::Current().SellPictureAllowTouchRotation();
-    if (!allowed) {
+    // The sell screen answers through its seam; without a sell screen spinning is allowed.
+    if (!PanelSeams::Current().SellPictureAllowTouchRotation()) {
         theSpeed = Vec3::Zero();
         avgSpeed = Vec3::Zero();
         isDragging = false;

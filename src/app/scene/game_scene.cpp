@@ -64,6 +64,8 @@ void BuildGameScene(engine::World& world, const SceneOptions& options) {
     BuildDrawUI(ctx);
     BuildTopPanel(ctx);
     BuildPanels(ctx);
+    if (options.afterPanels)
+        options.afterPanels(ctx);
     BuildTutorials(ctx);
     BuildStartPage(ctx);
     BuildSoundManager(ctx);

@@ -3,6 +3,8 @@
 // canvas with the HUD and every screen, the sound player, the host bridge and the game
 // controller. Every Awake waits until the whole scene exists, as for a loaded scene.
 
+#include <functional>
+
 #include "drawing/picture_file_2_triangles.h"
 
 namespace facet::engine {
@@ -11,10 +13,14 @@ class World;
 
 namespace facet::scene {
 
+struct BuildContext;
+
 struct SceneOptions {
     PictureFile2Triangles::ModelType forceModelType = PictureFile2Triangles::ModelType::NotSet;
     // How far below the picture's centre the camera sits while a finished picture is shown.
     float viewModeOffsetY = 0.0f;
+    // Runs after the panels were built, before anything wakes: tests add stand-in panels here.
+    std::function<void(BuildContext&)> afterPanels;
 };
 
 inline constexpr const char* kSceneName = "Main";
