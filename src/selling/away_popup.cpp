@@ -17,8 +17,15 @@
 namespace facet {
 
 void AwayPopup::Awake() {
-    _animator = GetComponent<engine::Animator>();
+    InstallSeams();
+}
+
+void AwayPopup::InstallSeams() {
     PanelSeams::Current().awayPopupShow = [this](float seconds) { Show(seconds); };
+}
+
+engine::Animator* AwayPopup::PopupAnimator() const {
+    return GetComponent<engine::Animator>();
 }
 
 void AwayPopup::OnDestroy() {
@@ -35,7 +42,7 @@ void AwayPopup::Show(float awayTimeInSeconds) {
     if (awayTimeInSeconds < kMinAwaySeconds)
         return;
     collected = false;
-    scene_calls::OpenPopup(*node(), _animator);
+    scene_calls::OpenPopup(*node(), PopupAnimator());
     _toCollect = GetAwayEarnings(awayTimeInSeconds);
     if (earnings)
         if (auto* label = earnings->GetComponent<engine::LocalizedLabel>())
@@ -54,7 +61,8 @@ void AwayPopup::OnDoubleItClick() {
         return;
     // The bridge keeps the first callback of a type for good, so it reads the amount when the
     // reward arrives rather than capturing today's.
-    bridge->ClickWatchAdBtn("DoubleIt", [this] { DoCollectMoney(_toCollect * 2.0, doubleItButton); });
+    bridge->ClickWatchAdBtn("DoubleIt",
+                            [this] { DoCollectMoney(_toCollect * 2.0, doubleItButton); });
 }
 
 void AwayPopup::DoCollectMoney(double amount, engine::Button* button) {
@@ -68,7 +76,7 @@ void AwayPopup::DoCollectMoney(double amount, engine::Button* button) {
 }
 
 void AwayPopup::Hide() {
-    scene_calls::Play(_animator, "popup_hide");
+    scene_calls::Play(PopupAnimator(), "popup_hide");
     scene_calls::WaitAndCall(kHideSeconds, [this] {
         node()->SetActive(false);
         promoShown = false;

@@ -37,6 +37,9 @@ class AwayPopup : public engine::Component {
     void OnDoubleItClick();
     void DoCollectMoney(double amount, engine::Button* button);
     void Hide();
+    // Makes the game controller's resume hand the time away to this popup. Called when the
+    // popup wakes and by its builder (the popup sleeps inactive until first shown).
+    void InstallSeams();
 
     void RemapReferences(const engine::CloneMap& map) override;
 
@@ -45,7 +48,7 @@ class AwayPopup : public engine::Component {
     void OnDestroy() override;
 
   private:
-    engine::Animator* _animator = nullptr;
+    engine::Animator* PopupAnimator() const;
 };
 
 }  // namespace facet

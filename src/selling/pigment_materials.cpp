@@ -168,8 +168,8 @@ engine::ShaderPtr ShaderFor(std::string_view pigment) {
 }  // namespace
 
 engine::MaterialPtr MakePigmentMaterial(std::string_view pigmentName) {
-    auto material = std::make_shared<engine::Material>(ShaderFor(pigmentName),
-                                                       std::string(pigmentName));
+    auto material =
+        std::make_shared<engine::Material>(ShaderFor(pigmentName), std::string(pigmentName));
     const Treatment& t = TreatmentFor(pigmentName);
     material->SetColor("_Color", engine::Color::White());
     material->SetFloat("_TargetHue", t.targetHue);

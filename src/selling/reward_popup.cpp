@@ -40,12 +40,8 @@ void ShowSprite(engine::Image* image, const std::string& path) {
 
 }  // namespace
 
-void RewardPopup::Awake() {
-    _animator = GetComponent<engine::Animator>();
-}
-
 void RewardPopup::Show() {
-    scene_calls::OpenPopup(*node(), _animator);
+    scene_calls::OpenPopup(*node(), GetComponent<engine::Animator>());
     scene_calls::PlaySound("reward");
 }
 
@@ -78,7 +74,8 @@ void RewardPopup::ShowPenReward(PenDecorator* pen, OnClose onClose) {
     }
     ShowSprite(rewardIcon, "pen_icons/" + pen->IconName);
     engine::Image* icon = rewardIcon;
-    scene_calls::WaitAndCall(kConfettiDelay, [icon] { scene_calls::PlayEffectOn("Confetti", icon); });
+    scene_calls::WaitAndCall(kConfettiDelay,
+                             [icon] { scene_calls::PlayEffectOn("Confetti", icon); });
     AnalyticsProgress& analytics = AnalyticsProgress::Instance();
     analytics.PenRewardNumber(analytics.PenRewardNumber() + 1);
 }
@@ -92,16 +89,15 @@ void RewardPopup::ShowPigmentPieceReward(PigmentDecorator* pigment, OnClose onCl
     if (!pigment)
         return;
     SetText(rewardName, engine::Localization::Instance().Translate("PLUS_PIGMENT_PIECE"));
-    SetText(pigmentPieceUnlockeInfo, std::to_string(pigment->CurrentPieces) + " / " +
-                                         std::to_string(pigment->Pieces));
+    SetText(pigmentPieceUnlockeInfo,
+            std::to_string(pigment->CurrentPieces) + " / " + std::to_string(pigment->Pieces));
     ShowPigmentIcon(*pigment);
     StartLockAnimation(pigment);
     AnalyticsProgress& analytics = AnalyticsProgress::Instance();
     analytics.PigmentPieceRewardNumber(analytics.PigmentPieceRewardNumber() + 1);
 }
 
-void RewardPopup::ShowPigmentReward(PigmentDecorator* pigment, bool /*isFree*/,
-                                    OnClose onClose) {
+void RewardPopup::ShowPigmentReward(PigmentDecorator* pigment, bool /*isFree*/, OnClose onClose) {
     BeginReward(std::move(onClose), pigmentUnlock);
     if (!pigment)
         return;
@@ -145,7 +141,7 @@ void RewardPopup::Hide() {
     if (_hiding)
         return;
     _hiding = true;
-    scene_calls::Play(_animator, "popup_hide");
+    scene_calls::Play(GetComponent<engine::Animator>(), "popup_hide");
     scene_calls::WaitAndCall(kHideSeconds, [this] {
         _hiding = false;
         node()->SetActive(false);

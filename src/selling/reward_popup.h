@@ -56,15 +56,11 @@ class RewardPopup : public engine::Component {
 
     void RemapReferences(const engine::CloneMap& map) override;
 
-  protected:
-    void Awake() override;
-
   private:
     void BeginReward(OnClose onClose, engine::Node* group);
     void ShowPigmentIcon(const PigmentDecorator& pigment);
     void StartLockAnimation(PigmentDecorator* pigment);
 
-    engine::Animator* _animator = nullptr;
     OnClose _onClose;
     engine::RoutineHandle _lockRoutine;
     bool _hiding = false;  // a close is under way: further taps wait for it

@@ -63,9 +63,8 @@ void SellPicture::Show(PolyPicture& pic) {
     _usedPigment = nullptr;
     _saleRunning = false;
     AllowTouchRotation = false;
-    const float penPower = Decorators::Instance().CurrentPen()
-                               ? Decorators::Instance().CurrentPen()->Power
-                               : 0.0f;
+    const float penPower =
+        Decorators::Instance().CurrentPen() ? Decorators::Instance().CurrentPen()->Power : 0.0f;
     Upgrades& upgrades = Upgrades::Instance();
     _startPrice = _currentPrice =
         SaleRules::Price(pic.getAllPolygonsArea(), upgrades.Reward.getCurrentValue(),
@@ -174,8 +173,8 @@ void SellPicture::ShowSellUI() {
 void SellPicture::OnSellPicture() {
     if (_saleRunning || !isActiveAndEnabled())
         return;
-    StartRoutine(DoSellPicture(_currentPrice, SellPrice ? SellPrice->GetComponent<engine::RectTransform>()
-                                                        : nullptr));
+    StartRoutine(DoSellPicture(
+        _currentPrice, SellPrice ? SellPrice->GetComponent<engine::RectTransform>() : nullptr));
 }
 
 void SellPicture::OnDoubleSellPicture() {
@@ -193,8 +192,8 @@ void SellPicture::OnDoubleSellPicture() {
         if (_saleRunning || !isActiveAndEnabled())
             return;
         StartRoutine(DoSellPicture(
-            2.0f * _currentPrice, DoubleSell ? DoubleSell->GetComponent<engine::RectTransform>()
-                                             : nullptr));
+            2.0f * _currentPrice,
+            DoubleSell ? DoubleSell->GetComponent<engine::RectTransform>() : nullptr));
     });
 }
 

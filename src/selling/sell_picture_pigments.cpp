@@ -60,9 +60,8 @@ void SellPicture::SortPigments() {
             continue;
         (icon->pigment()->IsUnlocked() ? unlocked : locked).push_back(icon);
     }
-    std::sort(locked.begin(), locked.end(), [](const PigmentIcon* a, const PigmentIcon* b) {
-        return LockFill(a) < LockFill(b);
-    });
+    std::sort(locked.begin(), locked.end(),
+              [](const PigmentIcon* a, const PigmentIcon* b) { return LockFill(a) < LockFill(b); });
     int index = 0;
     for (PigmentIcon* icon : unlocked)
         icon->node()->SetSiblingIndex(index++);
@@ -89,8 +88,8 @@ void SellPicture::PulsePrice() {
         [this, setScale](float s) {
             setScale(s);
             if (s >= kPulseScale)
-                engine::Tweener::Of(world()).Float(kPulseScale, 1.0f, kPulseSeconds, setScale,
-                                                   {}, this);
+                engine::Tweener::Of(world()).Float(kPulseScale, 1.0f, kPulseSeconds, setScale, {},
+                                                   this);
         },
         {}, this);
 }

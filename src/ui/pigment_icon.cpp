@@ -67,11 +67,10 @@ void PigmentIcon::InitWithPigment(PigmentDecorator* pigment) {
 
     if (lockIcon) {
         // The no-pigment entry has no pieces: 0 ÷ 0 must not reach the fill amount.
-        const float missing =
-            pigment->Pieces > 0
-                ? 1.0f - static_cast<float>(pigment->CurrentPieces) /
-                             static_cast<float>(pigment->Pieces)
-                : 0.0f;
+        const float missing = pigment->Pieces > 0
+                                  ? 1.0f - static_cast<float>(pigment->CurrentPieces) /
+                                               static_cast<float>(pigment->Pieces)
+                                  : 0.0f;
         lockIcon->SetFillAmount(missing);
         lockIcon->node()->SetActive(missingPieces);
     }

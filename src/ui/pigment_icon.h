@@ -23,7 +23,7 @@ class PigmentIcon : public engine::Component {
 
     engine::LocalizedLabel* info = nullptr;  // optional caption
     engine::Image* unlockIcon = nullptr;
-    engine::Image* lockIcon = nullptr;      // filled by the missing share of pieces
+    engine::Image* lockIcon = nullptr;       // filled by the missing share of pieces
     engine::Image* crystalsPrice = nullptr;  // optional price plate
     engine::Image* crystalIcon = nullptr;
     engine::Image* crystalIconLocked = nullptr;

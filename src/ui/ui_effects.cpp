@@ -13,8 +13,7 @@ namespace facet {
 namespace {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
@@ -66,10 +65,8 @@ void UIEffect::RemapReferences(const engine::CloneMap& map) {
 }
 
 void UIEffects::Awake() {
-    PanelSeams::Current().playEffect = [this](std::string_view name,
-                                              engine::RectTransform* center) {
-        PlayEffect(name, center);
-    };
+    PanelSeams::Current().playEffect =
+        [this](std::string_view name, engine::RectTransform* center) { PlayEffect(name, center); };
 }
 
 void UIEffects::OnDestroy() {

@@ -62,21 +62,21 @@ void UiParticles::OnPopulateMesh(engine::UiMesh& mesh, const engine::Rect& rect)
                                   centre.y + p.position.y * unitsPerParticle};
             const float halfH = 0.5f * p.size * unitsPerParticle;
             const float halfW = halfH * aspect;
-            const float angle = (hash - 0.5f) * 2.0f * spinDegreesPerSecond * p.age *
-                                engine::kDeg2Rad;
+            const float angle =
+                (hash - 0.5f) * 2.0f * spinDegreesPerSecond * p.age * engine::kDeg2Rad;
             const float c = std::cos(angle);
             const float s = std::sin(angle);
             auto corner = [&](float x, float y) {
                 return engine::Vec2{at.x + x * c - y * s, at.y + x * s + y * c};
             };
-            const uint32_t i0 = mesh.AddVertex(corner(-halfW, -halfH), {uv.xMin(), uv.yMin()},
-                                               colour);
-            const uint32_t i1 = mesh.AddVertex(corner(-halfW, halfH), {uv.xMin(), uv.yMax()},
-                                               colour);
-            const uint32_t i2 = mesh.AddVertex(corner(halfW, halfH), {uv.xMax(), uv.yMax()},
-                                               colour);
-            const uint32_t i3 = mesh.AddVertex(corner(halfW, -halfH), {uv.xMax(), uv.yMin()},
-                                               colour);
+            const uint32_t i0 =
+                mesh.AddVertex(corner(-halfW, -halfH), {uv.xMin(), uv.yMin()}, colour);
+            const uint32_t i1 =
+                mesh.AddVertex(corner(-halfW, halfH), {uv.xMin(), uv.yMax()}, colour);
+            const uint32_t i2 =
+                mesh.AddVertex(corner(halfW, halfH), {uv.xMax(), uv.yMax()}, colour);
+            const uint32_t i3 =
+                mesh.AddVertex(corner(halfW, -halfH), {uv.xMax(), uv.yMin()}, colour);
             mesh.AddTriangle(i0, i1, i2);
             mesh.AddTriangle(i2, i3, i0);
             ++_drawn;

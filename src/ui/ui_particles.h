@@ -23,7 +23,7 @@ class UiParticles : public engine::Graphic {
     UiParticles(const UiParticles&) = default;
 
     std::vector<engine::ParticleSystem*> sources;
-    engine::SpritePtr sprite;           // null: plain quads
+    engine::SpritePtr sprite;            // null: plain quads
     std::vector<engine::Color> palette;  // empty: the particles' own colours
     float unitsPerParticle = 100.0f;
     float spinDegreesPerSecond = 0.0f;  // at most; each particle turns at its own pace

@@ -147,8 +147,8 @@ void UpgradesPanel::Start() {
     camera = engine::Camera::main();
 }
 
-void UpgradesPanel::UpdateBooster(bool active, const std::string& timer,
-                                  engine::Image* videoIcon, engine::Text* counter) {
+void UpgradesPanel::UpdateBooster(bool active, const std::string& timer, engine::Image* videoIcon,
+                                  engine::Text* counter) {
     if (videoIcon)
         videoIcon->node()->SetActive(!active);
     if (counter) {
@@ -181,10 +181,10 @@ void UpgradesPanel::Update() {
         all.SpeedBoost.Update();
     }
 
-    UpdateBooster(all.SpeedBoost.IsActive(), all.SpeedBoost.GetTimerString(),
-                  speedBoosterVideoIcon, speedBoosterCounter);
-    UpdateBooster(all.MoneyBoost.IsActive(), all.MoneyBoost.GetTimerString(),
-                  moneyBoosterVideoIcon, moneyBoosterCounter);
+    UpdateBooster(all.SpeedBoost.IsActive(), all.SpeedBoost.GetTimerString(), speedBoosterVideoIcon,
+                  speedBoosterCounter);
+    UpdateBooster(all.MoneyBoost.IsActive(), all.MoneyBoost.GetTimerString(), moneyBoosterVideoIcon,
+                  moneyBoosterCounter);
 
     if (rewardValue)
         rewardValue->SetColor(all.MoneyBoost.IsActive() ? kBoostedGreen : engine::Color::White());

@@ -32,9 +32,11 @@ INSTANTIATE_TEST_SUITE_P(
     Bands, RatingWordTest,
     testing::Values(RatingCase{"Instant", 0.0f, "完美!"}, RatingCase{"HalfTime", 30.0f, "完美!"},
                     RatingCase{"JustBelowFirstBand", 35.9f, "完美!"},
-                    RatingCase{"FirstBand", 36.0f, "卓越!"}, RatingCase{"SecondBand", 42.0f, "精彩!"},
+                    RatingCase{"FirstBand", 36.0f, "卓越!"},
+                    RatingCase{"SecondBand", 42.0f, "精彩!"},
                     RatingCase{"ThirdBand", 48.0f, "喝彩!"}, RatingCase{"LastBand", 54.0f, "优良!"},
-                    RatingCase{"FullTime", 60.0f, "优良!"}, RatingCase{"Overtime", 600.0f, "优良!"}),
+                    RatingCase{"FullTime", 60.0f, "优良!"},
+                    RatingCase{"Overtime", 600.0f, "优良!"}),
     [](const testing::TestParamInfo<RatingCase>& param) { return std::string(param.param.name); });
 
 TEST(SaleRulesTest, RatingOfAChapterWithoutTimeDoesNotDivideIntoNonsense) {

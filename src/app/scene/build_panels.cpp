@@ -1,5 +1,6 @@
 #include "app/scene/build_context.h"
 #include "app/scene/builders.h"
+#include "app/scene/panel_builders.h"
 
 namespace facet::scene {
 
@@ -7,6 +8,11 @@ namespace facet::scene {
 // caller treats as "not shown".
 void BuildPanels(BuildContext& ctx) {
     BuildToolsPanel(ctx);
+    BuildUpgradesPanel(ctx);
+    BuildSellScreen(ctx);
+    BuildRewardPopup(ctx);
+    BuildAwayPopup(ctx);
+    BuildUIEffects(ctx);
     BuildShopPanel(ctx);
     BuildSettingsPanel(ctx);
     BuildBonus(ctx);
