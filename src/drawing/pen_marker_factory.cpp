@@ -6,10 +6,10 @@
 
 #include "catalogue/decorators.h"
 #include "drawing/pen_marker.h"
+#include "drawing/pen_marker_model.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
-#include "picture/mesh_utils.h"
 
 namespace facet {
 
@@ -29,29 +29,18 @@ constexpr std::array<Color, 8> kBodyColors = {{
     {0.94f, 0.38f, 0.57f, 1.0f},
     {0.47f, 0.33f, 0.28f, 1.0f},
 }};
-constexpr Color kTipColor{0.2f, 0.2f, 0.2f, 1.0f};
-constexpr float kBodyHalfWidth = 0.18f;
+// The pen leans toward the viewer, so its body shows beside the stroke instead of end-on.
+constexpr float kTiltDegrees = -50.0f;
 
-void AddMesh(engine::Node& node, std::shared_ptr<engine::Mesh> mesh,
-             const engine::MaterialPtr& material) {
-    node.AddComponent<engine::MeshFilter>(std::move(mesh));
-    node.AddComponent<engine::MeshRenderer>(material);
-}
-
-void BuildMarker(engine::Node& marker, Color body, const engine::MaterialPtr& material) {
-    // The body stands up from the picture; the tip points down to where the stroke is.
-    auto box = std::make_shared<engine::Mesh>(MeshUtils::CreateMeshForRectangle());
-    MeshUtils::UpdateMeshForRectangle(
-        *box, engine::Vec2(-kBodyHalfWidth, 0.4f), engine::Vec2(-kBodyHalfWidth, 2.0f),
-        engine::Vec2(kBodyHalfWidth, 2.0f), engine::Vec2(kBodyHalfWidth, 0.4f), -0.5f, 0.5f, body);
-    AddMesh(marker, box, material);
-    engine::Node* tip = marker.CreateChild("Tip");
-    auto prism = std::make_shared<engine::Mesh>(MeshUtils::CreateMeshForTriangle());
-    MeshUtils::UpdateMeshForTriangle(*prism, Vec3(-kBodyHalfWidth, 0.4f, -0.5f),
-                                     Vec3(0.0f, 0.0f, -0.5f), Vec3(kBodyHalfWidth, 0.4f, -0.5f),
-                                     Vec3(-kBodyHalfWidth, 0.4f, 0.5f), Vec3(0.0f, 0.0f, 0.5f),
-                                     Vec3(kBodyHalfWidth, 0.4f, 0.5f), kTipColor);
-    AddMesh(*tip, prism, material);
+void BuildMarker(engine::Node& marker, const std::string& iconName, Color body,
+                 const engine::MaterialPtr& material) {
+    const auto look = PenMarkerModel::Load(iconName);
+    const std::vector<PenMarkerPart> parts = look ? *look : PenMarkerModel::PlainPen(body);
+    engine::Node* model = marker.CreateChild("Model");
+    model->SetLocalEulerAngles(engine::Vec3(kTiltDegrees, 0.0f, 0.0f));
+    model->AddComponent<engine::MeshFilter>(
+        std::make_shared<engine::Mesh>(PenMarkerModel::BuildMesh(parts)));
+    model->AddComponent<engine::MeshRenderer>(material);
 }
 
 }  // namespace
@@ -64,7 +53,7 @@ int PenMarkerFactory::AddMarkers(engine::Node& penTemplate, std::span<const std:
             continue;
         engine::Node* marker = penTemplate.CreateChild(iconNames[i]);
         marker->AddComponent<PenMarker>();
-        BuildMarker(*marker, kBodyColors[i % kBodyColors.size()], material);
+        BuildMarker(*marker, iconNames[i], kBodyColors[i % kBodyColors.size()], material);
         ++added;
     }
     return added;

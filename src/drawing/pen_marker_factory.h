@@ -1,8 +1,8 @@
 #pragma once
-// Plain pen tips for scenes built in code: for every pen type of the catalogue a marker child
-// of the pen template, named after the type's icon name, made of a body box and a pointed tip.
-// Marker meshes span one unit in depth (z from -0.5 to 0.5) so that a pen can set the marker's
-// size by its scale and sit it just in front of or behind a triangle.
+// Pen tips for scenes built in code: for every pen type of the catalogue a marker child of the
+// pen template, named after the type's icon name, with the look of "pen_markers/<icon name>.txt"
+// (a plain pen in a colour of its own when the type has no look). The writing tip sits at the
+// marker's origin and the pen leans toward the viewer; the pen sizes the marker by its scale.
 
 #include <span>
 #include <string>
