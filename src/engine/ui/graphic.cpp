@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_kinds.h"
 
 namespace facet::engine {
 
@@ -16,7 +17,8 @@ void Graphic::SetColor(Color c) {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return GetComponent<RectTransform>();
+    return node() != nullptr ? FindUiComponent<RectTransform>(*node(), ui_kind::kRectTransform)
+                             : nullptr;
 }
 
 const UiMesh& Graphic::GetMesh() {

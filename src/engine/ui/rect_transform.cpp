@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/node.h"
+#include "engine/ui/ui_kinds.h"
 
 namespace facet::engine {
 
@@ -15,7 +16,8 @@ Rect RectTransform::parentRect() const {
     Node* n = node();
     if (n == nullptr || n->parent() == nullptr)
         return {};
-    const RectTransform* parent = n->parent()->GetComponent<RectTransform>();
+    const RectTransform* parent =
+        FindUiComponent<RectTransform>(*n->parent(), ui_kind::kRectTransform);
     return parent != nullptr ? parent->rect() : Rect{};
 }
 

@@ -80,8 +80,10 @@ void TextLayout::MeasureLine(Line& line, const TextLayoutSettings& s, Font& font
     float trailing = 0.0f;
     float ascent = 0.0f;
     float height = 0.0f;
+    line.size = 0.0f;
     for (size_t i = line.begin; i < line.end; ++i) {
         const Placed& p = placed_[i];
+        line.size = std::max(line.size, p.ch.size);
         if (IsSpace(p.ch.codepoint)) {
             trailing += p.advance;
         } else {
@@ -99,6 +101,7 @@ void TextLayout::MeasureLine(Line& line, const TextLayoutSettings& s, Font& font
         const Font::Metrics m = font.GetMetrics(px);
         ascent = m.ascender * upp;
         height = m.lineHeight * upp;
+        line.size = s.fontSize;
     }
     line.ascent = ascent;
     line.lineHeight = height;
@@ -181,16 +184,18 @@ TextLayoutResult TextLayout::Build(std::string_view text, const TextLayoutSettin
     }
     result.height = total;
 
-    // Vertical truncation keeps the lines that fit entirely.
+    // Vertical truncation keeps the lines that fit: a line fits when its font size does (the
+    // gap a font leaves above and below its letters may stick out), so a one-line label as high
+    // as its font size shows.
     size_t visible = lines_.size();
     float visibleHeight = total;
     if (s.verticalOverflow == VerticalWrapMode::Truncate) {
         visible = 0;
         float h = 0.0f;
         for (size_t i = 0; i < lines_.size(); ++i) {
-            const float bottom = h + lines_[i].lineHeight;
-            if (bottom > s.rect.height + kFitTolerance)
+            if (h + lines_[i].size > s.rect.height + kFitTolerance)
                 break;
+            const float bottom = h + lines_[i].lineHeight;
             visibleHeight = bottom;
             h += lines_[i].lineHeight * spacing;
             visible = i + 1;

@@ -69,6 +69,7 @@ class TextLayout {
         float width = 0.0f;
         float ascent = 0.0f;
         float lineHeight = 0.0f;
+        float size = 0.0f;  // largest font size on the line
     };
 
     bool PlaceChars(std::string_view text, const TextLayoutSettings& s, Font& font);

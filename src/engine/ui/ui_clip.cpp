@@ -6,18 +6,20 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_kinds.h"
 
 namespace facet::engine {
 namespace {
 
 bool Clips(const Node& node, const RectTransform* rt) {
-    if (const auto* mask = node.GetComponent<RectMask2D>(); mask && mask->enabled())
+    if (const auto* mask = FindUiComponent<RectMask2D>(node, ui_kind::kRectMask);
+        mask && mask->enabled())
         return true;
-    if (const auto* own = node.GetComponent<ScrollRect>();
+    if (const auto* own = FindUiComponent<ScrollRect>(node, ui_kind::kScrollRect);
         own && own->enabled() && own->clipsViewport && own->ViewRect() == rt)
         return true;
     if (node.parent() != nullptr) {
-        if (const auto* scroll = node.parent()->GetComponent<ScrollRect>();
+        if (const auto* scroll = FindUiComponent<ScrollRect>(*node.parent(), ui_kind::kScrollRect);
             scroll && scroll->enabled() && scroll->clipsViewport && scroll->viewport == rt)
             return true;
     }
@@ -27,7 +29,7 @@ bool Clips(const Node& node, const RectTransform* rt) {
 }  // namespace
 
 UiClip ClipFor(const Node& node, const UiClip& parent) {
-    const RectTransform* rt = node.GetComponent<RectTransform>();
+    const RectTransform* rt = FindUiComponent<RectTransform>(node, ui_kind::kRectTransform);
     if (parent.empty || rt == nullptr || !Clips(node, rt))
         return parent;
     const auto corners = rt->GetWorldCorners();

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_kinds.h"
 
 namespace facet::engine {
 
@@ -29,7 +30,8 @@ void UiDrawBuilder::Build(std::span<Canvas* const> canvases, Vec2 screenSize, Ui
 void UiDrawBuilder::Visit(Node& node, const UiClip& parentClip, float alpha, UiDrawList& out) {
     if (!node.activeSelf() || node.isDestroyed())
         return;
-    if (const auto* group = node.GetComponent<CanvasGroup>(); group && group->enabled()) {
+    if (const auto* group = FindUiComponent<CanvasGroup>(node, ui_kind::kCanvasGroup);
+        group && group->enabled()) {
         alpha *= group->alpha;
         if (alpha <= 0.0f)
             return;
@@ -38,9 +40,13 @@ void UiDrawBuilder::Visit(Node& node, const UiClip& parentClip, float alpha, UiD
     if (clip.empty)
         return;
     for (size_t i = 0; i < node.componentCount(); ++i) {
-        auto* g = dynamic_cast<Graphic*>(node.GetComponentAt(i));
-        if (g != nullptr && g->enabled() && !g->isDestroyed())
-            Emit(*g, clip, alpha, out);
+        Component* c = node.GetComponentAt(i);
+        const uint32_t kinds = UiKindsOf(*c);
+        if ((kinds & ui_kind::kGraphic) == 0 || !c->enabled() || c->isDestroyed())
+            continue;
+        if ((kinds & ui_kind::kText) != 0)
+            NoteFont(static_cast<Text*>(c)->font().get());
+        Emit(*static_cast<Graphic*>(c), clip, alpha, out);
     }
     for (size_t i = 0; i < node.childCount(); ++i)
         Visit(*node.GetChild(i), clip, alpha, out);
@@ -63,8 +69,6 @@ bool UiDrawBuilder::AtlasMovedDuringBuild() const {
 }
 
 void UiDrawBuilder::Emit(Graphic& graphic, const UiClip& clip, float alpha, UiDrawList& out) {
-    if (auto* text = dynamic_cast<Text*>(&graphic))
-        NoteFont(text->font().get());
     if (graphic.DrawsNothing())
         return;
     const UiMesh& mesh = graphic.GetMesh();

@@ -12,6 +12,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_kinds.h"
 
 namespace facet::engine {
 
@@ -49,12 +50,21 @@ Vec2 UiSystem::screenSize() const {
 void UiSystem::LayoutNode(Node& node) {
     if (!node.activeSelf() || node.isDestroyed())
         return;
-    if (const RectTransform* rt = node.GetComponent<RectTransform>())
+    uint32_t kinds = 0;
+    for (size_t i = 0; i < node.componentCount(); ++i)
+        kinds |= UiKindsOf(*node.GetComponentAt(i));
+    if (const auto* rt = FindUiComponent<RectTransform>(node, ui_kind::kRectTransform))
         rt->SyncWithParent();
-    if (auto* fitter = node.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
-        fitter->ApplyFit();
-    if (auto* group = node.GetComponent<LayoutGroup>(); group && group->enabled())
-        group->ApplyLayout();
+    if ((kinds & ui_kind::kContentSizeFitter) != 0) {
+        auto* fitter = FindUiComponent<ContentSizeFitter>(node, ui_kind::kContentSizeFitter);
+        if (fitter != nullptr && fitter->enabled())
+            fitter->ApplyFit();
+    }
+    if ((kinds & ui_kind::kLayoutGroup) != 0) {
+        auto* group = FindUiComponent<LayoutGroup>(node, ui_kind::kLayoutGroup);
+        if (group != nullptr && group->enabled())
+            group->ApplyLayout();
+    }
     for (size_t i = 0; i < node.childCount(); ++i)
         LayoutNode(*node.GetChild(i));
 }
@@ -72,15 +82,18 @@ void UiSystem::RefreshLayout() {
 void UiSystem::RaycastNode(Node& node, const UiClip& parentClip, Vec2 screen, Graphic*& hit) {
     if (!node.activeSelf() || node.isDestroyed())
         return;
-    if (const auto* group = node.GetComponent<CanvasGroup>();
+    if (const auto* group = FindUiComponent<CanvasGroup>(node, ui_kind::kCanvasGroup);
         group && group->enabled() && !group->blocksRaycasts)
         return;
     const UiClip clip = ClipFor(node, parentClip);
     if (clip.empty || !clip.Contains(screen))
         return;
     for (size_t i = 0; i < node.componentCount(); ++i) {
-        auto* g = dynamic_cast<Graphic*>(node.GetComponentAt(i));
-        if (g == nullptr || !g->enabled() || g->isDestroyed() || !g->raycastTarget)
+        Component* c = node.GetComponentAt(i);
+        if ((UiKindsOf(*c) & ui_kind::kGraphic) == 0)
+            continue;
+        auto* g = static_cast<Graphic*>(c);
+        if (!g->enabled() || g->isDestroyed() || !g->raycastTarget)
             continue;
         const RectTransform* rt = g->rectTransform();
         if (rt != nullptr && rt->ContainsScreenPoint(screen))

@@ -4,6 +4,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 #include "ui_fixture.h"
@@ -165,6 +166,19 @@ TEST_F(DrawListTest, RendererAsksForTheInterfaceEachFrame) {
     EXPECT_TRUE(ui().drawList().commands.empty());
     Frame();
     EXPECT_EQ(ui().drawList().commands.size(), 1u);
+}
+
+TEST_F(DrawListTest, RawImageShowsPartOfItsTexture) {
+    Node* n = AddRect(canvasNode, "EffectImage", {200, 100});
+    auto* raw = n->AddComponent<RawImage>();
+    const auto texture = std::make_shared<Texture>(16, 16);
+    raw->SetTexture(texture);
+    raw->SetUvRect({0.5f, 0, 0.5f, 1});
+    const UiDrawList& list = ui().BuildDrawList();
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_EQ(list.commands[0].texture, texture.get());
+    EXPECT_FLOAT_EQ(list.vertices[0].uv.x, 0.5f);
+    EXPECT_FLOAT_EQ(list.vertices[2].uv.x, 1.0f);
 }
 
 TEST_F(DrawListTest, InactiveBranchesAndDisabledGraphicsDrawNothing) {

@@ -117,6 +117,10 @@ TEST_F(TextLayoutTest, TruncationDropsLinesThatDoNotFit) {
     mesh.Clear();
     EXPECT_TRUE(layout_.Build("A\nB\nC", s, *font_, &mesh).fits);
     EXPECT_EQ(Quads(mesh).size(), 3u);
+
+    // A label exactly as high as its font size shows its line; a lower one shows nothing.
+    EXPECT_EQ(layout_.Build("A", Settings({0, 0, 500, 40}), *font_, nullptr).visibleLineCount, 1);
+    EXPECT_EQ(layout_.Build("A", Settings({0, 0, 500, 30}), *font_, nullptr).visibleLineCount, 0);
 }
 
 TEST_F(TextLayoutTest, AlignmentPlacesTheBlockInItsRectangle) {

@@ -1,0 +1,60 @@
+#include "engine/ui/ui_kinds.h"
+
+#include <typeinfo>
+#include <vector>
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+
+namespace facet::engine {
+namespace {
+
+struct KnownType {
+    const std::type_info* type;
+    uint32_t kinds;
+};
+
+uint32_t Classify(const Component& c) {
+    uint32_t kinds = 0;
+    if (dynamic_cast<const RectTransform*>(&c) != nullptr)
+        kinds |= ui_kind::kRectTransform;
+    if (dynamic_cast<const Graphic*>(&c) != nullptr)
+        kinds |= ui_kind::kGraphic;
+    if (dynamic_cast<const Text*>(&c) != nullptr)
+        kinds |= ui_kind::kText;
+    if (dynamic_cast<const RectMask2D*>(&c) != nullptr)
+        kinds |= ui_kind::kRectMask;
+    if (dynamic_cast<const ScrollRect*>(&c) != nullptr)
+        kinds |= ui_kind::kScrollRect;
+    if (dynamic_cast<const CanvasGroup*>(&c) != nullptr)
+        kinds |= ui_kind::kCanvasGroup;
+    if (dynamic_cast<const LayoutGroup*>(&c) != nullptr)
+        kinds |= ui_kind::kLayoutGroup;
+    if (dynamic_cast<const ContentSizeFitter*>(&c) != nullptr)
+        kinds |= ui_kind::kContentSizeFitter;
+    return kinds;
+}
+
+}  // namespace
+
+uint32_t UiKindsOf(const Component& component) {
+    // Keyed by the address of the type's description: the same type always has the same
+    // roles, so even a second description of one type only costs one more classification.
+    static std::vector<KnownType> known;
+    const std::type_info* type = &typeid(component);
+    for (const KnownType& k : known) {
+        if (k.type == type)
+            return k.kinds;
+    }
+    const uint32_t kinds = Classify(component);
+    known.push_back({type, kinds});
+    return kinds;
+}
+
+}  // namespace facet::engine

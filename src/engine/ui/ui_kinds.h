@@ -1,0 +1,37 @@
+#pragma once
+// Which interface roles a component plays, answered from its dynamic type and remembered per
+// type, so the per-frame walks find a node's rectangle, graphics and clipping without a chain
+// of dynamic casts for every component of every node (those dominated the interface's frame).
+
+#include <cstdint>
+
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+
+namespace facet::engine {
+
+namespace ui_kind {
+inline constexpr uint32_t kRectTransform = 1u << 0;
+inline constexpr uint32_t kGraphic = 1u << 1;
+inline constexpr uint32_t kText = 1u << 2;
+inline constexpr uint32_t kRectMask = 1u << 3;
+inline constexpr uint32_t kScrollRect = 1u << 4;
+inline constexpr uint32_t kCanvasGroup = 1u << 5;
+inline constexpr uint32_t kLayoutGroup = 1u << 6;
+inline constexpr uint32_t kContentSizeFitter = 1u << 7;
+}  // namespace ui_kind
+
+uint32_t UiKindsOf(const Component& component);
+
+// The node's first live component playing `kind`, as T (which must be the class for that kind).
+template <typename T>
+T* FindUiComponent(const Node& node, uint32_t kind) {
+    for (size_t i = 0; i < node.componentCount(); ++i) {
+        Component* c = node.GetComponentAt(i);
+        if (!c->isDestroyed() && (UiKindsOf(*c) & kind) != 0)
+            return static_cast<T*>(c);
+    }
+    return nullptr;
+}
+
+}  // namespace facet::engine
