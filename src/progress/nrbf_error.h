@@ -8,11 +8,30 @@
 
 namespace facet::nrbf {
 
+// `text` with control characters shown as \xNN, so that names and keys from a file cannot break
+// a message over lines or drive a terminal.
+inline std::string Printable(const std::string& text) {
+    static const char* kHex = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) {
+            out += "\\x";
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 class NrbfError : public std::runtime_error {
   public:
     NrbfError(size_t offset, const std::string& record, const std::string& fault)
-        : std::runtime_error("at byte " + std::to_string(offset) +
-                             (record.empty() ? "" : " (" + record + ")") + ": " + fault),
+        : std::runtime_error(Printable("at byte " + std::to_string(offset) +
+                                       (record.empty() ? "" : " (" + record + ")") + ": " + fault)),
           offset_(offset) {}
 
     size_t offset() const { return offset_; }

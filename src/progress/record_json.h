@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "progress/analytics_progress_codec.h"
+#include "progress/nrbf_error.h"
 #include "progress/user_progress_codec.h"
 
 namespace facet {
@@ -21,7 +22,8 @@ namespace facet {
 // JSON that does not describe a record: names the field and the fault in one line.
 class RecordJsonError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit RecordJsonError(const std::string& message)
+        : std::runtime_error(nrbf::Printable(message)) {}
 };
 
 class RecordJson {

@@ -191,6 +191,8 @@ const Fault kFaults[] = {
      "unknown primitive type 4"},
     {"NullRunAsAMember", [] { return Stream().Header().ObjectClass(1, "Root").U8(13).U8(2).End(); },
      "a null run outside an array"},
+    {"NewlineInAClassName", [] { return Stream().Header().U8(4).I32(1).Str("Evil\nName").I32(-1); },
+     "'Evil\\x0aName'"},
     {"ReferenceToIdZero", [] { return Stream().Header().ObjectClass(1, "Root").U8(9).I32(0); },
      "referenced object id 0"},
 };

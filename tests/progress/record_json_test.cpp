@@ -140,6 +140,16 @@ TEST_P(RecordJsonFault, NamesTheField) {
 INSTANTIATE_TEST_SUITE_P(Fields, RecordJsonFault, ::testing::ValuesIn(kBadJson),
                          [](const auto& c) { return std::string(c.param.name); });
 
+TEST(RecordJson, KeysInMessagesCannotBreakTheLine) {
+    try {
+        RecordJson::ToFile(RecordJson::Parse(R"({"LongValues": {"a\nb": "x"}})"));
+        FAIL() << "accepted";
+    } catch (const RecordJsonError& e) {
+        EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("a\\x0ab"), std::string::npos) << e.what();
+    }
+}
+
 TEST(RecordJson, StrictParsing) {
     EXPECT_THROW(RecordJson::Parse("{\"a\": 1, \"a\": 2}"), RecordJsonError);
     EXPECT_THROW(RecordJson::Parse("{\"LongValues\": {\"x\": 1, \"x\": 2}}"), RecordJsonError);
