@@ -26,6 +26,10 @@
 namespace facet {
 
 void Bonus::Awake() {
+    InstallSeams();
+}
+
+void Bonus::InstallSeams() {
     engine::ComponentRef<Bonus> self(this);
     PanelSeams& seams = PanelSeams::Current();
     seams.bonusShouldShow = [self] {

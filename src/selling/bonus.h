@@ -26,6 +26,9 @@ class Bonus : public engine::Component {
     void Hide();
     bool IsVisible() const;
     void OnClick();
+    // Lets the game controller ask and show this button (also done when it wakes; a button
+    // built hidden has not woken yet).
+    void InstallSeams();
 
   protected:
     void Awake() override;

@@ -80,7 +80,8 @@ void ChapterLevels::SetScrollerPosToPicture(const PictureDef& def) {
         fmt::format("Level_{0}", def.IndexInGame));
     if (cell == nullptr)
         return;
-    const float y = -(cell->anchoredPosition().y + 0.5f * cell->rect().height);
+    // The cell's place in the content's own space, counted from its top edge.
+    const float y = -(cell->node()->localPosition().y + 0.5f * cell->rect().height);
     engine::Vec3 p = levelsScrollerContent->localPosition();
     p.y = y;
     levelsScrollerContent->SetLocalPosition(p);

@@ -25,6 +25,10 @@ namespace facet {
 using engine::Node;
 
 void ChaptersScene::Awake() {
+    InstallSeams();
+}
+
+void ChaptersScene::InstallSeams() {
     engine::ComponentRef<ChaptersScene> self(this);
     PanelSeams& seams = PanelSeams::Current();
     seams.chaptersInit = [self] {

@@ -36,6 +36,9 @@ class ChaptersScene : public engine::Component {
     std::vector<ChapterHeader*> chapterHeaders;
     std::vector<ChapterLevels*> chapterLevels;
 
+    // Lets the game controller and the HUD reach this screen (also done when it wakes; a
+    // screen built hidden has not woken yet when the HUD starts).
+    void InstallSeams();
     void Init();
     void Show();
     void Hide();

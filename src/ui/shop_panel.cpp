@@ -80,9 +80,10 @@ void ShopPanel::Update() {
     ShowOffer(progress.SuperBundleBought(), superBundle, superBundle_title, superBundle_buy);
     const bool badge = BadgeShown();
     ui_calls::SetActive(notification, badge);
-    if (badge)
-        if (engine::Animator* anim = Anim(); anim != nullptr && !anim->IsInState("notification"))
+    if (badge && !_badgeShown)
+        if (engine::Animator* anim = Anim())
             anim->Play("notification");
+    _badgeShown = badge;
 }
 
 void ShopPanel::OnShowOrHide() {

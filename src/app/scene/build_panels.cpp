@@ -13,6 +13,11 @@ void BuildPanels(BuildContext& ctx) {
     BuildRewardPopup(ctx);
     BuildAwayPopup(ctx);
     BuildUIEffects(ctx);
+    BuildShopPanel(ctx);
+    BuildSettingsPanel(ctx);
+    BuildBonus(ctx);
+    BuildChaptersScreen(ctx);
+    BuildOverlays(ctx);
 }
 
 }  // namespace facet::scene

@@ -39,9 +39,9 @@ SlidePanel MakeSlidePanel(BuildContext& ctx, std::string name, const ui::Place& 
     SlidePanel panel;
     panel.root = ui::Rect(ctx.panelsLayer, std::move(name), place);
     // The close area is the first child, so the plate and its content lie above it.
-    engine::Image* area = ui::Image(ctx, panel.root, "TouchToCloseArea",
-                                    ui::Place::At({0.5f, 0.5f}, {0, 0}, {kCloseAreaSize, kCloseAreaSize}),
-                                    "", {0, 0, 0, 0});
+    engine::Image* area = ui::Image(
+        ctx, panel.root, "TouchToCloseArea",
+        ui::Place::At({0.5f, 0.5f}, {0, 0}, {kCloseAreaSize, kCloseAreaSize}), "", {0, 0, 0, 0});
     area->raycastTarget = true;
     area->node()->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClose));
     area->node()->SetActive(false);
@@ -49,7 +49,8 @@ SlidePanel MakeSlidePanel(BuildContext& ctx, std::string name, const ui::Place& 
         ui::Image(ctx, panel.root, "Body", ui::Place::Stretch(), "panel", palette::kPaper);
     plate->raycastTarget = true;  // taps on the plate stay on the panel
     panel.body = plate->node();
-    engine::Animator* animator = ui::AddSlideAnimator(panel.root, showState, hideState, hiddenOffset);
+    engine::Animator* animator =
+        ui::AddSlideAnimator(panel.root, showState, hideState, hiddenOffset);
     const Vec2 hidden = ui::RectOf(panel.root)->anchoredPosition() + hiddenOffset;
     animator->AddState(hideState + "_rest", RestClip(hideState + "_rest", hidden));
     animator->SetDefaultState(hideState + "_rest");
@@ -60,8 +61,8 @@ ToggleButton MakeToggleButton(BuildContext& ctx, engine::Node* parent, std::stri
                               const ui::Place& place, std::string_view art,
                               std::function<void()> onClick) {
     ToggleButton toggle;
-    engine::Image* plate = ui::Image(ctx, parent, std::move(name), place, "panel_dark",
-                                     {1.0f, 1.0f, 1.0f, 0.9f});
+    engine::Image* plate =
+        ui::Image(ctx, parent, std::move(name), place, "panel_dark", {1.0f, 1.0f, 1.0f, 0.9f});
     plate->raycastTarget = true;
     plate->node()->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
     toggle.button = plate->node();
@@ -76,7 +77,8 @@ ToggleButton MakeToggleButton(BuildContext& ctx, engine::Node* parent, std::stri
 engine::Node* TextButton(BuildContext& ctx, engine::Node* parent, std::string name,
                          const ui::Place& place, std::string_view plate, std::string_view caption,
                          int size, std::function<void()> onClick) {
-    engine::Button* button = ui::Button(ctx, parent, std::move(name), place, plate, std::move(onClick));
+    engine::Button* button =
+        ui::Button(ctx, parent, std::move(name), place, plate, std::move(onClick));
     ui::Label(ctx, button->node(), "Caption", ui::Place::Stretch(), caption, size, palette::kPaper);
     return button->node();
 }
