@@ -126,6 +126,5 @@ TEST_F(PensTabTest, AnUnlockedPenBecomesThePenInUse) {
     EXPECT_EQ(AnalyticsProgress::Instance().PensUseNumber(), 1);
 }
 
-
 }  // namespace
 }  // namespace facet

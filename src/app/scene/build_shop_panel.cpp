@@ -103,7 +103,7 @@ void BuildShopPanel(BuildContext& ctx) {
         *prices[i] = pack.price;
         *values[i] = ui::Label(ctx, pack.plate->node(), "Value",
                                Place::At({0.0f, 0.5f}, {420, -35}, {420, 60}), "", 40,
-                               {0.3f, 0.45f, 0.8f, 1.0f}, engine::TextAnchor::MiddleLeft);
+                               {0.55f, 0.8f, 1.0f, 1.0f}, engine::TextAnchor::MiddleLeft);
     }
 
     Offer noads = MakeOffer(ctx, slide.body, "NoAds", -1025, "video", "REMOVE_ADS",
