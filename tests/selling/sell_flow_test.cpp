@@ -28,6 +28,7 @@
 #include "support/game_harness.h"
 #include "ui/hud.h"
 #include "ui/start_page.h"
+#include "ui/ui_effects.h"
 #include "ui/upgrades_panel.h"
 
 namespace facet::test {
@@ -305,6 +306,15 @@ TEST_F(SellFlowTest, AQualifyingSaleShowsThePieceAndTheNextPictureFollowsTheThan
     game.Seconds(0.8f);
     EXPECT_NE(Current(), sold);
     EXPECT_EQ(game.picture()->drawMode, PolyPicture::Mode::DrawMode);
+}
+
+TEST_F(SellFlowTest, TheSceneHandsItsThreeEffectsToTheController) {
+    game.Boot();
+    game.Frames(1);
+    UIEffects* effects = game.controller()->Effects;
+    ASSERT_NE(effects, nullptr);
+    for (const char* name : {"Confetti", "金币", "Coins"})
+        EXPECT_NE(effects->GetEffectByName(name), nullptr) << name;
 }
 
 TEST_F(SellFlowTest, EveryBuyButtonIsOffOnTheFirstPictureWhateverTheMoney) {
