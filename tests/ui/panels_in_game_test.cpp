@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "catalogue/chapter.h"
 #include "catalogue/chapters.h"
 #include "catalogue/picture_def.h"
 #include "drawing/poly_picture.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
+#include "engine/core/time.h"
+#include "engine/device/share.h"
 #include "game/game_controller.h"
 #include "support/game_harness.h"
 #include "ui/chapter_header.h"
@@ -18,6 +22,7 @@
 #include "ui/hud.h"
 #include "ui/settings_panel.h"
 #include "ui/shop_panel.h"
+#include "ui/share_button.h"
 #include "ui/tools_panel.h"
 
 namespace facet {
@@ -80,6 +85,39 @@ TEST_F(PanelsInGameTest, AChapterEndOpensTheNextChapterWithItsHand) {
     game_.Seconds(0.5f);
     EXPECT_TRUE(next.hand->node()->activeSelf());
     EXPECT_EQ(next.state, ChapterLevels::State::Opened);
+}
+
+}  // namespace
+}  // namespace facet
+
+namespace facet {
+namespace {
+
+TEST(ShareInGame, TheImageIsWrittenHalfASecondBeforeItIsShared) {
+    test::GameHarness game;
+    game.Boot();
+    game.Frames(2);
+    const std::filesystem::path path = ShareButton::SharePath();
+    std::filesystem::remove(path);
+    bool existedWhenShared = false;
+    double sharedAt = -1.0;
+    auto previous = engine::Share::SetObserver([&](const std::filesystem::path& shared) {
+        existedWhenShared = std::filesystem::exists(shared);
+        sharedAt = engine::Time::time();
+    });
+    ASSERT_TRUE(game.Tap("HUD/DrawUI/ShareButton"));
+    const double tapped = engine::Time::time();
+    double writtenAt = -1.0;
+    for (int i = 0; i < 90 && sharedAt < 0.0; ++i) {
+        game.Frames(1);
+        if (writtenAt < 0.0 && std::filesystem::exists(path))
+            writtenAt = engine::Time::time();
+    }
+    engine::Share::SetObserver(previous);
+    ASSERT_GE(writtenAt, 0.0) << "no image was written";
+    EXPECT_TRUE(existedWhenShared);
+    EXPECT_NEAR(sharedAt - writtenAt, 0.5, 2.0 / 60.0);
+    EXPECT_GE(writtenAt, tapped);
 }
 
 }  // namespace
