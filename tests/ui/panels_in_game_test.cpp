@@ -11,6 +11,7 @@
 #include "drawing/poly_picture.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/core/time.h"
 #include "engine/device/share.h"
 #include "game/game_controller.h"
@@ -118,6 +119,29 @@ TEST(ShareInGame, TheImageIsWrittenHalfASecondBeforeItIsShared) {
     EXPECT_TRUE(existedWhenShared);
     EXPECT_NEAR(sharedAt - writtenAt, 0.5, 2.0 / 60.0);
     EXPECT_GE(writtenAt, tapped);
+}
+
+}  // namespace
+}  // namespace facet
+
+namespace facet {
+namespace {
+
+TEST(ShopInGame, AWatchedVideoForPackTwoGrantsItsCrystalsAndClosesTheShop) {
+    test::GameHarness game;
+    game.Progress().CrystalsCount(100);
+    game.Boot();
+    game.Frames(2);
+    HUD& hud = *game.hud();
+    ASSERT_TRUE(game.Tap("HUD/DrawUI/ShopButton"));
+    ASSERT_TRUE(hud.shopPanel->isOpen());
+    game.Seconds(0.5f);
+    engine::Node* buy = hud.shopPanel->node()->FindDeepChild("Pack2")->Find("Buy");
+    ASSERT_NE(buy, nullptr);
+    game.TapAt(buy->GetComponent<engine::RectTransform>()->ScreenCenter());
+    game.FramesUntil([&] { return UserProgress::Instance().CrystalsCount() != 100; }, 60 * 10);
+    EXPECT_EQ(UserProgress::Instance().CrystalsCount(), 820);
+    EXPECT_FALSE(hud.shopPanel->isOpen());
 }
 
 }  // namespace
