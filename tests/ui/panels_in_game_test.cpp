@@ -9,11 +9,11 @@
 #include "catalogue/chapters.h"
 #include "catalogue/picture_def.h"
 #include "drawing/poly_picture.h"
+#include "engine/core/time.h"
+#include "engine/device/share.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/core/time.h"
-#include "engine/device/share.h"
 #include "game/game_controller.h"
 #include "support/game_harness.h"
 #include "ui/chapter_header.h"
@@ -22,8 +22,8 @@
 #include "ui/chapters_scene.h"
 #include "ui/hud.h"
 #include "ui/settings_panel.h"
-#include "ui/shop_panel.h"
 #include "ui/share_button.h"
+#include "ui/shop_panel.h"
 #include "ui/tools_panel.h"
 
 namespace facet {

@@ -1,7 +1,7 @@
 #include "ui/pens_tab.h"
 
-#include "catalogue/pen_decorator.h"
 #include <fmt/format.h>
+#include "catalogue/pen_decorator.h"
 
 #include "engine/core/time.h"
 #include "engine/l10n/localized_label.h"
