@@ -166,8 +166,9 @@ void GameHarness::Swipe(engine::Vec2 from, engine::Vec2 to, int frames) {
 }
 
 engine::Vec2 GameHarness::DrawingAreaPoint() const {
-    // Lower middle of the screen: below the money line, clear of the corner buttons.
-    return {static_cast<float>(options_.width) * 0.5f, static_cast<float>(options_.height) * 0.3f};
+    // The middle of the picture's part of the screen: below the money line and the gauge, above
+    // the upgrades panel at the bottom, clear of the corner buttons.
+    return {static_cast<float>(options_.width) * 0.5f, static_cast<float>(options_.height) * 0.55f};
 }
 
 void GameHarness::Pause() {

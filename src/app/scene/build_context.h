@@ -20,6 +20,7 @@ namespace facet {
 class HUD;
 class Particles;
 class PolyPicture;
+class UIEffects;
 }  // namespace facet
 
 namespace facet::scene {
@@ -46,6 +47,8 @@ struct BuildContext {
     engine::Node* pictureNode = nullptr;   // "PolyPicture"
     PolyPicture* picture = nullptr;
     Particles* particles = nullptr;
+    // The interface effects' player, set by its builder; handed to the game controller.
+    UIEffects* effects = nullptr;
     engine::FontPtr font;
     engine::MaterialPtr pictureMaterial;
     UiArt art;

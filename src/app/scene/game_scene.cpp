@@ -75,6 +75,7 @@ void BuildGameScene(engine::World& world, const SceneOptions& options) {
     auto* controller = controllerNode->AddComponent<GameController>();
     controller->picture = ctx.picture;
     controller->particles = ctx.particles;
+    controller->Effects = ctx.effects;
     controller->ViewModeOffsetY = options.viewModeOffsetY;
 }
 
