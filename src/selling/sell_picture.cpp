@@ -20,6 +20,7 @@
 #include "progress/analytics_progress.h"
 #include "progress/user_progress.h"
 #include "selling/hud_links.h"
+#include "selling/pigment_materials.h"
 #include "selling/sale_rules.h"
 #include "selling/scene_calls.h"
 #include "ui/panel_seams.h"
@@ -42,6 +43,10 @@ void SellPicture::OnDestroy() {
 
 void SellPicture::Start() {
     animator = GetComponent<engine::Animator>();
+    // Made here rather than by the scene: the catalogue must not be read before the game's
+    // translator is in place, or the pigments' names would keep their keys.
+    if (PigmentMaterials.empty())
+        PigmentMaterials = MakePigmentMaterials(Decorators::Instance());
     BuildPigmentStrip();
     if (amazingText)
         amazingText->node()->SetActive(false);

@@ -19,6 +19,7 @@
 #include "engine/scene/node.h"
 #include "progress/user_progress.h"
 #include "selling/away_popup.h"
+#include "selling/reward_popup.h"
 #include "selling/sell_picture.h"
 #include "support/game_harness.h"
 #include "ui/hud.h"
@@ -100,6 +101,17 @@ TEST_F(PanelsScreenshot, OfflineEarningsPopup) {
     game.Seconds(1.0f);
     ASSERT_TRUE(game.hud()->awayPopup->node()->activeSelf());
     Capture("offline");
+}
+
+TEST_F(PanelsScreenshot, PigmentRewardWithConfetti) {
+    GameHarness& game = Game();
+    game.Boot();
+    game.Frames(2);
+    PigmentDecorator& pigment = *Decorators::Instance().Pigments[0];
+    pigment.ForceUnlock();
+    game.hud()->rewardPopup->ShowPigmentReward(&pigment, false, {});
+    game.Seconds(1.6f);
+    Capture("reward");
 }
 
 }  // namespace

@@ -74,8 +74,6 @@ void BuildRewardPopup(BuildContext& ctx) {
     popup->pigmentLockIcon->SetType(engine::Image::Type::Filled);
     popup->pigmentLockIcon->SetFillMethod(engine::FillMethod::Vertical);
     popup->pigmentLockIcon->SetFillOrigin(engine::fill_origin::kTop);
-    ui::Image(ctx, popup->pigmentLockIcon->node(), "Padlock",
-              Place::At({0.5f, 0.5f}, {0, 0}, {110, 110}), "lock");
 
     engine::Node* pen =
         ui::Rect(content, "PenUnlocked", Place::At({0.5f, 0.5f}, {0, -200}, {800, 180}));

@@ -3,7 +3,6 @@
 #include "app/scene/build_context.h"
 #include "app/scene/panel_builders.h"
 #include "app/scene/ui_kit.h"
-#include "catalogue/decorators.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/l10n/localized_label.h"
@@ -14,7 +13,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "selling/pigment_materials.h"
 #include "selling/sell_picture.h"
 #include "ui/coins_and_crystals.h"
 #include "ui/hud.h"
@@ -209,7 +207,6 @@ void BuildSellScreen(BuildContext& ctx) {
     sell->TutorialHand = hand->node();
     hand->node()->SetActive(false);
 
-    sell->PigmentMaterials = MakePigmentMaterials(Decorators::Instance());
     AddSellAnimator(root, coinsAt);
     if (auto* hudAnimator = ctx.canvas->GetComponent<engine::Animator>())
         AddHideDrawUIStates(*hudAnimator);
