@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "catalogue/chapter.h"
 #include "catalogue/chapters.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game_controller.h"
+#include "host/ads_manager.h"
 #include "support/game_harness.h"
 #include "ui/chapter_header.h"
 #include "ui/chapter_level.h"
@@ -142,6 +145,52 @@ TEST(ShopInGame, AWatchedVideoForPackTwoGrantsItsCrystalsAndClosesTheShop) {
     game.FramesUntil([&] { return UserProgress::Instance().CrystalsCount() != 100; }, 60 * 10);
     EXPECT_EQ(UserProgress::Instance().CrystalsCount(), 820);
     EXPECT_FALSE(hud.shopPanel->isOpen());
+}
+
+}  // namespace
+}  // namespace facet
+
+namespace facet {
+namespace {
+
+// The first names of the game's picture list, in order.
+std::vector<std::string> FirstPictureNames(size_t n) {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < n; ++i)
+        names.push_back(Chapters::Instance().AllPictures[i]->Name);
+    return names;
+}
+
+// A returning player's game opens on the last sold picture: with `sold` pictures sold that is
+// the picture at index sold - 1.
+void BootWithSold(test::GameHarness& game, size_t sold) {
+    const std::vector<std::string> names = FirstPictureNames(sold);
+    Chapters::ResetInstance();  // built again at boot, with these sold
+    for (const std::string& name : names)
+        game.Progress().incrementSoldCount(name);
+    game.Boot();
+    game.Frames(1);  // start-up reads the ad configuration
+    AdsManager::Instance().config_no_ads_tutorial = 3;
+    game.Frames(1);
+}
+
+TEST(ShopBadgeInGame, TheBadgeWaitsBelowItsLevel) {
+    test::GameHarness game;
+    BootWithSold(game, 3);
+    ASSERT_EQ(game.picture()->PicDef->IndexInGame, 2);
+    EXPECT_FALSE(game.hud()->shopPanel->notification->activeSelf());
+}
+
+TEST(ShopBadgeInGame, TheBadgeShowsFromItsLevelUntilTheShopIsOpened) {
+    test::GameHarness game;
+    BootWithSold(game, 4);
+    ASSERT_EQ(game.picture()->PicDef->IndexInGame, 3);
+    HUD& hud = *game.hud();
+    EXPECT_TRUE(hud.shopPanel->notification->activeSelf());
+    hud.shopPanel->OnOpenClick();
+    game.Frames(1);
+    EXPECT_FALSE(hud.shopPanel->notification->activeSelf());
+    EXPECT_TRUE(UserProgress::Instance().ShopTutorialShown());
 }
 
 }  // namespace
