@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,13 +12,18 @@
 #include "catalogue/chapters.h"
 #include "catalogue/picture_def.h"
 #include "drawing/poly_picture.h"
+#include "economy/upgrades.h"
 #include "engine/core/time.h"
 #include "engine/device/share.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/game_controller.h"
 #include "host/ads_manager.h"
+#include "selling/bonus.h"
+#include "selling/bonus_popup.h"
+#include "selling/bonus_rules.h"
 #include "support/game_harness.h"
 #include "ui/chapter_header.h"
 #include "ui/chapter_level.h"
@@ -191,6 +197,42 @@ TEST(ShopBadgeInGame, TheBadgeShowsFromItsLevelUntilTheShopIsOpened) {
     game.Frames(1);
     EXPECT_FALSE(hud.shopPanel->notification->activeSelf());
     EXPECT_TRUE(UserProgress::Instance().ShopTutorialShown());
+}
+
+}  // namespace
+}  // namespace facet
+
+namespace facet {
+namespace {
+
+TEST(BonusInGame, ATapOpensThePopupWithAMessageAndAnAmountNearTheMedianPrice) {
+    test::GameHarness game;
+    game.Boot();
+    game.Frames(2);
+    HUD& hud = *game.hud();
+    ASSERT_NE(hud.bonus, nullptr);
+    ASSERT_NE(hud.bonusPopup, nullptr);
+    const double median = Upgrades::Instance().getMedianPrice();
+    hud.bonus->Show();
+    hud.bonus->OnClick();
+    EXPECT_FALSE(hud.bonus->IsVisible());
+    EXPECT_TRUE(hud.bonusPopup->node()->activeSelf());
+    EXPECT_EQ(UserProgress::Instance().FreeBonusCount(), 1);
+    EXPECT_GE(hud.bonusPopup->_toCollect, median * 0.95 - 1e-6);
+    EXPECT_LE(hud.bonusPopup->_toCollect, median * 1.15 + 1e-6);
+    const std::string message = hud.bonusPopup->message->text();
+    EXPECT_NE(std::find(bonus_rules::kEnglishMessages.begin(), bonus_rules::kEnglishMessages.end(),
+                        message),
+              bonus_rules::kEnglishMessages.end())
+        << message;
+    const double before = UserProgress::Instance().Money;
+    hud.bonusPopup->OnCollectClick();
+    game.Seconds(1.0f);
+    hud.bonusPopup->OnCollectClick();
+    EXPECT_NEAR(UserProgress::Instance().Money - before, hud.bonusPopup->_toCollect,
+                1e-6);   // drawing stops while it is up
+    game.Seconds(2.0f);  // closes 2 s after collecting, then hides in 0.5 s
+    EXPECT_FALSE(hud.bonusPopup->node()->activeSelf());
 }
 
 }  // namespace
