@@ -3,18 +3,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "catalogue/chapter.h"
 #include "catalogue/chapters.h"
 #include "catalogue/picture_def.h"
 #include "drawing/poly_picture.h"
+#include "economy/upgrades.h"
 #include "engine/core/time.h"
 #include "engine/device/share.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/game_controller.h"
+#include "host/ads_manager.h"
+#include "selling/bonus.h"
+#include "selling/bonus_popup.h"
+#include "selling/bonus_rules.h"
 #include "support/game_harness.h"
 #include "ui/chapter_header.h"
 #include "ui/chapter_level.h"
@@ -142,6 +151,88 @@ TEST(ShopInGame, AWatchedVideoForPackTwoGrantsItsCrystalsAndClosesTheShop) {
     game.FramesUntil([&] { return UserProgress::Instance().CrystalsCount() != 100; }, 60 * 10);
     EXPECT_EQ(UserProgress::Instance().CrystalsCount(), 820);
     EXPECT_FALSE(hud.shopPanel->isOpen());
+}
+
+}  // namespace
+}  // namespace facet
+
+namespace facet {
+namespace {
+
+// The first names of the game's picture list, in order.
+std::vector<std::string> FirstPictureNames(size_t n) {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < n; ++i)
+        names.push_back(Chapters::Instance().AllPictures[i]->Name);
+    return names;
+}
+
+// A returning player's game opens on the last sold picture: with `sold` pictures sold that is
+// the picture at index sold - 1.
+void BootWithSold(test::GameHarness& game, size_t sold) {
+    const std::vector<std::string> names = FirstPictureNames(sold);
+    Chapters::ResetInstance();  // built again at boot, with these sold
+    for (const std::string& name : names)
+        game.Progress().incrementSoldCount(name);
+    game.Boot();
+    game.Frames(1);  // start-up reads the ad configuration
+    AdsManager::Instance().config_no_ads_tutorial = 3;
+    game.Frames(1);
+}
+
+TEST(ShopBadgeInGame, TheBadgeWaitsBelowItsLevel) {
+    test::GameHarness game;
+    BootWithSold(game, 3);
+    ASSERT_EQ(game.picture()->PicDef->IndexInGame, 2);
+    EXPECT_FALSE(game.hud()->shopPanel->notification->activeSelf());
+}
+
+TEST(ShopBadgeInGame, TheBadgeShowsFromItsLevelUntilTheShopIsOpened) {
+    test::GameHarness game;
+    BootWithSold(game, 4);
+    ASSERT_EQ(game.picture()->PicDef->IndexInGame, 3);
+    HUD& hud = *game.hud();
+    EXPECT_TRUE(hud.shopPanel->notification->activeSelf());
+    hud.shopPanel->OnOpenClick();
+    game.Frames(1);
+    EXPECT_FALSE(hud.shopPanel->notification->activeSelf());
+    EXPECT_TRUE(UserProgress::Instance().ShopTutorialShown());
+}
+
+}  // namespace
+}  // namespace facet
+
+namespace facet {
+namespace {
+
+TEST(BonusInGame, ATapOpensThePopupWithAMessageAndAnAmountNearTheMedianPrice) {
+    test::GameHarness game;
+    game.Boot();
+    game.Frames(2);
+    HUD& hud = *game.hud();
+    ASSERT_NE(hud.bonus, nullptr);
+    ASSERT_NE(hud.bonusPopup, nullptr);
+    const double median = Upgrades::Instance().getMedianPrice();
+    hud.bonus->Show();
+    hud.bonus->OnClick();
+    EXPECT_FALSE(hud.bonus->IsVisible());
+    EXPECT_TRUE(hud.bonusPopup->node()->activeSelf());
+    EXPECT_EQ(UserProgress::Instance().FreeBonusCount(), 1);
+    EXPECT_GE(hud.bonusPopup->_toCollect, median * 0.95 - 1e-6);
+    EXPECT_LE(hud.bonusPopup->_toCollect, median * 1.15 + 1e-6);
+    const std::string message = hud.bonusPopup->message->text();
+    EXPECT_NE(std::find(bonus_rules::kEnglishMessages.begin(), bonus_rules::kEnglishMessages.end(),
+                        message),
+              bonus_rules::kEnglishMessages.end())
+        << message;
+    const double before = UserProgress::Instance().Money;
+    hud.bonusPopup->OnCollectClick();
+    game.Seconds(1.0f);
+    hud.bonusPopup->OnCollectClick();
+    EXPECT_NEAR(UserProgress::Instance().Money - before, hud.bonusPopup->_toCollect,
+                1e-6);   // drawing stops while it is up
+    game.Seconds(2.0f);  // closes 2 s after collecting, then hides in 0.5 s
+    EXPECT_FALSE(hud.bonusPopup->node()->activeSelf());
 }
 
 }  // namespace
