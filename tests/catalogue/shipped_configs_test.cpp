@@ -49,6 +49,14 @@ TEST_F(ShippedConfigs, EveryChapterEndHandsOutAPen) {
     }
 }
 
+// The catalogue may be built while the scene is made, before any picture gives a level number:
+// the first pen must count as unlocked even then, or a new player could never pick it again.
+TEST_F(ShippedConfigs, TheFirstPenIsUnlockedBeforeAnyPictureIsLoaded) {
+    const Decorators& d = Decorators::Instance();
+    ASSERT_FALSE(d.Pens.empty());
+    EXPECT_TRUE(d.Pens[0]->IsUnlocked());
+}
+
 TEST_F(ShippedConfigs, PigmentsArriveEveryFewLevels) {
     const Decorators& d = Decorators::Instance();
     ASSERT_GE(d.Pigments.size(), 8u);
