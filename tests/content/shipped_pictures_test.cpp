@@ -115,18 +115,39 @@ TEST_F(ShippedPictures, LayersRunWithoutGapsAndTrianglesStayInThePicture) {
         std::set<int32_t> layers;
         // A little of some art reaches past its frame; a stray coordinate would reach far.
         const float margin = 0.02f * std::max(e.picture.Width, e.picture.Height);
+        const float halfW = e.picture.Width / 2 + margin, halfH = e.picture.Height / 2 + margin;
         for (const PictureFileTriangle& t : e.picture.triangles) {
             layers.insert(t.z);
             for (const Vec2& v : {t.a, t.b, t.c}) {
-                ASSERT_GE(v.x, -margin) << e.name;
-                ASSERT_LE(v.x, e.picture.Width + margin) << e.name;
-                ASSERT_GE(v.y, -margin) << e.name;
-                ASSERT_LE(v.y, e.picture.Height + margin) << e.name;
+                ASSERT_GE(v.x, -halfW) << e.name;
+                ASSERT_LE(v.x, halfW) << e.name;
+                ASSERT_GE(v.y, -halfH) << e.name;
+                ASSERT_LE(v.y, halfH) << e.name;
             }
         }
         ASSERT_FALSE(layers.empty()) << e.name;
         EXPECT_EQ(*layers.begin(), 0) << e.name;
         EXPECT_EQ(*layers.rbegin(), static_cast<int32_t>(layers.size()) - 1) << e.name;
+    }
+}
+
+// The game frames a finished picture on its origin and spins it about that point: a picture
+// whose drawn part stood off the origin would sit off the middle of the screen.
+TEST_F(ShippedPictures, DrawnPartIsCentredOnTheOrigin) {
+    ASSERT_EQ(entries_.size(), 309u);
+    for (const Entry& e : entries_) {
+        ASSERT_FALSE(e.picture.triangles.empty()) << e.name;
+        Vec2 lo = e.picture.triangles.front().a, hi = lo;
+        for (const PictureFileTriangle& t : e.picture.triangles) {
+            for (const Vec2& v : {t.a, t.b, t.c}) {
+                lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
+                hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
+            }
+        }
+        // The text form keeps four decimals, so the box's middle may move by a hair.
+        const float tolerance = 1e-4f * std::max(e.picture.Width, e.picture.Height);
+        EXPECT_NEAR((lo.x + hi.x) / 2, 0.0f, tolerance) << e.name;
+        EXPECT_NEAR((lo.y + hi.y) / 2, 0.0f, tolerance) << e.name;
     }
 }
 

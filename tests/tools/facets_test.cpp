@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -96,18 +97,79 @@ TEST(Facetise, WritesYUpWholeUnitsInLayersOfPaintOrder) {
         EXPECT_GE(t.layer, layer);
         layer = t.layer;
         for (Point v : t.v) {
-            EXPECT_GE(v.x, -1e-9);
-            EXPECT_LE(v.x, 100 + 1e-9);
+            EXPECT_GE(v.x, -50 - 1e-9);
+            EXPECT_LE(v.x, 50 + 1e-9);
         }
         const double cross = (t.v[1].x - t.v[0].x) * (t.v[2].y - t.v[0].y) -
                              (t.v[2].x - t.v[0].x) * (t.v[1].y - t.v[0].y);
         EXPECT_GT(cross, 0);
     }
     EXPECT_EQ(layer, 3);
-    // The mouth sits low in the SVG (y down), so high y values are absent from its layer.
+    // The mouth sits low in the SVG (y down), so it lies below the face's middle.
     for (const PictureTriangle& t : p.triangles) {
         if (t.layer == 3) {
-            EXPECT_LT(t.v[0].y, 50);
+            EXPECT_LT(t.v[0].y, 0);
+        }
+    }
+}
+
+struct Extent {
+    Point lo{1e9, 1e9}, hi{-1e9, -1e9};
+    Point Mid() const { return {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2}; }
+};
+
+Extent ExtentOf(const FacetedPicture& p) {
+    Extent e;
+    for (const PictureTriangle& t : p.triangles) {
+        for (Point v : t.v) {
+            e.lo = {std::min(e.lo.x, v.x), std::min(e.lo.y, v.y)};
+            e.hi = {std::max(e.hi.x, v.x), std::max(e.hi.y, v.y)};
+        }
+    }
+    return e;
+}
+
+// The game frames a finished picture on its origin, so the drawn part is centred there even
+// where the art stands off the middle of its frame; the size stays the frame's.
+TEST(Facetise, CentresTheDrawnPartOnTheOrigin) {
+    struct Case {
+        const char* what;
+        const char* svg;
+        int width, height;
+        double spanX, spanY;
+    };
+    const Case cases[] = {
+        {"a face filling its square", kArt, 100, 100, 88.9, 88.9},
+        {"a bar at the foot of its frame",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 40\">"
+         "<rect x=\"0\" y=\"30\" width=\"40\" height=\"10\" fill=\"#3b88c3\"/></svg>",
+         100, 100, 100, 25},
+        {"a square off to the upper left of a wide frame, whose origin is not zero",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"10 20 80 40\">"
+         "<rect x=\"10\" y=\"20\" width=\"20\" height=\"20\" fill=\"#dd2e44\"/></svg>",
+         100, 50, 25, 25},
+    };
+    for (const Case& c : cases) {
+        const FacetedPicture p = Facetise(c.svg, "centre", {60, 100}).picture;
+        ASSERT_FALSE(p.triangles.empty()) << c.what;
+        EXPECT_EQ(p.width, c.width) << c.what;
+        EXPECT_EQ(p.height, c.height) << c.what;
+        const Extent e = ExtentOf(p);
+        EXPECT_NEAR(e.Mid().x, 0, 1e-9) << c.what;
+        EXPECT_NEAR(e.Mid().y, 0, 1e-9) << c.what;
+        // Curves become facets a little inside the outline.
+        EXPECT_NEAR(e.hi.x - e.lo.x, c.spanX, 1.0) << c.what;
+        EXPECT_NEAR(e.hi.y - e.lo.y, c.spanY, 1.0) << c.what;
+    }
+}
+
+// Pens take triangles in file order: each figure is drawn from its top down.
+TEST(Facetise, EachFigureRunsFromTheTopDown) {
+    const FacetedPicture p = Facetise(kArt, "face", {300, 100}).picture;
+    for (size_t i = 1; i < p.triangles.size(); ++i) {
+        const PictureTriangle &a = p.triangles[i - 1], &b = p.triangles[i];
+        if (a.figure == b.figure) {
+            EXPECT_GE(a.v[0].y + a.v[1].y + a.v[2].y, b.v[0].y + b.v[1].y + b.v[2].y - 1e-9) << i;
         }
     }
 }

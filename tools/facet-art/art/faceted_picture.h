@@ -1,6 +1,7 @@
 #pragma once
 // A picture as the game stores it, before it is written: coloured triangles in layers on a
-// background, y axis up, in whole-number picture units.
+// background of a whole-number width and height, y axis up, the drawn part centred on the
+// origin (about -width/2..width/2 by -height/2..height/2).
 
 #include <array>
 #include <string>

@@ -74,6 +74,27 @@ Meshed MeshAll(const std::vector<const Shape*>& shapes, const MeshSettings& m) {
     return out;
 }
 
+// The game frames a finished picture on its origin and spins it about that point, so the drawn
+// part, not the art's frame, must sit centred there: some art stands at the foot of its frame.
+void CentreOnOrigin(FacetedPicture& pic) {
+    if (pic.triangles.empty()) {
+        return;
+    }
+    Point lo = pic.triangles.front().v[0], hi = lo;
+    for (const PictureTriangle& t : pic.triangles) {
+        for (const Point& v : t.v) {
+            lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
+            hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
+        }
+    }
+    const Point mid{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+    for (PictureTriangle& t : pic.triangles) {
+        for (Point& v : t.v) {
+            v = {v.x - mid.x, v.y - mid.y};
+        }
+    }
+}
+
 }  // namespace
 
 Rgba ChooseBackground(const SvgArt& art) {
@@ -195,6 +216,7 @@ FacetiseResult Facetise(std::string_view svgText, std::string_view name,
             pic.triangles.push_back(t);
         }
     }
+    CentreOnOrigin(pic);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Turns flat SVG art into a faceted picture with about a wanted number of triangles: every
-// filled shape becomes one figure on its own layer, in paint order.
+// filled shape becomes one figure on its own layer, in paint order. The picture's size is the
+// art's frame; its triangles are centred on the origin by their bounding box.
 
 #include <string>
 #include <string_view>

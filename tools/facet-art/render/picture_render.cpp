@@ -9,7 +9,8 @@ namespace facet::art {
 
 namespace {
 
-// Draws the picture into the box (x, y, w, h), fitted and centred, y axis up.
+// Draws the picture into the box (x, y, w, h), fitted and centred, y axis up: the picture's
+// -Width/2..Width/2 by -Height/2..Height/2 fills the fitted part of the box.
 void DrawPicture(cairo_t* cr, const PictureFile& p, double x, double y, double w, double h) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
@@ -18,7 +19,7 @@ void DrawPicture(cairo_t* cr, const PictureFile& p, double x, double y, double w
     const double pw = p.Width, ph = p.Height;
     if (pw > 0 && ph > 0) {
         const double s = std::min(w / pw, h / ph);
-        cairo_translate(cr, x + (w - pw * s) / 2, y + (h + ph * s) / 2);
+        cairo_translate(cr, x + w / 2, y + h / 2);
         cairo_scale(cr, s, -s);
         // Hairline seams: a fill alone leaves anti-aliasing cracks between facets.
         cairo_set_line_width(cr, 0.6 / s);
