@@ -22,6 +22,7 @@ struct AppOptions {
     std::string host = "desktop";  // "desktop" or "none"
     std::string model = "NotSet";
     bool verbose = false;
+    std::string show;  // a panel to open shortly before the screenshot (development)
 };
 
 // A failure of a command that the user can act on: printed as one line, exit status 1.

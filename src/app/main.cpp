@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
         ->type_name("OUT.png");
     cli.add_option("--frames", options.frames, "Frames to render before the screenshot")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--show", options.show,
+                   "Open a panel before the screenshot: tools, pigments, chapters, shop, settings "
+                   "or bonus")
+        ->check(CLI::IsMember({"tools", "pigments", "chapters", "shop", "settings", "bonus"}));
     bool headless = false;
     bool offscreen = false;
     cli.add_flag("--headless", headless, "No window, no GL, no sound device");

@@ -3,6 +3,7 @@
 // scene and drives it with the engine's main loop. Closing the window pauses the game first,
 // which saves the player's progress.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "app/cli/commands.h"
 #include "app/resource_root.h"
 #include "app/scene/game_scene.h"
+#include "app/scene/show_panel.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sdl_audio_driver.h"
 #include "engine/core/log.h"
@@ -140,7 +142,14 @@ int RunGame(const AppOptions& options) {
         hooks.input = [&](const InputState& frame) {
             Input::ApplyFrame(frame, platform->width(), platform->height());
         };
-        hooks.frame = [&](double realSeconds) { world.Step(realSeconds); };
+        int framesRun = 0;
+        // A panel asked for is opened early enough for its slide to have ended on the shot.
+        const int showAtFrame = std::max(1, options.frames - 45);
+        hooks.frame = [&](double realSeconds) {
+            if (!options.show.empty() && ++framesRun == showAtFrame)
+                scene::ShowPanel(options.show);
+            world.Step(realSeconds);
+        };
         hooks.pause = [&] { world.SetPaused(true); };
         hooks.resume = [&] { world.SetPaused(false); };
         AppLoopOptions loop;

@@ -1,10 +1,23 @@
 #include "app/scene/build_context.h"
 #include "app/scene/builders.h"
+#include "app/scene/panel_builders.h"
 
 namespace facet::scene {
 
 // One line per panel builder; a panel not built here leaves its HUD field null, which every
 // caller treats as "not shown".
-void BuildPanels(BuildContext& /*ctx*/) {}
+void BuildPanels(BuildContext& ctx) {
+    BuildToolsPanel(ctx);
+    BuildUpgradesPanel(ctx);
+    BuildSellScreen(ctx);
+    BuildRewardPopup(ctx);
+    BuildAwayPopup(ctx);
+    BuildUIEffects(ctx);
+    BuildShopPanel(ctx);
+    BuildSettingsPanel(ctx);
+    BuildBonus(ctx);
+    BuildChaptersScreen(ctx);
+    BuildOverlays(ctx);
+}
 
 }  // namespace facet::scene

@@ -30,5 +30,18 @@ void BuildHostBridge(BuildContext& ctx);
 // The panels and popups of their own parts (upgrades, sell screen, rewards, offline earnings,
 // bonus, tools, chapters, settings, shop); each registers itself in the HUD.
 void BuildPanels(BuildContext& ctx);
+// The slide-in tools panel with its toggle button.
+void BuildToolsPanel(BuildContext& ctx);
+// The chapters screen with its header and grid templates.
+void BuildChaptersScreen(BuildContext& ctx);
+// The slide-in shop with its button and badge.
+void BuildShopPanel(BuildContext& ctx);
+// The slide-in settings with its button.
+void BuildSettingsPanel(BuildContext& ctx);
+// The bonus button and the bonus popup.
+void BuildBonus(BuildContext& ctx);
+// The system message, the fading overlay, the frame-rate line, the data reset switch and the
+// share button.
+void BuildOverlays(BuildContext& ctx);
 
 }  // namespace facet::scene

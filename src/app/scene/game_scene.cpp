@@ -5,9 +5,11 @@
 #include "app/scene/build_context.h"
 #include "app/scene/builders.h"
 #include "app/scene/ui_kit.h"
+#include "catalogue/catalogue_seams.h"
 #include "drawing/poly_picture.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
+#include "engine/l10n/localization.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -52,6 +54,10 @@ void BuildCanvas(BuildContext& ctx) {
 void BuildGameScene(engine::World& world, const SceneOptions& options) {
     engine::World::BuildScope scope(world);
     PanelSeams::Reset();
+    // Panels may read the catalogue while they wake, before the game controller does: its
+    // pen and pigment names must already come out translated.
+    CatalogueSeams::SetTranslator(
+        [](std::string_view key) { return engine::Localization::Instance().Translate(key); });
     BuildContext ctx;
     ctx.world = &world;
     ctx.font = engine::Font::Default();

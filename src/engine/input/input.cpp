@@ -15,6 +15,8 @@ struct PointerState {
     std::array<bool, Input::kMouseButtons> up{};
     std::vector<Touch> touches;
     int primaryFinger = -1;  // the finger that stands in for the primary button, or -1
+    std::array<bool, InputState::kFunctionKeys> functionKeyDown{};
+    std::array<bool, InputState::kFunctionKeys> functionKeyPending{};
     int screenWidth = 1080;
     int screenHeight = 1920;
 };
@@ -132,6 +134,8 @@ void Input::SetScreenSize(int width, int height) {
 
 void Input::BeginFrame() {
     PointerState& s = state();
+    s.functionKeyDown = s.functionKeyPending;
+    s.functionKeyPending = {};
     s.delta = {};
     s.down.fill(false);
     s.up.fill(false);
@@ -168,6 +172,20 @@ void Input::ApplyFrame(const InputState& frame, int screenWidth, int screenHeigh
                                   static_cast<Touch::Phase>(static_cast<int>(t.phase))});
     }
     s.primaryFinger = -1;
+    for (size_t k = 0; k < s.functionKeyDown.size(); ++k)
+        s.functionKeyDown[k] = frame.functionKeyPressed[k] || s.functionKeyPending[k];
+    s.functionKeyPending = {};
+}
+
+bool Input::GetFunctionKeyDown(int n) {
+    if (n < 1 || n > InputState::kFunctionKeys)
+        return false;
+    return state().functionKeyDown[static_cast<size_t>(n - 1)];
+}
+
+void Input::PressFunctionKey(int n) {
+    if (n >= 1 && n <= InputState::kFunctionKeys)
+        state().functionKeyPending[static_cast<size_t>(n - 1)] = true;
 }
 
 void Input::Reset() {

@@ -59,6 +59,11 @@ class Input {
     // Touches of this frame, ended ones included once (phase Ended or Canceled).
     static std::span<const Touch> touches();
     static Touch GetTouch(int index);
+
+    // Function key n (1 = F1 ... 12 = F12) went down this frame. Headless runs and tests press
+    // one with PressFunctionKey, which counts from the next BeginFrame().
+    static bool GetFunctionKeyDown(int n);
+    static void PressFunctionKey(int n);
 };
 
 }  // namespace facet::engine

@@ -30,6 +30,9 @@ struct InputState {
     std::array<bool, kButtons> buttonPressed{};   // went down this frame
     std::array<bool, kButtons> buttonReleased{};  // went up this frame
     float scroll = 0.0f;                          // wheel steps this frame, up positive
+    static constexpr int kFunctionKeys = 12;
+    // F1..F12 went down this frame (development toggles such as the frame-rate line).
+    std::array<bool, kFunctionKeys> functionKeyPressed{};
     // Fingers down this frame, plus those that ended this frame (phase Ended or Canceled).
     std::vector<TouchPoint> touches;
 
@@ -39,6 +42,7 @@ struct InputState {
         buttonPressed = {};
         buttonReleased = {};
         scroll = 0.0f;
+        functionKeyPressed = {};
         std::erase_if(touches, [](const TouchPoint& t) {
             return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
         });

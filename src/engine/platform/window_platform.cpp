@@ -101,6 +101,10 @@ class WindowPlatform final : public Platform {
                 case SDL_KEYDOWN:
                     if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0)
                         ToggleFullscreen();
+                    if (e.key.keysym.sym >= SDLK_F1 && e.key.keysym.sym <= SDLK_F12 &&
+                        e.key.repeat == 0)
+                        input.functionKeyPressed[static_cast<size_t>(e.key.keysym.sym - SDLK_F1)] =
+                            true;
                     break;
                 default:
                     ApplyPointerEvent(e, pixels_, input);

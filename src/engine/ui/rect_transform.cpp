@@ -43,6 +43,14 @@ void RectTransform::SyncWithParent() const {
     placedParentRect_ = current;
 }
 
+void RectTransform::RemapReferences(const CloneMap& map) {
+    // Without this a cloned child would see its parent as new, take its position as it stands
+    // and miss the first resize of the cloned parent (a cell grid shrunk by its layout).
+    if (placedParent_ != nullptr)
+        if (Node* copy = map.Find(placedParent_))
+            placedParent_ = copy;
+}
+
 Vec2 RectTransform::anchoredPosition() const {
     SyncWithParent();
     const Node* n = node();

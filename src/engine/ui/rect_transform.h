@@ -77,6 +77,8 @@ class RectTransform : public Component {
     void SyncWithParent() const;
 
     bool SetAnimatedProperty(std::string_view property, std::span<const float> value) override;
+    // A copy inside a cloned subtree was placed against the copy of its parent.
+    void RemapReferences(const CloneMap& map) override;
 
   private:
     Vec2 AnchorReference(const Rect& parent) const;

@@ -1,0 +1,87 @@
+#include "selling/bonus_popup.h"
+
+#include "economy/money_text.h"
+#include "engine/anim/animator.h"
+#include "engine/scene/component_ref.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/game_controller.h"
+#include "host/ads_manager.h"
+#include "progress/analytics_progress.h"
+#include "progress/user_progress.h"
+#include "ui/panel_seams.h"
+#include "ui/ui_calls.h"
+
+namespace facet {
+
+void BonusPopup::Show(const std::string& messageText, double toCollect) {
+    collected = false;
+    UserProgress& progress = UserProgress::Instance();
+    progress.FreeBonusCount(progress.FreeBonusCount() + 1);
+    const int n = progress.FreeBonusCount();
+    const int c = AdsManager::Instance().config_free_bonus_count;
+    node()->SetActive(true);
+    if (engine::Node* content = node()->Find("Content"))
+        content->SetLocalScale(engine::Vec3{0.0f, 0.0f, 0.0f});
+    if (auto* anim = GetComponent<engine::Animator>())
+        anim->Play("popup_show");
+    _toCollect = toCollect;
+    if (message != nullptr)
+        message->SetText(messageText);
+    if (earnings != nullptr)
+        earnings->SetText("金币" + Utils::getMoneyStringShort(_toCollect));
+    if (collect != nullptr)
+        collect->node()->SetActive(c >= n);
+    if (collectForAd != nullptr)
+        collectForAd->node()->SetActive(c < n);
+}
+
+void BonusPopup::Hide() {
+    if (auto* anim = GetComponent<engine::Animator>())
+        anim->Play("popup_hide");
+    engine::ComponentRef<BonusPopup> self(this);
+    ui_calls::WaitAndCall(kHideSeconds, [self] {
+        if (BonusPopup* popup = self.get())
+            popup->node()->SetActive(false);
+    });
+}
+
+void BonusPopup::OnCollectClick() {
+    DoCollect(_toCollect);
+}
+
+void BonusPopup::OnCollectForAdClick() {
+    AnalyticsProgress& counters = AnalyticsProgress::Instance();
+    if (counters.FirstBonusRewardedLevel() == 0)
+        if (GameController* game = GameController::Instance())
+            counters.FirstBonusRewardedLevel(game->CurrentLevelNumber());
+    engine::ComponentRef<BonusPopup> self(this);
+    // The ad configuration never shows a video in this build, so this pays nothing.
+    AdsManager::Instance().ShowRewarded([self] {
+        if (BonusPopup* popup = self.get())
+            popup->DoCollect(popup->_toCollect);
+    });
+}
+
+void BonusPopup::OnTapOutsidePopup() {
+    Hide();
+}
+
+void BonusPopup::DoCollect(double toCollect) {
+    if (collected)
+        return;
+    collected = true;
+    PanelSeams::Current().PlayEffect(
+        "Coins", collect != nullptr ? collect->GetComponent<engine::RectTransform>() : nullptr);
+    ui_calls::PlaySound("upgrade");
+    UserProgress::Instance().Money += toCollect;
+    engine::ComponentRef<BonusPopup> self(this);
+    ui_calls::WaitAndCall(kCloseAfterCollectSeconds, [self] {
+        if (BonusPopup* popup = self.get())
+            popup->Hide();
+    });
+}
+
+}  // namespace facet

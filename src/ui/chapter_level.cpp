@@ -1,0 +1,135 @@
+#include "ui/chapter_level.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "catalogue/chapters.h"
+#include "catalogue/picture_def.h"
+#include "drawing/poly_picture.h"
+#include "engine/anim/tween.h"
+#include "engine/scene/component_ref.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/game_controller.h"
+#include "ui/chapter_rules.h"
+#include "ui/chapters_scene.h"
+#include "ui/hud.h"
+#include "ui/start_page.h"
+#include "ui/ui_sprites.h"
+
+namespace facet {
+
+namespace {
+const engine::Color kWaitingNumber{0.33f, 0.33f, 0.33f, 1.0f};
+const engine::Color kWaitingFrame{0.5f, 0.5f, 0.5f, 1.0f};
+}  // namespace
+
+void ChapterLevel::OnEnable() {
+    if (pictureDef != nullptr)
+        InitWithPictureDef(*pictureDef);
+}
+
+void ChapterLevel::InitWithPictureDef(PictureDef& def) {
+    if (frame == nullptr)
+        frame = GetComponent<engine::Image>();
+    pictureDef = &def;
+    if (number != nullptr)
+        number->SetText(std::to_string(def.IndexInGame + 1));
+    UpdateVisualisation();
+    node()->SetName(fmt::format("Level_{0}", def.IndexInGame));
+}
+
+bool ChapterLevel::ShowsThumbnail() const {
+    return GameController::UnlockAllLevels || (pictureDef != nullptr && pictureDef->IsSold);
+}
+
+void ChapterLevel::UpdateVisualisation() {
+    if (pictureDef == nullptr)
+        return;
+    const bool all = GameController::UnlockAllLevels;
+    const bool sold = pictureDef->IsSold;
+    const bool waiting = chapter_rules::IsWaiting(Chapters::Instance(), *pictureDef);
+    if (number != nullptr)
+        number->node()->SetActive(!all && !sold);
+    if (icon != nullptr)
+        icon->node()->SetActive(all || sold);
+    if (locked != nullptr)
+        locked->node()->SetActive(!all && waiting && !sold);
+    const bool dim = waiting && !all;
+    if (number != nullptr)
+        number->SetColor(dim ? kWaitingNumber : engine::Color::White());
+    if (frame != nullptr)
+        frame->SetColor(dim ? kWaitingFrame : engine::Color::White());
+    if (all || sold) {
+        LoadLevelIcon();
+        if (frame != nullptr)
+            frame->SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    }
+}
+
+void ChapterLevel::LoadLevelIcon() {
+    if (!ShowsThumbnail() || iconState != IconState::None)
+        return;
+    // Loaded once per cell: a missing or broken file is not tried again.
+    iconState = IconState::FromDisk;
+    engine::TexturePtr texture = LoadDiskTexture(pictureDef->IconPath);
+    if (texture == nullptr || icon == nullptr)
+        return;
+    icon->SetSprite(engine::Sprite::FromTexture(std::move(texture), {0.0f, 0.0f}, 100.0f));
+}
+
+void ChapterLevel::OnTap() {
+    if (pictureDef == nullptr || !chapter_rules::IsPlayable(Chapters::Instance(), *pictureDef,
+                                                            GameController::UnlockAllLevels))
+        return;
+    GameController* game = GameController::Instance();
+    if (game != nullptr) {
+        const PictureDef* current = game->picture != nullptr ? game->picture->PicDef : nullptr;
+        if (current != pictureDef)
+            game->LoadNewPicture(*pictureDef, PolyPicture::Mode::DrawMode, false);
+    }
+    if (HUD* hud = HUD::Instance()) {
+        if (hud->chaptersScene != nullptr)
+            hud->chaptersScene->Hide();
+        if (hud->startPage != nullptr)
+            hud->startPage->Hide();
+    }
+}
+
+void ChapterLevel::ShowUnlockAnimation() {
+    if (locked == nullptr)
+        return;
+    engine::Node* lockNode = locked->node();
+    lockNode->SetActive(true);
+    lockNode->SetLocalScale(engine::Vec3::One());
+    locked->SetColor(engine::Color::White());
+    engine::Tweener& tweens = engine::Tweener::Of(world());
+    engine::ComponentRef<engine::Image> lock(locked);
+    tweens.Vector(
+        engine::Vec3::One(), engine::Vec3{6.0f, 6.0f, 6.0f}, 3.0f,
+        [lock](engine::Vec3 s) {
+            if (engine::Image* l = lock.get())
+                l->node()->SetLocalScale(s);
+        },
+        {}, this);
+    tweens.Float(
+        1.0f, 0.0f, 3.0f,
+        [lock](float a) {
+            if (engine::Image* l = lock.get()) {
+                l->SetColor(engine::Color{1.0f, 1.0f, 1.0f, a});
+                l->node()->SetActive(a > 0.0f);
+            }
+        },
+        {}, this);
+}
+
+void ChapterLevel::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(frame);
+    map.Remap(number);
+    map.Remap(locked);
+    map.Remap(icon);
+}
+
+}  // namespace facet

@@ -1,0 +1,42 @@
+#pragma once
+// Development aid: the frames drawn per second, measured every `frequency` seconds and shown as
+// "FPS: n" near the top-right corner. F3 shows and hides the line.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace facet::engine {
+class Text;
+}
+
+namespace facet {
+
+class FpsDisplay : public engine::Component {
+  public:
+    static constexpr int kToggleKey = 3;  // F3
+
+    FpsDisplay() = default;
+    FpsDisplay(const FpsDisplay&) = default;
+
+    int32_t FramesPerSec = 0;
+    float frequency = 1.0f;
+    std::string fps;
+    // The label it draws into (a Text on its own node when left empty).
+    engine::Text* style = nullptr;
+    bool shown = false;
+
+    // "FPS: n" for `frames` drawn in `seconds`, rounded to the nearest integer.
+    static int32_t Rate(int frames, double seconds);
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    engine::Routine Measure();
+};
+
+}  // namespace facet

@@ -1,0 +1,76 @@
+#include "ui/pigments_tab.h"
+
+#include <fmt/format.h>
+
+#include "catalogue/decorators.h"
+#include "catalogue/pigment_decorator.h"
+#include "engine/scene/component_ref.h"
+#include "engine/scene/node.h"
+#include "engine/ui/text.h"
+#include "ui/pigment_icon.h"
+#include "ui/ui_calls.h"
+
+namespace facet {
+
+void PigmentsTab::Start() {
+    UpdatePigmentsInfo();
+    engine::Node* first = PigmentsGrid != nullptr ? PigmentsGrid->Find("Pigment") : nullptr;
+    if (first == nullptr)
+        return;
+    Decorators& decorators = Decorators::Instance();
+    for (size_t i = 0; i < decorators.Pigments.size(); ++i) {
+        engine::Node* iconNode = i == 0 ? first : first->Clone(PigmentsGrid);
+        if (auto* icon = iconNode->GetComponent<PigmentIcon>())
+            icon->InitWithPigment(decorators.Pigments[i].get());
+    }
+}
+
+void PigmentsTab::OnEnable() {
+    UpdatePigmentsInfo();
+    ui_calls::SetActive(UnlockedPigmentEffect, false);
+}
+
+void PigmentsTab::UpdatePigmentsInfo() {
+    Decorators& decorators = Decorators::Instance();
+    int unlocked = 0;
+    for (const auto& pigment : decorators.Pigments)
+        if (pigment->IsUnlocked())
+            ++unlocked;
+    totalUnlockedPigmentsCount = unlocked;
+    if (pigmentsCount != nullptr)
+        pigmentsCount->SetText(fmt::format("{0} / {1}", unlocked, decorators.Pigments.size()));
+}
+
+void PigmentsTab::ShowPigmentUnlock(PigmentDecorator* pigment) {
+    if (pigment != nullptr)
+        ShowPigmentUnlock(*pigment, true);
+}
+
+void PigmentsTab::ShowPigmentUnlock(PigmentDecorator& pigment, bool mayRetry) {
+    if (totalUnlockedPigmentsCount == 0 && mayRetry) {
+        // The count is taken when the tab shows; a tab opened this very frame has not counted
+        // yet, so look again once the frame is over. Only once: with nothing unlocked at all
+        // the call would otherwise come back every frame for ever.
+        engine::ComponentRef<PigmentsTab> self(this);
+        PigmentDecorator* wanted = &pigment;
+        ui_calls::WaitAndCall(0.0f, [self, wanted] {
+            if (PigmentsTab* tab = self.get())
+                tab->ShowPigmentUnlock(*wanted, false);
+        });
+    }
+    if (PigmentsGrid == nullptr)
+        return;
+    auto* icon = PigmentsGrid->FindDeepChildOfType<PigmentIcon>(pigment.Name);
+    if (icon == nullptr || UnlockedPigmentEffect == nullptr)
+        return;
+    UnlockedPigmentEffect->SetActive(true);
+    UnlockedPigmentEffect->SetPosition(icon->node()->position());
+}
+
+void PigmentsTab::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(pigmentsCount);
+    map.Remap(PigmentsGrid);
+    map.Remap(UnlockedPigmentEffect);
+}
+
+}  // namespace facet

@@ -1,0 +1,40 @@
+#include "ui/system_message.h"
+
+#include "engine/core/time.h"
+#include "engine/l10n/localized_label.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "ui/ui_calls.h"
+
+namespace facet {
+
+void SystemMessage::Update() {
+    if (loading != nullptr)
+        loading->node()->Rotate({0.0f, 0.0f, kSpinDegreesPerSecond * engine::Time::deltaTime()});
+}
+
+bool SystemMessage::IsLoadingVisible() const {
+    return node()->activeSelf() && loading != nullptr && loading->node()->activeSelf();
+}
+
+void SystemMessage::ShowLoading() {
+    node()->SetActive(true);
+    if (loading != nullptr)
+        loading->node()->SetActive(true);
+    ui_calls::SetActive(popup, false);
+}
+
+void SystemMessage::ShowMessage(Message msg) {
+    if (text != nullptr)
+        text->SetKey(msg == Message::NO_INTERNET ? "NO_INTERNET" : "FAIL_TO_PURCHASE");
+    node()->SetActive(true);
+    ui_calls::SetActive(popup, true);
+    if (loading != nullptr)
+        loading->node()->SetActive(false);
+}
+
+void SystemMessage::Hide() {
+    node()->SetActive(false);
+}
+
+}  // namespace facet

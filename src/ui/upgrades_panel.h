@@ -1,0 +1,108 @@
+#pragma once
+// The drawing screen's strip of upgrade tracks: for each of the six tracks its current value and
+// a buy button with the next level's price, enabled only when the track is offered and
+// affordable, and the two booster buttons that ask the host for a rewarded video. A purchase
+// saves the player's record at once. The tutorials scroll the strip and lock its scrolling.
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace facet {
+
+namespace engine {
+class Button;
+class Camera;
+class Image;
+class Node;
+class RectTransform;
+class ScrollRect;
+class Text;
+}  // namespace engine
+
+class Upgrade;
+
+class UpgradesPanel : public engine::Component {
+  public:
+    static constexpr float kSpeedVisibleX = -198.0f;
+
+    UpgradesPanel() = default;
+    UpgradesPanel(const UpgradesPanel&) = default;
+
+    engine::Text* pensValue = nullptr;
+    engine::Text* speedValue = nullptr;
+    engine::Text* rewardValue = nullptr;
+    engine::Text* widthValue = nullptr;
+    engine::Text* sellValue = nullptr;
+    engine::Text* offlineValue = nullptr;
+    engine::Text* pensNextPrice = nullptr;
+    engine::Text* speedNextPrice = nullptr;
+    engine::Text* rewardNextPrice = nullptr;
+    engine::Text* widthNextPrice = nullptr;
+    engine::Text* sellNextPrice = nullptr;
+    engine::Text* offlineNextPrice = nullptr;
+    engine::Button* pensUpgradeButton = nullptr;
+    engine::Button* speedUpgradeButton = nullptr;
+    engine::Button* rewardUpgradeButton = nullptr;
+    engine::Button* widthUpgradeButton = nullptr;
+    engine::Button* sellUpgradeButton = nullptr;
+    engine::Button* offlineUpgradeButton = nullptr;
+    engine::Button* speedBoosterButton = nullptr;
+    engine::Image* speedBoosterVideoIcon = nullptr;
+    engine::Text* speedBoosterCounter = nullptr;
+    engine::Button* moneyBoosterButton = nullptr;
+    engine::Image* moneyBoosterVideoIcon = nullptr;
+    engine::Text* moneyBoosterCounter = nullptr;
+    engine::Node* scroller = nullptr;
+    engine::ScrollRect* scrollRect = nullptr;
+    engine::RectTransform* rectTransform = nullptr;
+    engine::Camera* camera = nullptr;
+    float shownSpeedValue = 0.0f;
+    float shownRewardValue = 0.0f;
+
+    void OnPenUpgrade();
+    void OnSpeedUpgrade();
+    void OnRewardUpgrade();
+    void OnWidthUpgrade();
+    void OnSellUpgrade();
+    void OnOfflineUpgrade();
+    // The purchase: false (nothing taken) at the last level or when the money is short.
+    bool OnUpgrade(Upgrade& u);
+    void OnMoneyBoost();
+    void OnSpeedBoost();
+
+    void PlaceScrollerSoPenIsVisible();
+    void PlaceScrollerSoSpeedIsVisible();
+    void DisableScrolling();
+    void EnableScrolling();
+
+    // The value texts as the panel writes them.
+    static std::string SellValueText(const Upgrade& sell);
+    static std::string OfflineValueText(const Upgrade& offline);
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    struct Track {
+        Upgrade* upgrade;
+        engine::Text* value;
+        engine::Text* price;
+        engine::Button* button;
+    };
+    void FindElements();
+    void WriteTexts(const Track& track);
+    void SaveTrack(Upgrade& u);
+    Track TrackOf(Upgrade& u) const;
+    void UpdateBooster(bool active, const std::string& timer, engine::Image* videoIcon,
+                       engine::Text* counter);
+
+    std::function<void()> _moneyBoostReward;
+    std::function<void()> _speedBoostReward;
+};
+
+}  // namespace facet

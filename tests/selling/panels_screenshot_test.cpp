@@ -1,0 +1,118 @@
+// The sell screen and the offline-earnings popup drawn by the real renderer offscreen. The
+// pictures are checked for content; with FACET_SCREENSHOT_DIR set they are also written there
+// (the repository keeps copies under docs/screenshots/).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "catalogue/decorators.h"
+#include "drawing/poly_picture.h"
+#include "engine/platform/platform.h"
+#include "engine/render/graphics.h"
+#include "engine/render/png.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+#include "progress/user_progress.h"
+#include "selling/away_popup.h"
+#include "selling/reward_popup.h"
+#include "selling/sell_picture.h"
+#include "support/game_harness.h"
+#include "ui/hud.h"
+
+namespace facet::test {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+class PanelsScreenshot : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        platform_ = engine::CreateOffscreenPlatform(kWidth, kHeight, error);
+        if (!platform_)
+            GTEST_SKIP() << "no offscreen GL here: " << error;
+    }
+    void TearDown() override {
+        game_.reset();
+        platform_.reset();
+    }
+
+    // Reads the last frame back, checks that it shows more than a few colours and, when asked
+    // for, writes it.
+    void Capture(const std::string& name) {
+        engine::Texture shot(kWidth, kHeight);
+        ASSERT_TRUE(engine::Graphics::backend().ReadPixels(nullptr, shot, 0, 0));
+        std::set<uint32_t> colours;
+        for (const engine::Color32& c : shot.pixels())
+            colours.insert(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
+        EXPECT_GT(colours.size(), 50u) << name << " looks blank";
+        if (const char* dir = std::getenv("FACET_SCREENSHOT_DIR")) {
+            const engine::PngResult r =
+                engine::WritePngFile(std::filesystem::path(dir) / (name + ".png"), shot);
+            EXPECT_TRUE(r.ok) << r.error;
+        }
+    }
+
+    GameHarness& Game() {
+        GameHarness::Options options;
+        options.width = kWidth;
+        options.height = kHeight;
+        game_ = std::make_unique<GameHarness>(options);
+        return *game_;
+    }
+
+    std::unique_ptr<engine::Platform> platform_;
+    std::unique_ptr<GameHarness> game_;
+};
+
+TEST_F(PanelsScreenshot, SellScreenWithThePigmentStrip) {
+    GameHarness& game = Game();
+    game.Progress().Money = 2480;
+    game.Boot();
+    game.Frames(2);
+    Decorators& d = Decorators::Instance();
+    d.Pigments[0]->ForceUnlock();
+    d.Pigments[1]->AddPiece();
+    d.Pigments[1]->AddPiece();
+    UserProgress::Instance().UsePigmentTutorialShown(true);
+    game.Seconds(2.0f);
+    game.picture()->debugOnlyFinish();
+    SellPicture* sell = game.hud()->sellPicture;
+    game.FramesUntil([sell] { return sell->node()->activeSelf(); }, 30);
+    game.FramesUntil([sell] { return sell->AllowTouchRotation; }, 600);
+    sell->ApplyPigment(d.Pigments[0].get());
+    game.Seconds(0.8f);
+    Capture("sell");
+}
+
+TEST_F(PanelsScreenshot, OfflineEarningsPopup) {
+    GameHarness& game = Game();
+    game.Progress().LastClosedTime = game.Clock();
+    game.Progress().PenLevel = 3;
+    game.Progress().RewardLevel = 4;
+    game.AdvanceClock(3.0 * 3600.0);
+    game.Boot();
+    game.Seconds(1.0f);
+    ASSERT_TRUE(game.hud()->awayPopup->node()->activeSelf());
+    Capture("offline");
+}
+
+TEST_F(PanelsScreenshot, PigmentRewardWithConfetti) {
+    GameHarness& game = Game();
+    game.Boot();
+    game.Frames(2);
+    PigmentDecorator& pigment = *Decorators::Instance().Pigments[0];
+    pigment.ForceUnlock();
+    game.hud()->rewardPopup->ShowPigmentReward(&pigment, false, {});
+    game.Seconds(1.6f);
+    Capture("reward");
+}
+
+}  // namespace
+}  // namespace facet::test

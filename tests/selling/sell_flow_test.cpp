@@ -1,0 +1,322 @@
+// The sell screen on the game's real scene: from a finished picture through the sale and the
+// reward chain to the next picture or the chapter's end.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "catalogue/chapter.h"
+#include "catalogue/chapters.h"
+#include "catalogue/decorators.h"
+#include "drawing/poly_picture.h"
+#include "economy/money_text.h"
+#include "economy/upgrades.h"
+#include "engine/anim/animator.h"
+#include "engine/device/vibration.h"
+#include "engine/l10n/localized_label.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/game_controller.h"
+#include "progress/analytics_progress.h"
+#include "progress/user_progress.h"
+#include "selling/reward_popup.h"
+#include "selling/sale_rules.h"
+#include "selling/sell_picture.h"
+#include "support/game_harness.h"
+#include "ui/hud.h"
+#include "ui/start_page.h"
+#include "ui/upgrades_panel.h"
+
+namespace facet::test {
+namespace {
+
+class SellFlowTest : public testing::Test {
+  protected:
+    SellPicture* sell() const { return game.hud()->sellPicture; }
+    bool SellUIShown() const {
+        return sell()->node()->activeSelf() && sell()->animator->speed() == 1.0f;
+    }
+    // Sells the pictures before `index` in the record, so the game starts on that one.
+    void StartAt(int index) {
+        Chapters& chapters = Chapters::Instance();
+        for (int i = 0; i < index; ++i)
+            chapters.AllPictures[static_cast<size_t>(i)]->Sold();
+    }
+    void BootDrawing() {
+        game.Boot();
+        game.Frames(2);
+        if (game.Find("HUD/Overlay/StartPage")->activeSelf())
+            game.Tap("HUD/Overlay/StartPage/TapArea");
+        game.Frames(2);
+        ASSERT_EQ(game.picture()->drawMode, PolyPicture::Mode::DrawMode);
+    }
+    // Finishes the picture at once and waits for the sell interface.
+    void FinishAndWaitForSellUI() {
+        game.picture()->debugOnlyFinish();
+        ASSERT_LT(game.FramesUntil([this] { return sell()->node()->activeSelf(); }, 30), 30);
+        ASSERT_LT(game.FramesUntil([this] { return SellUIShown(); }, 600), 600);
+    }
+    const PictureDef* Current() const { return game.picture()->PicDef; }
+
+    GameHarness game;
+};
+
+TEST_F(SellFlowTest, APriceFollowsAreaRewardSellAndPen) {
+    BootDrawing();
+    FinishAndWaitForSellUI();
+    Upgrades& u = Upgrades::Instance();
+    const float expected =
+        SaleRules::Price(game.picture()->getAllPolygonsArea(), u.Reward.getCurrentValue(),
+                         u.Sell.getCurrentValue(), Decorators::Instance().CurrentPen()->Power);
+    EXPECT_FLOAT_EQ(sell()->_startPrice, expected);
+    EXPECT_EQ(sell()->SellPrice->parameters().at("price"), Utils::getMoneyStringShort(expected));
+}
+
+TEST_F(SellFlowTest, AFinishedPictureVibratesUnlessVibrationIsOff) {
+    BootDrawing();
+    engine::Vibration::ResetCount();
+    FinishAndWaitForSellUI();
+    EXPECT_EQ(engine::Vibration::PulseCount(), 1);
+}
+
+TEST_F(SellFlowTest, NoVibrationWhenSwitchedOff) {
+    game.Progress().VibroOff(true);
+    BootDrawing();
+    engine::Vibration::ResetCount();
+    FinishAndWaitForSellUI();
+    EXPECT_EQ(engine::Vibration::PulseCount(), 0);
+}
+
+TEST_F(SellFlowTest, TheSellInterfaceWaitsForTheTurnTheSweepAndTheDelay) {
+    BootDrawing();
+    const size_t triangles = game.picture()->PictureTriangles.size();
+    const float sweep = SaleRules::CompleteAnimationDuration(triangles, 0.5f, 1.0f, 100.0f);
+    game.picture()->debugOnlyFinish();
+    game.FramesUntil([this] { return sell()->node()->activeSelf(); }, 30);
+    const int frames = game.FramesUntil([this] { return SellUIShown(); }, 600);
+    const float seconds = static_cast<float>(frames) * GameHarness::kStep;
+    EXPECT_NEAR(seconds, 1.0f + sweep + 1.0f, 0.05f);
+}
+
+TEST_F(SellFlowTest, WithoutPigmentPiecesTheStripIsHiddenAndTheButtonsSitHigher) {
+    BootDrawing();
+    FinishAndWaitForSellUI();
+    EXPECT_FALSE(sell()->PigmentsScroll->node()->activeSelf());
+    EXPECT_EQ(sell()->AllButtons->anchoredPosition(), (engine::Vec2{0.0f, 30.0f}));
+    EXPECT_FALSE(sell()->TutorialHand->activeSelf());
+}
+
+TEST_F(SellFlowTest, APieceShowsTheStripWithoutTheHandAndAWholePigmentBringsTheHand) {
+    BootDrawing();
+    Decorators::Instance().Pigments[0]->AddPiece();
+    FinishAndWaitForSellUI();
+    EXPECT_TRUE(sell()->PigmentsScroll->node()->activeSelf());
+    EXPECT_EQ(sell()->AllButtons->anchoredPosition(), (engine::Vec2{0.0f, -48.0f}));
+    EXPECT_FALSE(sell()->TutorialHand->activeSelf());
+
+    Decorators::Instance().Pigments[1]->ForceUnlock();
+    sell()->ShowSellUI();
+    EXPECT_TRUE(sell()->TutorialHand->activeSelf());
+    UserProgress::Instance().UsePigmentTutorialShown(true);
+    sell()->ShowSellUI();
+    EXPECT_FALSE(sell()->TutorialHand->activeSelf());
+}
+
+TEST_F(SellFlowTest, TheStripPutsUnlockedFirstThenTheClosestToCompletion) {
+    BootDrawing();
+    Decorators& d = Decorators::Instance();
+    for (auto& p : d.Pigments)
+        p->CurrentPieces = 0;
+    PigmentDecorator& nearly = *d.Pigments[4];  // 5 pieces
+    PigmentDecorator& barely = *d.Pigments[5];  // 5 pieces
+    nearly.CurrentPieces = 4;
+    barely.CurrentPieces = 1;
+    d.Pigments[2]->ForceUnlock();
+    FinishAndWaitForSellUI();
+    engine::Node* strip = sell()->AllPigments;
+    EXPECT_EQ(strip->GetChild(0)->name(), d.NoPigment.Name);
+    EXPECT_EQ(strip->GetChild(1)->name(), d.Pigments[2]->Name);
+    EXPECT_EQ(strip->GetChild(2)->name(), nearly.Name);
+    EXPECT_LT(strip->Find(nearly.Name)->GetSiblingIndex(),
+              strip->Find(barely.Name)->GetSiblingIndex());
+}
+
+TEST_F(SellFlowTest, PigmentsRaiseThePriceFromThePlainPriceEachTime) {
+    BootDrawing();
+    Decorators& d = Decorators::Instance();
+    d.Pigments[0]->ForceUnlock();
+    FinishAndWaitForSellUI();
+    sell()->_startPrice = 1000.0f;
+    sell()->pigmentsPowers[d.Pigments[0]->Name] = 25.0f;
+    sell()->pigmentsPowers[d.Pigments[1]->Name] = 10.0f;
+    sell()->ApplyPigment(d.Pigments[0].get());
+    EXPECT_FLOAT_EQ(sell()->_currentPrice, 1250.0f);
+    sell()->ApplyPigment(d.Pigments[1].get());
+    EXPECT_FLOAT_EQ(sell()->_currentPrice, 1100.0f);
+    sell()->ApplyPigment(&d.NoPigment);
+    EXPECT_FLOAT_EQ(sell()->_currentPrice, 1000.0f);
+    EXPECT_TRUE(UserProgress::Instance().UsePigmentTutorialShown());
+}
+
+TEST_F(SellFlowTest, APigmentWithEqualBoundsAddsExactlyItsPercentage) {
+    BootDrawing();
+    PigmentDecorator& p = *Decorators::Instance().Pigments[0];
+    p.PowerMin = p.PowerMax = 17.0f;
+    p.AddPiece();
+    FinishAndWaitForSellUI();
+    for (int i = 0; i < 5; ++i) {
+        sell()->ChoosePigmentsPowers();
+        EXPECT_FLOAT_EQ(sell()->pigmentsPowers.at(p.Name), 17.0f);
+    }
+    EXPECT_FLOAT_EQ(sell()->pigmentsPowers.at("no_pigment"), 0.0f);
+}
+
+TEST_F(SellFlowTest, APigmentMaterialTurnsTheDominantHueOrTakesItsColourOnAGreyPicture) {
+    BootDrawing();
+    PigmentDecorator& p = *Decorators::Instance().Pigments[3];
+    p.ForceUnlock();
+    FinishAndWaitForSellUI();
+    engine::MaterialPtr material;
+    for (const auto& m : sell()->PigmentMaterials)
+        if (m->name() == p.Name)
+            material = m;
+    ASSERT_TRUE(material);
+    material->SetFloat("_TargetHue", 0.5f);
+
+    game.picture()->MostPopularHue = 120.0f;
+    sell()->ApplyPigment(&p);
+    EXPECT_NEAR(material->GetFloat("_HueShift"), 0.1666667f, 1e-5f);
+    EXPECT_EQ(material->GetInt("_IsWhite"), 0);
+    EXPECT_EQ(material->GetColor("_Color"), engine::Color::White());
+    for (Triangle* t : game.picture()->PictureTriangles)
+        EXPECT_EQ(t->meshRenderer->sharedMaterial(), material);
+
+    game.picture()->MostPopularHue = -1.0f;
+    sell()->ApplyPigment(&p);
+    EXPECT_EQ(material->GetInt("_IsWhite"), 1);
+    EXPECT_EQ(material->GetColor("_Color"), material->GetColor("_TargetColor"));
+}
+
+TEST_F(SellFlowTest, ASalePaysMarksSoldSavesTheIconAndLoadsTheNextPicture) {
+    BootDrawing();
+    FinishAndWaitForSellUI();
+    const PictureDef* sold = Current();
+    const double before = game.money();
+    const float price = sell()->_currentPrice;
+    sell()->OnSellPicture();
+    game.Frames(1);
+    EXPECT_NEAR(game.money() - before, static_cast<double>(price), 1.0);
+    EXPECT_TRUE(sold->IsSold);
+    EXPECT_EQ(UserProgress::Instance().TotalSoldModelsCount(), 1);
+    game.Seconds(1.6f);
+    EXPECT_TRUE(std::filesystem::exists(sold->IconPath));
+    EXPECT_FALSE(std::filesystem::exists(sold->IconPath + ".tmp"));
+    game.FramesUntil([this, sold] { return Current() != sold; }, 1200);
+    EXPECT_EQ(Current(), Chapters::Instance().GetNextPicture(const_cast<PictureDef&>(*sold)));
+    EXPECT_FALSE(sell()->node()->activeSelf());
+    EXPECT_TRUE(game.hud()->upgradesPanel->node()->activeSelf());
+    EXPECT_EQ(AnalyticsProgress::Instance().PigmentsUseNumber(), 0);
+}
+
+TEST_F(SellFlowTest, TheNoPigmentChoiceLeavesTheUseCounterAndARealPigmentCountsOnce) {
+    BootDrawing();
+    Decorators& d = Decorators::Instance();
+    d.Pigments[0]->ForceUnlock();
+    FinishAndWaitForSellUI();
+    sell()->ApplyPigment(&d.NoPigment);
+    sell()->OnSellPicture();
+    game.Frames(2);
+    EXPECT_EQ(AnalyticsProgress::Instance().PigmentsUseNumber(), 0);
+    game.FramesUntil([this] { return !sell()->node()->activeSelf(); }, 1200);
+    game.FramesUntil(
+        [this] {
+            return game.picture()->drawMode == PolyPicture::Mode::DrawMode &&
+                   !game.picture()->Completed;
+        },
+        1200);
+    FinishAndWaitForSellUI();
+    sell()->ApplyPigment(d.Pigments[0].get());
+    sell()->OnSellPicture();
+    game.Frames(2);
+    EXPECT_EQ(AnalyticsProgress::Instance().PigmentsUseNumber(), 1);
+}
+
+TEST_F(SellFlowTest, ADoubleSalePaysTwiceThePriceShownWhenTheRewardArrives) {
+    BootDrawing();
+    Decorators::Instance().Pigments[0]->ForceUnlock();
+    FinishAndWaitForSellUI();
+    const double before = game.money();
+    sell()->OnDoubleSellPicture();
+    EXPECT_EQ(AnalyticsProgress::Instance().FirstSaleRewardedLevel(), 1);
+    // The price changes while the video plays.
+    sell()->pigmentsPowers[Decorators::Instance().Pigments[0]->Name] = 50.0f;
+    sell()->ApplyPigment(Decorators::Instance().Pigments[0].get());
+    const float price = sell()->_currentPrice;
+    game.FramesUntil([this, before] { return game.money() > before + 1.0; }, 1200);
+    EXPECT_NEAR(game.money() - before, 2.0 * static_cast<double>(price), 2.0);
+}
+
+TEST_F(SellFlowTest, ARewardArrivingAfterANormalSaleDoesNotSellAgain) {
+    BootDrawing();
+    FinishAndWaitForSellUI();
+    sell()->OnDoubleSellPicture();  // the break starts; the player sells normally meanwhile
+    const double before = game.money();
+    sell()->OnSellPicture();
+    const float price = sell()->_currentPrice;
+    game.Seconds(8.0f);
+    EXPECT_NEAR(game.money() - before, static_cast<double>(price),
+                0.05 * static_cast<double>(price) + 1.0);
+    EXPECT_EQ(UserProgress::Instance().TotalSoldModelsCount(), 1);
+}
+
+TEST_F(SellFlowTest, TheLastPictureOfAChapterEndsOnTheStartPageWithANewPenAndNoPiece) {
+    StartAt(5);  // the sixth picture closes the first chapter
+    BootDrawing();
+    const PictureDef* last = Current();
+    ASSERT_EQ(last->Chapter->LastPicture(), last);
+    FinishAndWaitForSellUI();
+    sell()->OnSellPicture();
+    RewardPopup* popup = game.hud()->rewardPopup;
+    ASSERT_LT(game.FramesUntil([popup] { return popup->node()->activeSelf(); }, 1200), 1200);
+    EXPECT_TRUE(popup->penUnlocked->activeSelf());
+    for (const auto& p : Decorators::Instance().Pigments)
+        EXPECT_EQ(p->CurrentPieces, 0) << p->Name;
+    popup->OnThanksClick();
+    game.Seconds(3.5f);
+    EXPECT_TRUE(game.hud()->startPage->node()->activeSelf());
+    EXPECT_EQ(Current(), last) << "the next picture waits for the start page";
+}
+
+TEST_F(SellFlowTest, AQualifyingSaleShowsThePieceAndTheNextPictureFollowsTheThanks) {
+    StartAt(8);  // level 9 brings the first pigment piece
+    BootDrawing();
+    const PictureDef* sold = Current();
+    FinishAndWaitForSellUI();
+    sell()->OnSellPicture();
+    RewardPopup* popup = game.hud()->rewardPopup;
+    ASSERT_LT(game.FramesUntil([popup] { return popup->node()->activeSelf(); }, 1200), 1200);
+    EXPECT_TRUE(popup->pigmentPieceUnlocked->activeSelf());
+    EXPECT_TRUE(Decorators::Instance().IsAtLeastOnePigmentPieceUnlocked());
+    EXPECT_EQ(Current(), sold) << "the next picture waits for the popup";
+    popup->OnThanksClick();
+    game.Seconds(0.8f);
+    EXPECT_NE(Current(), sold);
+    EXPECT_EQ(game.picture()->drawMode, PolyPicture::Mode::DrawMode);
+}
+
+TEST_F(SellFlowTest, EveryBuyButtonIsOffOnTheFirstPictureWhateverTheMoney) {
+    game.Progress().Money = 1e9;
+    BootDrawing();
+    game.Frames(3);
+    UpgradesPanel* panel = game.hud()->upgradesPanel;
+    for (engine::Button* b :
+         {panel->pensUpgradeButton, panel->speedUpgradeButton, panel->rewardUpgradeButton,
+          panel->widthUpgradeButton, panel->sellUpgradeButton, panel->offlineUpgradeButton})
+        EXPECT_FALSE(b->interactable());
+}
+
+}  // namespace
+}  // namespace facet::test
