@@ -2,6 +2,7 @@
 #include "app/scene/panel_builders.h"
 #include "app/scene/ui_kit.h"
 #include "engine/l10n/localized_label.h"
+#include "game/game_controller.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -111,6 +112,18 @@ void BuildUpgradesPanel(BuildContext& ctx) {
     BuildBooster(ctx, content, index++,
                  {"MoneyBoost", "booster_money", keys::kBoosterMoney, &UpgradesPanel::OnMoneyBoost},
                  panel);
+
+    // The upgrade hints of the second and third pictures end with the purchase they point at,
+    // after the purchase itself (the speed hint looks at the level just bought).
+    auto endsHint = [content](const char* track, void (GameController::*done)()) {
+        engine::Node* button = content->Find(std::string(track) + "/Button");
+        button->GetComponent<engine::Button>()->onClick.AddListener([done] {
+            if (GameController* gc = GameController::Instance())
+                (gc->*done)();
+        });
+    };
+    endsHint("Pens", &GameController::OnPenUpgradeTutorialCompleted);
+    endsHint("Speed", &GameController::OnSpeedUpgradeTutorialCompleted);
 
     ctx.hud->Register(ctx.hud->upgradesPanel, panel);
 }
