@@ -125,6 +125,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
     result.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     result.hands = hands.counts();
+    result.tapsByNode.insert(hands.tapsByNode().begin(), hands.tapsByNode().end());
     result.sellTaps = hands.TapsOn("HUD/Popups/SellPicture/SellUI/AllButtons/Sell") +
                       hands.TapsOn("HUD/Popups/SellPicture/SellUI/AllButtons/DoubleSell");
     for (const char* track : {"Pens", "Speed", "Reward", "Width", "Sell", "Offline"})

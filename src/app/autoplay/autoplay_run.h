@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@ struct AutoplayResult {
     double simulatedSeconds = 0.0;
     double wallSeconds = 0.0;
     PlayerHands::Counts hands;
+    std::map<std::string, int64_t> tapsByNode;  // node path → taps on it
     int64_t sellTaps = 0;     // taps on the sell screen's two buttons
     int64_t upgradeTaps = 0;  // taps on the six buy buttons
     double money = 0.0;       // in the record after the pause

@@ -34,6 +34,7 @@ class PlayerHands {
     const Counts& counts() const { return counts_; }
     // Node taps by path, e.g. how often "…/AllButtons/Sell" was tapped.
     int64_t TapsOn(std::string_view path) const;
+    const std::vector<std::pair<std::string, int64_t>>& tapsByNode() const { return byPath_; }
 
   private:
     HeadlessGame& game_;
