@@ -150,9 +150,8 @@ TEST_F(AutoplayTest, TheTimeCapStopsTheRunWithAReasonAndStillSaves) {
     EXPECT_EQ(r.outcome, AutoplayResult::Outcome::TimeCap);
     EXPECT_NE(r.message.find("--max-seconds"), std::string::npos) << r.message;
     EXPECT_TRUE(r.sold.empty());
-    WithSavedRecord([](UserProgress& saved) {
-        EXPECT_GT(saved.LastClosedTime, DateTime::MinValue());
-    });
+    WithSavedRecord(
+        [](UserProgress& saved) { EXPECT_GT(saved.LastClosedTime, DateTime::MinValue()); });
 }
 
 }  // namespace

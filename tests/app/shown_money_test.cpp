@@ -16,9 +16,10 @@ struct ShownCase {
 
 TEST(ShownMoney, ReadsThePricesTheButtonsShow) {
     const ShownCase cases[] = {
-        {"0", 0.0},          {"950", 950.0},       {"1.2K", 1200.0},   {"35K", 35000.0},
-        {"4.5M", 4.5e6},     {"2.1B", 2.1e9},      {"3MB", 3e12},      {"7.5GB", 7.5e15},
-        {"MAX", std::nullopt}, {"", std::nullopt}, {"K", std::nullopt}, {"1.2X", std::nullopt},
+        {"0", 0.0},           {"950", 950.0},      {"1.2K", 1200.0},
+        {"35K", 35000.0},     {"4.5M", 4.5e6},     {"2.1B", 2.1e9},
+        {"3MB", 3e12},        {"7.5GB", 7.5e15},   {"MAX", std::nullopt},
+        {"", std::nullopt},   {"K", std::nullopt}, {"1.2X", std::nullopt},
         {"-5", std::nullopt},
     };
     for (const ShownCase& c : cases) {

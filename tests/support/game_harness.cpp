@@ -28,7 +28,8 @@ GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(Options options)
     : dir_(std::make_unique<TempDir>()),
-      game_(std::make_unique<app::HeadlessGame>(HeadlessOptions(std::move(options), dir_->path()))) {}
+      game_(
+          std::make_unique<app::HeadlessGame>(HeadlessOptions(std::move(options), dir_->path()))) {}
 
 GameHarness::~GameHarness() = default;
 

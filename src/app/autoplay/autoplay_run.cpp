@@ -1,7 +1,7 @@
 #include "app/autoplay/autoplay_run.h"
 
-#include <chrono>
 #include <fmt/format.h>
+#include <chrono>
 #include <ostream>
 
 #include "app/autoplay/autoplay_player.h"
@@ -24,10 +24,10 @@ std::string Money(double value) {
 }
 
 void PrintSale(std::ostream& out, const SoldPicture& p) {
-    out << fmt::format("level {:>3}  {:<20} {:>5} triangles  {:>7.1f} s drawing  price {:>10}  "
-                       "money {:>12}\n",
-                       p.level, p.name, p.triangles, p.drawingSeconds, Money(p.price),
-                       Money(p.moneyAfter));
+    out << fmt::format(
+        "level {:>3}  {:<20} {:>5} triangles  {:>7.1f} s drawing  price {:>10}  "
+        "money {:>12}\n",
+        p.level, p.name, p.triangles, p.drawingSeconds, Money(p.price), Money(p.moneyAfter));
 }
 
 void PrintTotals(std::ostream& out, const AutoplayResult& r) {
@@ -40,10 +40,10 @@ void PrintTotals(std::ostream& out, const AutoplayResult& r) {
     for (int i = 0; i < 6; ++i)
         levels += fmt::format("{}{} {}", i ? ", " : "", kTrackNames[i], r.upgradeLevels[i]);
     out << fmt::format("money {}; upgrades {}\n", Money(r.money), levels);
-    out << fmt::format("taps: {} on buttons ({} to sell, {} to upgrade), {} on the drawing; {} "
-                       "swipes\n",
-                       r.hands.nodeTaps, r.sellTaps, r.upgradeTaps, r.hands.pointTaps,
-                       r.hands.swipes);
+    out << fmt::format(
+        "taps: {} on buttons ({} to sell, {} to upgrade), {} on the drawing; {} "
+        "swipes\n",
+        r.hands.nodeTaps, r.sellTaps, r.upgradeTaps, r.hands.pointTaps, r.hands.swipes);
 }
 
 }  // namespace
@@ -129,10 +129,10 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
     result.sellTaps = hands.TapsOn("HUD/Popups/SellPicture/SellUI/AllButtons/Sell") +
                       hands.TapsOn("HUD/Popups/SellPicture/SellUI/AllButtons/DoubleSell");
     for (const char* track : {"Pens", "Speed", "Reward", "Width", "Sell", "Offline"})
-        result.upgradeTaps += hands.TapsOn(
-            fmt::format("HUD/DrawUI/UpgradesPanel/Viewport/Content/{}/Button", track));
+        result.upgradeTaps +=
+            hands.TapsOn(fmt::format("HUD/DrawUI/UpgradesPanel/Viewport/Content/{}/Button", track));
     result.money = record.Money;
-    const int levels[6] = {record.PenLevel,  record.SpeedLevel, record.RewardLevel,
+    const int levels[6] = {record.PenLevel,   record.SpeedLevel, record.RewardLevel,
                            record.WidthLevel, record.SellLevel,  record.OfflineLevel()};
     std::copy(std::begin(levels), std::end(levels), std::begin(result.upgradeLevels));
     PrintTotals(out, result);

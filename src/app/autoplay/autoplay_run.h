@@ -17,8 +17,8 @@
 namespace facet::app {
 
 struct AutoplayOptions {
-    int levels = 10;          // stop after this many pictures sold
-    bool rewards = true;      // take rewarded videos where offered
+    int levels = 10;           // stop after this many pictures sold
+    bool rewards = true;       // take rewarded videos where offered
     double maxSeconds = 7200;  // cap on simulated time
     uint64_t seed = 1;
     std::string lang = "en";
@@ -47,9 +47,9 @@ struct AutoplayResult {
     double wallSeconds = 0.0;
     PlayerHands::Counts hands;
     std::map<std::string, int64_t> tapsByNode;  // node path → taps on it
-    int64_t sellTaps = 0;     // taps on the sell screen's two buttons
-    int64_t upgradeTaps = 0;  // taps on the six buy buttons
-    double money = 0.0;       // in the record after the pause
+    int64_t sellTaps = 0;                       // taps on the sell screen's two buttons
+    int64_t upgradeTaps = 0;                    // taps on the six buy buttons
+    double money = 0.0;                         // in the record after the pause
     int upgradeLevels[6] = {};  // pens, speed, reward, width, sell, offline, as saved
 
     bool ok() const { return outcome == Outcome::Done; }

@@ -88,7 +88,9 @@ class HeadlessGame {
     void Seconds(float seconds);  // the nearest whole number of frames
     // Frames run since Boot, taps and swipes included.
     int64_t framesRun() const { return frames_; }
-    double simulatedSeconds() const { return static_cast<double>(frames_) * static_cast<double>(kStep); }
+    double simulatedSeconds() const {
+        return static_cast<double>(frames_) * static_cast<double>(kStep);
+    }
 
     // A node by path from the roots ("HUD/DrawUI/HelpButton"), or null.
     engine::Node* Find(std::string_view path) const;
