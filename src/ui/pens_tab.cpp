@@ -20,6 +20,7 @@ namespace facet {
 using engine::Node;
 
 void PensTab::Start() {
+    _built = true;
     UpdatePensInfo();
     Decorators& decorators = Decorators::Instance();
     const int pens = static_cast<int>(decorators.Pens.size());
@@ -59,6 +60,8 @@ void PensTab::Start() {
 }
 
 void PensTab::OnEnable() {
+    if (!_built)
+        return;
     UpdatePensInfo();
     if (PenDecorator* pen = Decorators::Instance().CurrentPen())
         ShowPensPage(*pen, false);

@@ -13,6 +13,7 @@
 namespace facet {
 
 void PigmentsTab::Start() {
+    _built = true;
     UpdatePigmentsInfo();
     engine::Node* first = PigmentsGrid != nullptr ? PigmentsGrid->Find("Pigment") : nullptr;
     if (first == nullptr)
@@ -26,8 +27,9 @@ void PigmentsTab::Start() {
 }
 
 void PigmentsTab::OnEnable() {
-    UpdatePigmentsInfo();
     ui_calls::SetActive(UnlockedPigmentEffect, false);
+    if (_built)
+        UpdatePigmentsInfo();
 }
 
 void PigmentsTab::UpdatePigmentsInfo() {
@@ -43,19 +45,19 @@ void PigmentsTab::UpdatePigmentsInfo() {
 
 void PigmentsTab::ShowPigmentUnlock(PigmentDecorator* pigment) {
     if (pigment != nullptr)
-        ShowPigmentUnlock(*pigment, true);
+        ShowPigmentUnlock(*pigment, kUnlockRetries);
 }
 
-void PigmentsTab::ShowPigmentUnlock(PigmentDecorator& pigment, bool mayRetry) {
-    if (totalUnlockedPigmentsCount == 0 && mayRetry) {
-        // The count is taken when the tab shows; a tab opened this very frame has not counted
-        // yet, so look again once the frame is over. Only once: with nothing unlocked at all
-        // the call would otherwise come back every frame for ever.
+void PigmentsTab::ShowPigmentUnlock(PigmentDecorator& pigment, int retriesLeft) {
+    if (totalUnlockedPigmentsCount == 0 && retriesLeft > 0) {
+        // A tab shown for the first time this very frame has not been built and counted yet:
+        // look again at the end of the frame, and of the next ones until it has. The limit
+        // only matters when nothing is unlocked at all, which would otherwise ask for ever.
         engine::ComponentRef<PigmentsTab> self(this);
         PigmentDecorator* wanted = &pigment;
-        ui_calls::WaitAndCall(0.0f, [self, wanted] {
+        ui_calls::WaitAndCall(0.0f, [self, wanted, retriesLeft] {
             if (PigmentsTab* tab = self.get())
-                tab->ShowPigmentUnlock(*wanted, false);
+                tab->ShowPigmentUnlock(*wanted, retriesLeft - 1);
         });
     }
     if (PigmentsGrid == nullptr)

@@ -15,6 +15,9 @@ class PigmentDecorator;
 
 class PigmentsTab : public engine::Component {
   public:
+    // Frames a presentation waits for the tab to count its pigments.
+    static constexpr int kUnlockRetries = 10;
+
     PigmentsTab() = default;
     PigmentsTab(const PigmentsTab&) = default;
 
@@ -30,8 +33,13 @@ class PigmentsTab : public engine::Component {
 
   protected:
     void Start() override;
-    void ShowPigmentUnlock(PigmentDecorator& pigment, bool mayRetry);
+    void ShowPigmentUnlock(PigmentDecorator& pigment, int retriesLeft);
     void OnEnable() override;
+
+    // Set once the tab has been built. A showing before that (while the scene is still being
+    // made) has nothing to refresh, and must not read the catalogue before the first picture
+    // has given the level that decides which pens are unlocked.
+    bool _built = false;
 };
 
 }  // namespace facet

@@ -17,6 +17,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
@@ -27,7 +28,9 @@
 #include "selling/sell_picture.h"
 #include "support/game_harness.h"
 #include "ui/hud.h"
+#include "ui/pigment_icon.h"
 #include "ui/start_page.h"
+#include "ui/ui_effects.h"
 #include "ui/upgrades_panel.h"
 
 namespace facet::test {
@@ -142,6 +145,36 @@ TEST_F(SellFlowTest, TheStripPutsUnlockedFirstThenTheClosestToCompletion) {
     EXPECT_EQ(strip->GetChild(2)->name(), nearly.Name);
     EXPECT_LT(strip->Find(nearly.Name)->GetSiblingIndex(),
               strip->Find(barely.Name)->GetSiblingIndex());
+}
+
+TEST_F(SellFlowTest, TheNoPigmentIconIsOpenAndFillsItsFrame) {
+    BootDrawing();
+    Decorators::Instance().Pigments[0]->AddPiece();
+    FinishAndWaitForSellUI();
+    PigmentIcon* none = sell()->pigmentIcons.front();
+    EXPECT_EQ(none->pigment(), &Decorators::Instance().NoPigment);
+    EXPECT_FALSE(none->lockIcon->node()->activeSelf());
+    const engine::RectTransform* picture = none->unlockIcon->rectTransform();
+    EXPECT_EQ(picture->offsetMin(), (engine::Vec2{0.0f, 0.0f}));
+    EXPECT_EQ(picture->offsetMax(), (engine::Vec2{0.0f, 0.0f}));
+    PigmentIcon* locked = sell()
+                              ->AllPigments->Find(Decorators::Instance().Pigments[0]->Name)
+                              ->GetComponent<PigmentIcon>();
+    EXPECT_TRUE(locked->lockIcon->node()->activeSelf());
+    EXPECT_FLOAT_EQ(locked->lockIcon->fillAmount(), 2.0f / 3.0f);
+}
+
+TEST_F(SellFlowTest, TappingAStripIconAppliesItsPigment) {
+    BootDrawing();
+    PigmentDecorator& p = *Decorators::Instance().Pigments[0];
+    p.ForceUnlock();
+    FinishAndWaitForSellUI();
+    PigmentIcon* icon = sell()->AllPigments->Find(p.Name)->GetComponent<PigmentIcon>();
+    icon->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(sell()->_usedPigment, &p);
+    EXPECT_FLOAT_EQ(
+        sell()->_currentPrice,
+        SaleRules::PigmentPrice(sell()->_startPrice, sell()->pigmentsPowers.at(p.Name)));
 }
 
 TEST_F(SellFlowTest, PigmentsRaiseThePriceFromThePlainPriceEachTime) {
@@ -305,6 +338,15 @@ TEST_F(SellFlowTest, AQualifyingSaleShowsThePieceAndTheNextPictureFollowsTheThan
     game.Seconds(0.8f);
     EXPECT_NE(Current(), sold);
     EXPECT_EQ(game.picture()->drawMode, PolyPicture::Mode::DrawMode);
+}
+
+TEST_F(SellFlowTest, TheSceneHandsItsThreeEffectsToTheController) {
+    game.Boot();
+    game.Frames(1);
+    UIEffects* effects = game.controller()->Effects;
+    ASSERT_NE(effects, nullptr);
+    for (const char* name : {"Confetti", "金币", "Coins"})
+        EXPECT_NE(effects->GetEffectByName(name), nullptr) << name;
 }
 
 TEST_F(SellFlowTest, EveryBuyButtonIsOffOnTheFirstPictureWhateverTheMoney) {

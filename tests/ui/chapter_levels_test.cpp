@@ -1,7 +1,13 @@
 #include "ui/chapter_levels.h"
 
+#include <fstream>
 #include "catalogue/chapter.h"
+
+#include "catalogue/picture_def.h"
+#include "engine/render/png.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/text.h"
 #include "ui/chapter_level.h"
 #include "ui_world_fixture.h"
 
@@ -85,6 +91,63 @@ TEST_F(ChapterLevelsTest, ClosingEndsInactiveAtZero) {
     EXPECT_FALSE(grid().node()->activeSelf());
     grid().Close();  // already closed: nothing to do
     EXPECT_EQ(grid().state, ChapterLevels::State::Closed);
+}
+
+}  // namespace
+}  // namespace facet
+
+namespace facet {
+namespace {
+
+class ChapterLevelIconTest : public test::UiWorldTest {
+  protected:
+    ChapterLevelIconTest() {
+        engine::Node* cellNode = Node("Cell");
+        cell_ = cellNode->AddComponent<ChapterLevel>();
+        cell_->frame = cellNode->AddComponent<engine::Image>();
+        cell_->icon = Node("Icon", cellNode)->AddComponent<engine::Image>();
+        Frames(1);
+    }
+    ChapterLevel& cell() { return *cell_; }
+
+  private:
+    ChapterLevel* cell_ = nullptr;
+};
+
+TEST_F(ChapterLevelIconTest, ASoldPictureShowsItsSavedThumbnail) {
+    PictureDef& def = *Chapters::Instance().AllPictures[0];
+    def.IsSold = true;
+    ASSERT_TRUE(engine::WritePngFile(def.IconPath, engine::Texture(8, 6, {10, 20, 30, 255})));
+    cell().InitWithPictureDef(def);
+    ASSERT_NE(cell().icon->sprite(), nullptr);
+    EXPECT_FLOAT_EQ(cell().icon->sprite()->rect.width, 8.0f);
+    EXPECT_FLOAT_EQ(cell().icon->sprite()->pivot.x, 0.0f);
+    EXPECT_FLOAT_EQ(cell().frame->color().a, 0.0f);
+    EXPECT_EQ(cell().node()->name(), "Level_0");
+}
+
+TEST_F(ChapterLevelIconTest, ABrokenThumbnailLeavesTheIconAndIsNotReadAgain) {
+    PictureDef& def = *Chapters::Instance().AllPictures[0];
+    def.IsSold = true;
+    { std::ofstream(def.IconPath) << "not a png"; }
+    cell().InitWithPictureDef(def);
+    EXPECT_EQ(cell().icon->sprite(), nullptr);
+    EXPECT_EQ(cell().iconState, ChapterLevel::IconState::FromDisk);
+    ASSERT_TRUE(engine::WritePngFile(def.IconPath, engine::Texture(4, 4, {1, 2, 3, 255})));
+    cell().UpdateVisualisation();
+    EXPECT_EQ(cell().icon->sprite(), nullptr);
+}
+
+TEST_F(ChapterLevelIconTest, AWaitingLevelIsDimmedAndLocked) {
+    engine::Node* lock = Node("Locked", cell().node());
+    cell().locked = lock->AddComponent<engine::Image>();
+    cell().number = Node("Number", cell().node())->AddComponent<engine::Text>();
+    cell().InitWithPictureDef(*Chapters::Instance().AllPictures[3]);
+    EXPECT_TRUE(lock->activeSelf());
+    EXPECT_FLOAT_EQ(cell().frame->color().r, 0.5f);
+    EXPECT_FLOAT_EQ(cell().number->color().r, 0.33f);
+    EXPECT_EQ(cell().number->text(), "4");
+    EXPECT_FALSE(cell().icon->node()->activeSelf());
 }
 
 }  // namespace

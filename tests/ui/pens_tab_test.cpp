@@ -1,7 +1,10 @@
 #include "ui/pens_tab.h"
 
+#include <fmt/format.h>
 #include "catalogue/pen_decorator.h"
+
 #include "engine/core/time.h"
+#include "engine/l10n/localized_label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/pen_icon.h"
@@ -23,12 +26,16 @@ class PensTabTest : public test::UiWorldTest {
         engine::Node* tabNode = Node("PensTab");
         tab_ = tabNode->AddComponent<PensTab>();
         tab_->pensCount = Node("Count", tabNode)->AddComponent<engine::Text>();
+        tab_->newItemInfo = Node("NextLevel", tabNode)->AddComponent<engine::LocalizedLabel>();
+        tab_->newItemValue = Node("NextPower", tabNode)->AddComponent<engine::LocalizedLabel>();
         tab_->PensPages = Node("PensPages", tabNode);
         engine::Node* page = Node("Page", tab_->PensPages);
         page->SetLocalPosition({kPageWidth * 0.5f, 0, 0});
         auto* icon = Node("Pen", page)->AddComponent<PenIcon>();
         icon->unlockedIcon = Node("Picture", icon->node())->AddComponent<engine::Image>();
         icon->locked = Node("Locked", icon->node())->AddComponent<engine::Image>();
+        icon->unlockedFrame = Node("Frame", icon->node())->AddComponent<engine::Image>();
+        icon->info = Node("Caption", icon->node())->AddComponent<engine::LocalizedLabel>();
         tab_->Pager = Node("Pager", tabNode);
         Node("Page", tab_->Pager)->AddComponent<engine::Image>();
         Frames(1);
@@ -105,6 +112,38 @@ TEST_F(PensTabTest, TheCountAndNextPenTextsFollowTheUnlockedPens) {
     tab().UpdatePensInfo();
     const std::string total = std::to_string(decorators.Pens.size());
     EXPECT_EQ(tab().pensCount->text(), total + " / " + total);
+    const PenDecorator& last = *decorators.Pens.back();
+    EXPECT_EQ(tab().newItemInfo->parameters().at("n"), std::to_string(last.UnlockLevel));
+    EXPECT_EQ(tab().newItemValue->parameters().at("power"), fmt::format("{}", last.Power));
+}
+
+TEST_F(PensTabTest, TheNextPenIsTheFirstLockedOne) {
+    Decorators& decorators = Decorators::Instance();
+    for (auto& pen : decorators.Pens)
+        pen->IsUnlocked(false);
+    decorators.Pens[0]->IsUnlocked(true);
+    decorators.Pens[1]->IsUnlocked(true);
+    tab().UpdatePensInfo();
+    EXPECT_EQ(tab().pensCount->text(), "2 / " + std::to_string(decorators.Pens.size()));
+    EXPECT_EQ(tab().newItemInfo->parameters().at("n"),
+              std::to_string(decorators.Pens[2]->UnlockLevel));
+}
+
+TEST_F(PensTabTest, IconsShowTheTitleOfUnlockedPensAndTheLevelOfLockedOnes) {
+    PenIcon& icon = *tab().allPens[4];
+    icon.pen()->IsUnlocked(false);
+    icon.InitWithPen(*icon.pen());
+    EXPECT_EQ(icon.info->key(), "LEVEL_NAME");
+    EXPECT_EQ(icon.info->parameters().at("number"), std::to_string(icon.pen()->UnlockLevel));
+    EXPECT_TRUE(icon.locked->node()->activeSelf());
+    EXPECT_FALSE(icon.unlockedIcon->node()->activeSelf());
+    icon.pen()->IsUnlocked(true);
+    icon.node()->SetActive(false);
+    icon.node()->SetActive(true);  // every showing reads the pen again
+    EXPECT_EQ(icon.info->key(), icon.pen()->TitleKey);
+    EXPECT_FALSE(icon.locked->node()->activeSelf());
+    EXPECT_TRUE(icon.unlockedFrame->node()->activeSelf());
+    EXPECT_NE(icon.unlockedIcon->sprite(), nullptr);  // "pen_icons/" + its name
 }
 
 TEST_F(PensTabTest, ALockedPenIgnoresTaps) {

@@ -81,6 +81,7 @@ void BuildUIEffects(BuildContext& ctx) {
     };
     for (const EffectLook& look : looks)
         effects->effects.push_back(BuildEffect(ctx, root, look));
+    ctx.effects = effects;
 }
 
 }  // namespace facet::scene

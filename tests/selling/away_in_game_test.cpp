@@ -1,0 +1,58 @@
+// The offline-earnings popup in the real scene, its buttons tapped and the video watched
+// through the desktop host's sponsor break.
+
+#include <gtest/gtest.h>
+
+#include "selling/away_popup.h"
+#include "support/game_harness.h"
+#include "ui/hud.h"
+
+namespace facet::test {
+namespace {
+
+class AwayInGameTest : public testing::Test {
+  protected:
+    void BootAfter(double secondsAway) {
+        game.Progress().LastClosedTime = game.Clock();
+        game.AdvanceClock(secondsAway);
+        game.Boot();
+        game.Frames(2);
+    }
+    AwayPopup* popup() const { return game.hud()->awayPopup; }
+
+    GameHarness game;
+};
+
+TEST_F(AwayInGameTest, AShortAbsenceShowsNothing) {
+    BootAfter(59.0);
+    EXPECT_FALSE(popup()->node()->activeSelf());
+}
+
+TEST_F(AwayInGameTest, DoublingThroughTheVideoPaysTwiceAndCollectThenPaysNothing) {
+    BootAfter(3600.0);
+    ASSERT_TRUE(popup()->node()->activeSelf());
+    game.Seconds(0.5f);  // the popup grows in
+    const double offered = popup()->_toCollect;
+    ASSERT_GT(offered, 0.0);
+    const double before = game.money();
+    ASSERT_TRUE(game.Tap("HUD/Popups/AwayPopup/Content/DoubleIt"));
+    game.Seconds(6.0f);  // the sponsor break, then the reward
+    EXPECT_NEAR(game.money() - before, 2.0 * offered, 1e-6 * offered + 1e-9);
+    const double after = game.money();
+    game.Tap("HUD/Popups/AwayPopup/Content/Collect");
+    EXPECT_DOUBLE_EQ(game.money(), after);
+    game.Seconds(3.0f);
+    EXPECT_FALSE(popup()->node()->activeSelf());
+}
+
+TEST_F(AwayInGameTest, CollectPaysTheAmountOnce) {
+    BootAfter(7200.0);
+    game.Seconds(0.5f);
+    const double before = game.money();
+    const double offered = popup()->_toCollect;
+    ASSERT_TRUE(game.Tap("HUD/Popups/AwayPopup/Content/Collect"));
+    EXPECT_NEAR(game.money() - before, offered, 1e-6 * offered + 1e-9);
+}
+
+}  // namespace
+}  // namespace facet::test
