@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kSell = "HUD/Popups/SellPicture/SellUI/AllButtons/Sell";
 constexpr const char* kDoubleSell = "HUD/Popups/SellPicture/SellUI/AllButtons/DoubleSell";
+constexpr const char* kMoneyBoost = "HUD/DrawUI/UpgradesPanel/Viewport/Content/MoneyBoost/Button";
 constexpr const char* kAwayDouble = "HUD/Popups/AwayPopup/Content/DoubleIt";
 constexpr const char* kAwayCollect = "HUD/Popups/AwayPopup/Content/Collect";
 // 2026-06-01 12:00:00 UTC.
@@ -117,7 +118,7 @@ TEST_F(AutoplayTest, ThreePicturesAreSoldByTapsAndTheSaveHoldsWhatWasPrinted) {
     });
 }
 
-TEST_F(AutoplayTest, WithRewardsTheHostsVideoDoublesTheSale) {
+TEST_F(AutoplayTest, WithRewardsTheHostsVideosDoubleTheRewardValueAndThenTheSale) {
     const AutoplayResult plain = Play(1, false);
     ASSERT_TRUE(plain.ok()) << plain.message;
     test::TempDir other;
@@ -126,7 +127,10 @@ TEST_F(AutoplayTest, WithRewardsTheHostsVideoDoublesTheSale) {
     ASSERT_TRUE(doubled.ok()) << doubled.message;
     EXPECT_EQ(TapsOn(doubled, kDoubleSell), 1);
     EXPECT_EQ(TapsOn(doubled, kSell), 0) << "the video came before the patience ran out";
-    EXPECT_NEAR(doubled.sold[0].price, 2.0 * plain.sold[0].price, 1.0);
+    // The money booster, asked for early on the first picture, runs for a minute of drawing:
+    // the sale's reward value is doubled, and the video on the sell screen doubles the sale.
+    EXPECT_EQ(TapsOn(doubled, kMoneyBoost), 1);
+    EXPECT_NEAR(doubled.sold[0].price, 4.0 * plain.sold[0].price, 1.0);
 }
 
 TEST_F(AutoplayTest, AnHourAwayBringsTheOfflineEarningsWhichThePlayerTakes) {

@@ -83,12 +83,12 @@ bool AutoplayPlayer::Ready(std::string_view path) {
     return Now() - it->second.since >= kReactionFrames;
 }
 
-bool AutoplayPlayer::TapOnce(std::string_view path) {
+bool AutoplayPlayer::TapOnce(std::string_view path, int cooldownFrames) {
     if (!Ready(path))
         return false;
     const std::string key(path);
     const auto last = lastTap_.find(key);
-    if (last != lastTap_.end() && Now() - last->second < 60)
+    if (last != lastTap_.end() && Now() - last->second < cooldownFrames)
         return false;
     lastTap_[key] = Now();
     return hands_.Tap(path);
@@ -207,7 +207,7 @@ bool AutoplayPlayer::TryDrawing() {
         return true;
     }
     nextDrawingLook_ = Now() + kDrawingLookFrames;
-    if (TapOnce(kBonusButton) || TryCheapestUpgrade())
+    if (TapOnce(kBonusButton) || TryCheapestUpgrade() || TryBooster())
         return true;
     hands_.TapAt(eyes_.DrawingAreaPoint());
     return true;
@@ -234,14 +234,38 @@ bool AutoplayPlayer::TryCheapestUpgrade() {
     }
     if (best.empty())
         return false;
-    const std::optional<engine::Vec2> at = eyes_.ScreenCenterOf(best);
+    return TapOnStrip(best, 0);
+}
+
+bool AutoplayPlayer::TryBooster() {
+    if (!options_.rewards)
+        return false;
+    // An idle booster shows its video icon; a running one its countdown.
+    for (std::string_view booster : {"MoneyBoost", "SpeedBoost"}) {
+        const std::string button = std::string(kTracks) + std::string(booster) + "/Button";
+        const auto asked = lastTap_.find(button);
+        if (asked != lastTap_.end() && Now() - asked->second < kBoosterCooldownFrames)
+            continue;
+        if (!Shown(button + "/Icon"))
+            continue;
+        if (TapOnStrip(button, kBoosterCooldownFrames))
+            return true;
+    }
+    return false;
+}
+
+bool AutoplayPlayer::TapOnStrip(const std::string& button, int cooldownFrames) {
+    const std::optional<engine::Vec2> at = eyes_.ScreenCenterOf(button);
     const std::optional<engine::Vec2> strip = eyes_.ScreenCenterOf(kUpgradesPanel);
     if (!at || !strip)
         return false;
     const auto width = static_cast<float>(eyes_.options().width);
     const float margin = width * 0.12f;
-    if (at->x >= margin && at->x <= width - margin)
-        return hands_.Tap(best);
+    if (at->x >= margin && at->x <= width - margin) {
+        if (cooldownFrames <= 0)
+            return hands_.Tap(button);
+        return TapOnce(button, cooldownFrames);
+    }
     // Off to the side: drag the strip to bring it over, then look again once it has settled.
     const float shift = std::clamp(width * 0.5f - at->x, -width * 0.4f, width * 0.4f);
     const engine::Vec2 from{width * 0.5f - shift * 0.5f, strip->y};

@@ -3,8 +3,8 @@
 // hands (a tap, a swipe) or waits a frame. It starts the next picture from the start page and
 // the chapters screen, takes what the popups offer (asking for the doubled amount through a
 // rewarded video first when rewards are on), sells every finished picture, buys the cheapest
-// upgrade it can afford, follows the tutorials' gestures and taps the drawing now and then to
-// keep the speed-up gauge going.
+// upgrade it can afford, starts the boosters by video when rewards are on, follows the tutorials'
+// gestures and taps the drawing now and then to keep the speed-up gauge going.
 //
 // It reads nodes, their placement, their texts and whether a button is greyed out; it never
 // calls the game. Like a person it reacts only to what has held still for a moment, so it does
@@ -34,6 +34,8 @@ class AutoplayPlayer {
     static constexpr int kReactionFrames = 20;
     // How long the player waits for a requested reward before taking the plain offer.
     static constexpr int kRewardPatienceFrames = 10 * 60;
+    // A booster's video takes the host a few seconds; asking again meanwhile is wasted.
+    static constexpr int kBoosterCooldownFrames = 15 * 60;
     // Frames between two looks at the drawing screen (a gauge tap or a purchase).
     static constexpr int kDrawingLookFrames = 30;
 
@@ -57,8 +59,8 @@ class AutoplayPlayer {
     bool Shown(std::string_view path) const;
     // Shown, on the screen and unchanged for kReactionFrames.
     bool Ready(std::string_view path);
-    // Taps a ready node that was not tapped in the last second.
-    bool TapOnce(std::string_view path);
+    // Taps a ready node that was not tapped in the last `cooldownFrames`.
+    bool TapOnce(std::string_view path, int cooldownFrames = 60);
 
     bool TryStartPage();
     bool TryChapters();
@@ -69,6 +71,9 @@ class AutoplayPlayer {
     bool TryTutorialGestures();
     bool TryDrawing();
     bool TryCheapestUpgrade();
+    bool TryBooster();
+    // Taps a button of the upgrades strip, dragging the strip first when it is off to the side.
+    bool TapOnStrip(const std::string& button, int cooldownFrames);
     std::optional<std::string> PlayableLevelCell() const;
 
     const HeadlessGame& eyes_;
