@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "app/autoplay/player_hands.h"
 #include "app/autoplay/shown_money.h"

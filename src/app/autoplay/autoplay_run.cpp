@@ -1,7 +1,10 @@
 #include "app/autoplay/autoplay_run.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <ostream>
 
 #include "app/autoplay/autoplay_player.h"
