@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     app::RegisterSaveCommands(cli, options);
     app::RegisterPictureCommands(cli, options);
     app::RegisterCatalogueCommands(cli, options);
+    app::RegisterAutoplayCommand(cli, options);
 
     try {
         cli.parse(argc, argv);

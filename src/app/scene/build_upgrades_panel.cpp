@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "game/game_controller.h"
 #include "ui/hud.h"
 #include "ui/text_keys.h"
 #include "ui/upgrades_panel.h"
@@ -111,6 +112,18 @@ void BuildUpgradesPanel(BuildContext& ctx) {
     BuildBooster(ctx, content, index++,
                  {"MoneyBoost", "booster_money", keys::kBoosterMoney, &UpgradesPanel::OnMoneyBoost},
                  panel);
+
+    // The upgrade hints of the second and third pictures end with the purchase they point at,
+    // after the purchase itself (the speed hint looks at the level just bought).
+    auto endsHint = [content](const char* track, void (GameController::*done)()) {
+        engine::Node* button = content->Find(std::string(track) + "/Button");
+        button->GetComponent<engine::Button>()->onClick.AddListener([done] {
+            if (GameController* gc = GameController::Instance())
+                (gc->*done)();
+        });
+    };
+    endsHint("Pens", &GameController::OnPenUpgradeTutorialCompleted);
+    endsHint("Speed", &GameController::OnSpeedUpgradeTutorialCompleted);
 
     ctx.hud->Register(ctx.hud->upgradesPanel, panel);
 }

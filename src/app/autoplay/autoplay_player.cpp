@@ -1,0 +1,279 @@
+#include "app/autoplay/autoplay_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/player_hands.h"
+#include "app/autoplay/shown_money.h"
+#include "app/headless/headless_game.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace facet::app {
+
+namespace {
+
+constexpr std::string_view kStartPage = "HUD/Overlay/StartPage/TapArea";
+constexpr std::string_view kChapters = "HUD/Overlay/ChaptersScene";
+constexpr std::string_view kChaptersBack = "HUD/Overlay/ChaptersScene/Back";
+constexpr std::string_view kAway = "HUD/Popups/AwayPopup";
+constexpr std::string_view kAwayDouble = "HUD/Popups/AwayPopup/Content/DoubleIt";
+constexpr std::string_view kAwayCollect = "HUD/Popups/AwayPopup/Content/Collect";
+constexpr std::string_view kBonusPopup = "HUD/Popups/BonusPanel";
+constexpr std::string_view kBonusForVideo = "HUD/Popups/BonusPanel/Content/CollectForAd";
+constexpr std::string_view kBonusCollect = "HUD/Popups/BonusPanel/Content/Collect";
+constexpr std::string_view kBonusButton = "HUD/DrawUI/BonusButton";
+constexpr std::string_view kSell = "HUD/Popups/SellPicture";
+constexpr std::string_view kSellDouble = "HUD/Popups/SellPicture/SellUI/AllButtons/DoubleSell";
+constexpr std::string_view kSellPlain = "HUD/Popups/SellPicture/SellUI/AllButtons/Sell";
+constexpr std::string_view kTapHint = "HUD/Popups/TapToSpeedupTutorial";
+constexpr std::string_view kSwipeHint = "HUD/Popups/SwipeToRotateTutorial";
+constexpr std::string_view kUpgradesPanel = "HUD/DrawUI/UpgradesPanel";
+constexpr std::string_view kTracks = "HUD/DrawUI/UpgradesPanel/Viewport/Content/";
+constexpr std::string_view kTrackNames[] = {"Pens", "Speed", "Reward", "Width", "Sell", "Offline"};
+
+// Popups closed by one button; the first shown one is answered.
+constexpr std::string_view kCloseButtons[] = {
+    "HUD/Popups/RewardPopup/Content/Thanks",
+    "HUD/Popups/LevelUpPopup/Content/Ok",
+    "HUD/Popups/TutorialCompleted/Content/CloseButton",
+    "HUD/Popups/Help/Shade",
+};
+
+bool SameRect(const engine::Rect& a, const engine::Rect& b) {
+    constexpr float kTolerance = 0.5f;
+    return std::fabs(a.x - b.x) < kTolerance && std::fabs(a.y - b.y) < kTolerance &&
+           std::fabs(a.width - b.width) < kTolerance && std::fabs(a.height - b.height) < kTolerance;
+}
+
+}  // namespace
+
+AutoplayPlayer::AutoplayPlayer(const HeadlessGame& eyes, PlayerHands& hands, Options options)
+    : eyes_(eyes), hands_(hands), options_(options) {}
+
+int64_t AutoplayPlayer::Now() const {
+    return eyes_.framesRun();
+}
+
+bool AutoplayPlayer::Shown(std::string_view path) const {
+    const engine::Node* node = eyes_.Find(path);
+    return node != nullptr && node->activeInHierarchy();
+}
+
+bool AutoplayPlayer::Ready(std::string_view path) {
+    const std::optional<engine::Rect> rect = eyes_.ScreenRectOf(path);
+    const std::string key(path);
+    const auto width = static_cast<float>(eyes_.options().width);
+    const auto height = static_cast<float>(eyes_.options().height);
+    if (!rect || rect->width < 1.0f || rect->height < 1.0f) {
+        sightings_.erase(key);
+        return false;
+    }
+    const engine::Vec2 c = rect->center();
+    if (c.x < 0.0f || c.y < 0.0f || c.x > width || c.y > height) {
+        sightings_.erase(key);
+        return false;
+    }
+    auto [it, fresh] = sightings_.try_emplace(key, Sighting{*rect, Now()});
+    if (!fresh && !SameRect(it->second.rect, *rect))
+        it->second = Sighting{*rect, Now()};
+    return Now() - it->second.since >= kReactionFrames;
+}
+
+bool AutoplayPlayer::TapOnce(std::string_view path, int cooldownFrames) {
+    if (!Ready(path))
+        return false;
+    const std::string key(path);
+    const auto last = lastTap_.find(key);
+    if (last != lastTap_.end() && Now() - last->second < cooldownFrames)
+        return false;
+    lastTap_[key] = Now();
+    return hands_.Tap(path);
+}
+
+void AutoplayPlayer::Act() {
+    if (TryStartPage() || TryChapters() || TryPopups() || TrySellScreen() ||
+        TryTutorialGestures() || TryDrawing())
+        return;
+    hands_.Wait(1);
+}
+
+bool AutoplayPlayer::TryStartPage() {
+    return TapOnce(kStartPage);
+}
+
+std::optional<std::string> AutoplayPlayer::PlayableLevelCell() const {
+    // The level to play shows its number with neither a lock nor a thumbnail (a sold level's
+    // frame turns clear behind its picture).
+    const engine::Node* screen = eyes_.Find(kChapters);
+    std::vector<const engine::Node*> stack{screen};
+    while (!stack.empty()) {
+        const engine::Node* node = stack.back();
+        stack.pop_back();
+        if (!node->activeInHierarchy())
+            continue;
+        if (node->name().starts_with("Level_")) {
+            const engine::Node* lock = node->Find("Locked");
+            const auto* frame = node->GetComponent<engine::Image>();
+            if ((lock == nullptr || !lock->activeSelf()) && frame != nullptr &&
+                frame->color().a > 0.0f)
+                return node->Path();
+            continue;
+        }
+        for (size_t i = node->childCount(); i-- > 0;)
+            stack.push_back(node->GetChild(i));
+    }
+    return std::nullopt;
+}
+
+bool AutoplayPlayer::TryChapters() {
+    if (!Shown(kChapters))
+        return false;
+    if (TapOnce(kChaptersBack))
+        return true;
+    if (!Shown(kChaptersBack)) {
+        if (const std::optional<std::string> cell = PlayableLevelCell(); cell && TapOnce(*cell))
+            return true;
+    }
+    hands_.Wait(1);
+    return true;
+}
+
+bool AutoplayPlayer::TryOffer(std::string_view root, std::string_view doubled,
+                              std::string_view plain, Offer& offer) {
+    if (!Shown(root)) {
+        offer = Offer{};
+        return false;
+    }
+    if (options_.rewards && !offer.asked && !offer.taken && Ready(doubled)) {
+        offer.asked = hands_.Tap(doubled);
+        offer.askedAt = Now();
+        return true;
+    }
+    const bool waitingForVideo = offer.asked && Now() - offer.askedAt < kRewardPatienceFrames;
+    if (!waitingForVideo && !offer.taken && Ready(plain)) {
+        offer.taken = hands_.Tap(plain);
+        return true;
+    }
+    // Asked, taken or still sliding in: the screen goes by itself.
+    hands_.Wait(1);
+    return true;
+}
+
+bool AutoplayPlayer::TryPopups() {
+    if (TryOffer(kAway, kAwayDouble, kAwayCollect, away_))
+        return true;
+    if (TryOffer(kBonusPopup, kBonusForVideo, kBonusCollect, bonus_))
+        return true;
+    for (std::string_view button : kCloseButtons) {
+        const std::string_view root = button.substr(0, button.find('/', sizeof("HUD/Popups")));
+        if (!Shown(root))
+            continue;
+        if (!TapOnce(button))
+            hands_.Wait(1);
+        return true;
+    }
+    return false;
+}
+
+bool AutoplayPlayer::TrySellScreen() {
+    return TryOffer(kSell, kSellDouble, kSellPlain, sale_);
+}
+
+bool AutoplayPlayer::TryTutorialGestures() {
+    const engine::Vec2 middle = eyes_.DrawingAreaPoint();
+    if (Ready(kTapHint)) {
+        sightings_.erase(std::string(kTapHint));
+        hands_.TapAt(middle);
+        return true;
+    }
+    if (Ready(kSwipeHint)) {
+        sightings_.erase(std::string(kSwipeHint));
+        const float reach = static_cast<float>(eyes_.options().width) * 0.3f;
+        hands_.Swipe({middle.x - reach, middle.y}, {middle.x + reach, middle.y}, 12);
+        return true;
+    }
+    return false;
+}
+
+bool AutoplayPlayer::TryDrawing() {
+    if (!Shown(kUpgradesPanel))
+        return false;
+    if (Now() < nextDrawingLook_) {
+        hands_.Wait(1);
+        return true;
+    }
+    nextDrawingLook_ = Now() + kDrawingLookFrames;
+    if (TapOnce(kBonusButton) || TryCheapestUpgrade() || TryBooster())
+        return true;
+    hands_.TapAt(eyes_.DrawingAreaPoint());
+    return true;
+}
+
+bool AutoplayPlayer::TryCheapestUpgrade() {
+    std::string best;
+    double bestPrice = std::numeric_limits<double>::infinity();
+    for (std::string_view track : kTrackNames) {
+        const std::string button = std::string(kTracks) + std::string(track) + "/Button";
+        const engine::Node* node = eyes_.Find(button);
+        if (node == nullptr || !node->activeInHierarchy())
+            continue;
+        const auto* b = node->GetComponent<engine::Button>();
+        const engine::Node* priceNode = node->Find("Price");
+        const auto* priceText = priceNode ? priceNode->GetComponent<engine::Text>() : nullptr;
+        if (b == nullptr || !b->interactable() || priceText == nullptr)
+            continue;
+        const std::optional<double> price = ReadShownMoney(priceText->text());
+        if (price && *price < bestPrice) {
+            bestPrice = *price;
+            best = button;
+        }
+    }
+    if (best.empty())
+        return false;
+    return TapOnStrip(best, 0);
+}
+
+bool AutoplayPlayer::TryBooster() {
+    if (!options_.rewards)
+        return false;
+    // An idle booster shows its video icon; a running one its countdown.
+    for (std::string_view booster : {"MoneyBoost", "SpeedBoost"}) {
+        const std::string button = std::string(kTracks) + std::string(booster) + "/Button";
+        const auto asked = lastTap_.find(button);
+        if (asked != lastTap_.end() && Now() - asked->second < kBoosterCooldownFrames)
+            continue;
+        if (!Shown(button + "/Icon"))
+            continue;
+        if (TapOnStrip(button, kBoosterCooldownFrames))
+            return true;
+    }
+    return false;
+}
+
+bool AutoplayPlayer::TapOnStrip(const std::string& button, int cooldownFrames) {
+    const std::optional<engine::Vec2> at = eyes_.ScreenCenterOf(button);
+    const std::optional<engine::Vec2> strip = eyes_.ScreenCenterOf(kUpgradesPanel);
+    if (!at || !strip)
+        return false;
+    const auto width = static_cast<float>(eyes_.options().width);
+    const float margin = width * 0.12f;
+    if (at->x >= margin && at->x <= width - margin) {
+        if (cooldownFrames <= 0)
+            return hands_.Tap(button);
+        return TapOnce(button, cooldownFrames);
+    }
+    // Off to the side: drag the strip to bring it over, then look again once it has settled.
+    const float shift = std::clamp(width * 0.5f - at->x, -width * 0.4f, width * 0.4f);
+    const engine::Vec2 from{width * 0.5f - shift * 0.5f, strip->y};
+    hands_.Swipe(from, {from.x + shift, from.y}, 30);
+    nextDrawingLook_ = Now() + kDrawingLookFrames;
+    return true;
+}
+
+}  // namespace facet::app

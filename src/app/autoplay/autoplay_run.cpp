@@ -1,0 +1,145 @@
+#include "app/autoplay/autoplay_run.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+#include <ostream>
+
+#include "app/autoplay/autoplay_player.h"
+#include "app/headless/headless_game.h"
+#include "catalogue/picture_def.h"
+#include "drawing/poly_picture.h"
+#include "engine/scene/node.h"
+#include "progress/user_progress.h"
+
+namespace facet::app {
+
+namespace {
+
+constexpr const char* kTrackNames[] = {"pens", "speed", "reward", "width", "sell", "offline"};
+// A finished picture not sold within this long means the sell screen does not take the sale.
+constexpr double kSaleTimeoutSeconds = 120.0;
+
+std::string Money(double value) {
+    return fmt::format("{:.0f}", value);
+}
+
+void PrintSale(std::ostream& out, const SoldPicture& p) {
+    out << fmt::format(
+        "level {:>3}  {:<20} {:>5} triangles  {:>7.1f} s drawing  price {:>10}  "
+        "money {:>12}\n",
+        p.level, p.name, p.triangles, p.drawingSeconds, Money(p.price), Money(p.moneyAfter));
+}
+
+void PrintTotals(std::ostream& out, const AutoplayResult& r) {
+    const double rate = r.wallSeconds > 0.0 ? r.simulatedSeconds / r.wallSeconds : 0.0;
+    out << fmt::format(
+        "sold {} pictures in {:.1f} simulated seconds ({:.2f} wall seconds, {:.1f} simulated "
+        "seconds per wall second)\n",
+        r.sold.size(), r.simulatedSeconds, r.wallSeconds, rate);
+    std::string levels;
+    for (int i = 0; i < 6; ++i)
+        levels += fmt::format("{}{} {}", i ? ", " : "", kTrackNames[i], r.upgradeLevels[i]);
+    out << fmt::format("money {}; upgrades {}\n", Money(r.money), levels);
+    out << fmt::format(
+        "taps: {} on buttons ({} to sell, {} to upgrade), {} on the drawing; {} "
+        "swipes\n",
+        r.hands.nodeTaps, r.sellTaps, r.upgradeTaps, r.hands.pointTaps, r.hands.swipes);
+}
+
+}  // namespace
+
+AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    HeadlessGame::Options gameOptions;
+    gameOptions.seed = options.seed;
+    gameOptions.lang = options.lang;
+    gameOptions.host = options.host;
+    gameOptions.dataDir = options.dataDir;
+    gameOptions.resources = options.resources;
+    gameOptions.clockStart = options.clockStart;
+    gameOptions.clockFollowsFrames = true;
+    HeadlessGame game(gameOptions);
+    PlayerHands hands(game);
+    AutoplayPlayer player(game, hands, AutoplayPlayer::Options{options.rewards});
+    AutoplayResult result;
+
+    game.Boot();
+    game.Frames(1);
+    UserProgress& record = game.Progress();
+    double finishedAt = -1.0;
+    while (static_cast<int>(result.sold.size()) < options.levels) {
+        if (game.simulatedSeconds() > options.maxSeconds) {
+            result.outcome = AutoplayResult::Outcome::TimeCap;
+            result.message = fmt::format(
+                "stopped at the --max-seconds cap of {:.0f} simulated seconds after {} of {} "
+                "pictures",
+                options.maxSeconds, result.sold.size(), options.levels);
+            break;
+        }
+        const PolyPicture* picture = game.picture();
+        if (picture && picture->Completed && picture->drawMode == PolyPicture::Mode::DrawMode) {
+            if (finishedAt < 0.0)
+                finishedAt = game.simulatedSeconds();
+            if (game.simulatedSeconds() - finishedAt > kSaleTimeoutSeconds) {
+                result.outcome = AutoplayResult::Outcome::NotSold;
+                result.message = fmt::format(
+                    "level {} ({}) was finished but the sell screen did not sell it within {:.0f} "
+                    "seconds",
+                    picture->PicDef ? picture->PicDef->IndexInGame + 1 : 0,
+                    picture->PicDef ? picture->PicDef->Name : std::string("?"),
+                    kSaleTimeoutSeconds);
+                break;
+            }
+        } else {
+            finishedAt = -1.0;
+        }
+        const int soldBefore = record.TotalSoldModelsCount();
+        const double moneyBefore = record.Money;
+        player.Act();
+        if (record.TotalSoldModelsCount() > soldBefore && picture == game.picture() && picture) {
+            SoldPicture sale;
+            sale.level = picture->PicDef ? picture->PicDef->IndexInGame + 1 : 0;
+            sale.name = picture->PicDef ? picture->PicDef->Name : std::string();
+            sale.triangles = picture->PictureTriangles.size();
+            sale.drawingSeconds = picture->DrawTime;
+            sale.price = record.Money - moneyBefore;
+            sale.moneyAfter = record.Money;
+            PrintSale(out, sale);
+            out.flush();
+            result.sold.push_back(std::move(sale));
+            finishedAt = -1.0;
+        }
+    }
+    // Let the last sale finish its sequence (the picture's icon is saved on the way) while the
+    // sell screen still holds the income back, then leave as a phone app is left.
+    const engine::Node* sell = game.Find("HUD/Popups/SellPicture");
+    for (int i = 0; i < 600 && sell && sell->activeSelf() && result.ok(); ++i) {
+        const double moneyBefore = record.Money;
+        game.Frames(1);
+        if (record.Money != moneyBefore)
+            break;
+    }
+    game.Pause();
+
+    result.simulatedSeconds = game.simulatedSeconds();
+    result.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    result.hands = hands.counts();
+    result.tapsByNode.insert(hands.tapsByNode().begin(), hands.tapsByNode().end());
+    result.sellTaps = hands.TapsOn("HUD/Popups/SellPicture/SellUI/AllButtons/Sell") +
+                      hands.TapsOn("HUD/Popups/SellPicture/SellUI/AllButtons/DoubleSell");
+    for (const char* track : {"Pens", "Speed", "Reward", "Width", "Sell", "Offline"})
+        result.upgradeTaps +=
+            hands.TapsOn(fmt::format("HUD/DrawUI/UpgradesPanel/Viewport/Content/{}/Button", track));
+    result.money = record.Money;
+    const int levels[6] = {record.PenLevel,   record.SpeedLevel, record.RewardLevel,
+                           record.WidthLevel, record.SellLevel,  record.OfflineLevel()};
+    std::copy(std::begin(levels), std::end(levels), std::begin(result.upgradeLevels));
+    PrintTotals(out, result);
+    return result;
+}
+
+}  // namespace facet::app

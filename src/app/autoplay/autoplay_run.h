@@ -1,0 +1,60 @@
+#pragma once
+// Plays the game headless with the autoplay player until a number of pictures are sold, then
+// leaves it through the pause path (which saves the record). Prints one line per sold picture
+// and the totals.
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/player_hands.h"
+#include "progress/date_time.h"
+
+namespace facet::app {
+
+struct AutoplayOptions {
+    int levels = 10;           // stop after this many pictures sold
+    bool rewards = true;       // take rewarded videos where offered
+    double maxSeconds = 7200;  // cap on simulated time
+    uint64_t seed = 1;
+    std::string lang = "en";
+    std::string host = "desktop";
+    // Unset: the process's data folder and resource root as they are.
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> resources;
+    DateTime clockStart;
+};
+
+struct SoldPicture {
+    int level = 0;  // 1-based number in the whole game
+    std::string name;
+    size_t triangles = 0;
+    float drawingSeconds = 0.0f;
+    double price = 0.0;
+    double moneyAfter = 0.0;
+};
+
+struct AutoplayResult {
+    enum class Outcome { Done, TimeCap, NotSold };
+    Outcome outcome = Outcome::Done;
+    std::string message;  // why it stopped early
+    std::vector<SoldPicture> sold;
+    double simulatedSeconds = 0.0;
+    double wallSeconds = 0.0;
+    PlayerHands::Counts hands;
+    std::map<std::string, int64_t> tapsByNode;  // node path → taps on it
+    int64_t sellTaps = 0;                       // taps on the sell screen's two buttons
+    int64_t upgradeTaps = 0;                    // taps on the six buy buttons
+    double money = 0.0;                         // in the record after the pause
+    int upgradeLevels[6] = {};  // pens, speed, reward, width, sell, offline, as saved
+
+    bool ok() const { return outcome == Outcome::Done; }
+};
+
+AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out);
+
+}  // namespace facet::app

@@ -1,0 +1,222 @@
+#include "app/headless/headless_game.h"
+
+#include <cmath>
+
+#include "catalogue/catalogue_seams.h"
+#include "catalogue/chapters.h"
+#include "catalogue/decorators.h"
+#include "drawing/drawing_context.h"
+#include "economy/upgrades.h"
+#include "engine/audio/audio.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/device/folders.h"
+#include "engine/device/frame_rate.h"
+#include "engine/device/vibration.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_pointer.h"
+#include "engine/l10n/localization.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_system.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "game/game_controller.h"
+#include "game/touch_controls.h"
+#include "host/ads_manager.h"
+#include "host/host_setup.h"
+#include "host/recive_android_msg_util.h"
+#include "host/send_msg_android_util.h"
+#include "progress/analytics_progress.h"
+#include "progress/user_progress.h"
+#include "ui/draw_mode_info.h"
+#include "ui/hud.h"
+#include "ui/panel_seams.h"
+
+namespace facet::app {
+
+HeadlessGame::HeadlessGame(Options options)
+    : options_(std::move(options)), clock_(options_.clockStart) {
+    previousRoot_ = engine::Resources::Root();
+    if (options_.resources)
+        engine::Resources::SetRoot(*options_.resources);
+    if (options_.dataDir)
+        engine::Folders::OverridePersistentData(*options_.dataDir);
+    ResetProcessState();
+    engine::Time::SetFixedStep(kStep);
+    engine::Graphics::SetScreenSize(options_.width, options_.height);
+    engine::Input::SetScreenSize(options_.width, options_.height);
+    engine::Random::Global().Seed(options_.seed);
+    engine::Localization::Instance().SetLanguage(options_.lang);
+    GameController::UtcClock = [this] { return clock_; };
+}
+
+HeadlessGame::~HeadlessGame() {
+    world_.reset();
+    ResetProcessState();
+    GameController::UtcClock = nullptr;
+    engine::Graphics::SetScreenSize(540, 960);
+    engine::Input::SetScreenSize(1080, 1920);
+    engine::Resources::SetRoot(previousRoot_);
+    if (options_.dataDir)
+        engine::Folders::OverridePersistentData(std::nullopt);
+}
+
+void HeadlessGame::ResetProcessState() {
+    UserProgress::ResetInstance();
+    AnalyticsProgress::ResetInstance();
+    Upgrades::ResetInstance();
+    Decorators::ResetInstance();
+    Chapters::ResetInstance();
+    AdsManager::ResetInstance();
+    DrawingContext::Reset();
+    PanelSeams::Reset();
+    CatalogueSeams::Reset();
+    SendMsgAndroidUtil::ResetStatics();
+    ReciveAndroidMsgUtil::ResetStatics();
+    engine::Localization::Instance().Reset();
+    engine::Audio::UseDriver(nullptr);
+    engine::Audio::SetPaused(false);
+    engine::Input::Reset();
+    engine::Time::Reset();
+    engine::Vibration::ResetCount();
+    engine::FrameRate::SetTarget(0);
+}
+
+UserProgress& HeadlessGame::Progress() {
+    return UserProgress::Instance();
+}
+
+void HeadlessGame::SetClock(DateTime now) {
+    clock_ = now;
+}
+
+void HeadlessGame::AdvanceClock(double seconds) {
+    clock_.ticks += static_cast<int64_t>(seconds * static_cast<double>(DateTime::kTicksPerSecond));
+}
+
+void HeadlessGame::Boot() {
+    world_ = std::make_unique<engine::World>();
+    world_->Service<engine::RenderSystem>();
+    engine::ConnectInterfaceToRenderer(*world_);
+    engine::Audio::AttachTo(*world_);
+    InstallHost(options_.host, *world_);
+    const scene::SceneOptions sceneOptions = options_.scene;
+    world_->LoadScene(scene::kSceneName,
+                      [sceneOptions](engine::World& w) { scene::BuildGameScene(w, sceneOptions); });
+}
+
+void HeadlessGame::Step() {
+    engine::Input::BeginFrame();
+    world_->Step();
+    ++frames_;
+    if (options_.clockFollowsFrames)
+        AdvanceClock(kStep);
+}
+
+void HeadlessGame::Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        Step();
+    }
+}
+
+void HeadlessGame::Seconds(float seconds) {
+    Frames(static_cast<int>(std::lround(seconds / kStep)));
+}
+
+engine::Node* HeadlessGame::Find(std::string_view path) const {
+    return world_ ? world_->Find(path) : nullptr;
+}
+
+engine::RectTransform* HeadlessGame::ShownRect(std::string_view path) const {
+    engine::Node* node = Find(path);
+    if (!node || !node->activeInHierarchy())
+        return nullptr;
+    auto* rect = node->GetComponent<engine::RectTransform>();
+    if (!rect)
+        return nullptr;
+    // Bring the layout up to date so the rectangle is where the player sees it.
+    world_->Service<engine::UiSystem>().RefreshLayout();
+    return rect;
+}
+
+std::optional<engine::Vec2> HeadlessGame::ScreenCenterOf(std::string_view path) const {
+    if (engine::RectTransform* rect = ShownRect(path))
+        return rect->ScreenCenter();
+    return std::nullopt;
+}
+
+std::optional<engine::Rect> HeadlessGame::ScreenRectOf(std::string_view path) const {
+    if (engine::RectTransform* rect = ShownRect(path))
+        return rect->ToScreenSpace();
+    return std::nullopt;
+}
+
+void HeadlessGame::RunPointerFrames(engine::ScriptedPointer& pointer) {
+    while (pointer.FeedFrame())
+        Step();
+}
+
+bool HeadlessGame::Tap(std::string_view path) {
+    const std::optional<engine::Vec2> at = ScreenCenterOf(path);
+    if (!at)
+        return false;
+    TapAt(*at);
+    return true;
+}
+
+void HeadlessGame::TapAt(engine::Vec2 screen) {
+    engine::ScriptedPointer pointer;
+    pointer.Press(screen).Release();
+    RunPointerFrames(pointer);
+}
+
+void HeadlessGame::Swipe(engine::Vec2 from, engine::Vec2 to, int frames) {
+    engine::ScriptedPointer pointer;
+    pointer.Press(from).MoveTo(to, frames).Release();
+    RunPointerFrames(pointer);
+}
+
+engine::Vec2 HeadlessGame::DrawingAreaPoint() const {
+    // The middle of the picture's part of the screen: below the money line and the gauge, above
+    // the upgrades panel at the bottom, clear of the corner buttons.
+    return {static_cast<float>(options_.width) * 0.5f, static_cast<float>(options_.height) * 0.55f};
+}
+
+void HeadlessGame::Pause() {
+    world_->SetPaused(true);
+}
+
+void HeadlessGame::Resume() {
+    world_->SetPaused(false);
+}
+
+HUD* HeadlessGame::hud() const {
+    return HUD::Instance();
+}
+
+GameController* HeadlessGame::controller() const {
+    return GameController::Instance();
+}
+
+PolyPicture* HeadlessGame::picture() const {
+    GameController* gc = controller();
+    return gc ? gc->picture : nullptr;
+}
+
+TouchControls* HeadlessGame::touch() const {
+    return TouchControls::Instance();
+}
+
+Speed2x* HeadlessGame::gauge() const {
+    HUD* h = hud();
+    return h && h->drawModeInfo ? h->drawModeInfo->speed2x : nullptr;
+}
+
+double HeadlessGame::money() const {
+    return UserProgress::Instance().Money;
+}
+
+}  // namespace facet::app

@@ -1,0 +1,162 @@
+// `facet autoplay` on the real scene: the player sells pictures by taps alone, takes the
+// rewards the desktop host grants and leaves a save that holds what it printed.
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/autoplay_run.h"
+#include "engine/device/folders.h"
+#include "progress/user_progress.h"
+#include "support/temp_dir.h"
+
+namespace facet::app {
+namespace {
+
+constexpr const char* kSell = "HUD/Popups/SellPicture/SellUI/AllButtons/Sell";
+constexpr const char* kDoubleSell = "HUD/Popups/SellPicture/SellUI/AllButtons/DoubleSell";
+constexpr const char* kMoneyBoost = "HUD/DrawUI/UpgradesPanel/Viewport/Content/MoneyBoost/Button";
+constexpr const char* kAwayDouble = "HUD/Popups/AwayPopup/Content/DoubleIt";
+constexpr const char* kAwayCollect = "HUD/Popups/AwayPopup/Content/Collect";
+// 2026-06-01 12:00:00 UTC.
+constexpr double kStart = 1780315200.0;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+int64_t TapsOn(const AutoplayResult& r, const char* path) {
+    const auto it = r.tapsByNode.find(path);
+    return it == r.tapsByNode.end() ? 0 : it->second;
+}
+
+class AutoplayTest : public testing::Test {
+  protected:
+    AutoplayResult Play(int levels, bool rewards, double startSeconds = kStart,
+                        double maxSeconds = 1200.0) {
+        AutoplayOptions o;
+        o.levels = levels;
+        o.rewards = rewards;
+        o.maxSeconds = maxSeconds;
+        o.seed = 5;
+        o.dataDir = data;
+        o.resources = std::filesystem::path(FACET_SOURCE_DIR) / "resources";
+        o.clockStart = DateTime::FromUnixSeconds(startSeconds);
+        std::ostringstream out;
+        AutoplayResult r = RunAutoplay(o, out);
+        printed = out.str();
+        return r;
+    }
+
+    // The record as the next run will find it in the data folder.
+    template <typename Check>
+    void WithSavedRecord(Check check) {
+        engine::Folders::OverridePersistentData(data);
+        UserProgress::ResetInstance();
+        check(UserProgress::Instance());
+        UserProgress::ResetInstance();
+        engine::Folders::OverridePersistentData(std::nullopt);
+    }
+
+    test::TempDir dir;
+    std::filesystem::path data = dir.path();
+    std::string printed;
+};
+
+TEST_F(AutoplayTest, ThreePicturesAreSoldByTapsAndTheSaveHoldsWhatWasPrinted) {
+    const AutoplayResult r = Play(3, false);
+    ASSERT_TRUE(r.ok()) << r.message;
+    ASSERT_EQ(r.sold.size(), 3u);
+    const char* names[] = {"origami", "ship_origami", "deer3"};
+    const std::vector<std::string> lines = Lines(printed);
+    ASSERT_EQ(lines.size(), 6u) << printed;
+    for (size_t i = 0; i < 3; ++i) {
+        const SoldPicture& p = r.sold[i];
+        EXPECT_EQ(p.level, static_cast<int>(i) + 1);
+        EXPECT_EQ(p.name, names[i]);
+        EXPECT_GT(p.triangles, 0u);
+        EXPECT_GT(p.drawingSeconds, 5.0f) << "the tutorials' hints come after five seconds";
+        EXPECT_GT(p.price, 0.0);
+        EXPECT_GE(p.moneyAfter, p.price);
+        const std::string& line = lines[i];
+        EXPECT_EQ(line.rfind("level", 0), 0u) << line;
+        EXPECT_NE(line.find(names[i]), std::string::npos) << line;
+        EXPECT_NE(line.find(std::to_string(p.triangles) + " triangles"), std::string::npos) << line;
+    }
+    EXPECT_EQ(lines[3].rfind("sold 3 pictures in ", 0), 0u) << lines[3];
+    EXPECT_NE(lines[3].find("simulated seconds per wall second"), std::string::npos);
+
+    // Every sale is one tap on the sell button and every upgrade level one tap on a buy button.
+    EXPECT_EQ(TapsOn(r, kSell), 3);
+    EXPECT_EQ(TapsOn(r, kDoubleSell), 0);
+    EXPECT_EQ(r.sellTaps, 3);
+    const int bought = std::accumulate(std::begin(r.upgradeLevels), std::end(r.upgradeLevels), 0);
+    EXPECT_GT(bought, 0) << "the second and third pictures offer pens and speed";
+    EXPECT_EQ(bought, r.upgradeTaps);
+    EXPECT_GT(r.hands.pointTaps, 0) << "the gauge is tapped now and then";
+    EXPECT_GE(r.hands.swipes, 1) << "the first picture asks for a swipe";
+
+    WithSavedRecord([&](UserProgress& saved) {
+        EXPECT_EQ(saved.TotalSoldModelsCount(), 3);
+        for (const char* name : names)
+            EXPECT_EQ(saved.getSoldCount(name), 1) << name;
+        EXPECT_EQ(saved.PenLevel, r.upgradeLevels[0]);
+        EXPECT_EQ(saved.SpeedLevel, r.upgradeLevels[1]);
+        EXPECT_EQ(saved.RewardLevel, r.upgradeLevels[2]);
+        EXPECT_EQ(saved.WidthLevel, r.upgradeLevels[3]);
+        EXPECT_EQ(saved.SellLevel, r.upgradeLevels[4]);
+        EXPECT_EQ(saved.OfflineLevel(), r.upgradeLevels[5]);
+        EXPECT_DOUBLE_EQ(saved.Money, r.money);
+        EXPECT_GT(saved.LastClosedTime, DateTime::MinValue()) << "left through the pause";
+    });
+}
+
+TEST_F(AutoplayTest, WithRewardsTheHostsVideosDoubleTheRewardValueAndThenTheSale) {
+    const AutoplayResult plain = Play(1, false);
+    ASSERT_TRUE(plain.ok()) << plain.message;
+    test::TempDir other;
+    data = other.path();  // a fresh data folder for the second player
+    const AutoplayResult doubled = Play(1, true);
+    ASSERT_TRUE(doubled.ok()) << doubled.message;
+    EXPECT_EQ(TapsOn(doubled, kDoubleSell), 1);
+    EXPECT_EQ(TapsOn(doubled, kSell), 0) << "the video came before the patience ran out";
+    // The money booster, asked for early on the first picture, runs for a minute of drawing:
+    // the sale's reward value is doubled, and the video on the sell screen doubles the sale.
+    EXPECT_EQ(TapsOn(doubled, kMoneyBoost), 1);
+    EXPECT_NEAR(doubled.sold[0].price, 4.0 * plain.sold[0].price, 1.0);
+}
+
+TEST_F(AutoplayTest, AnHourAwayBringsTheOfflineEarningsWhichThePlayerTakes) {
+    ASSERT_TRUE(Play(1, true).ok());
+    const AutoplayResult back = Play(1, true, kStart + 3600.0);
+    ASSERT_TRUE(back.ok()) << back.message;
+    EXPECT_EQ(TapsOn(back, kAwayDouble), 1);
+    EXPECT_EQ(back.sold[0].level, 2);
+}
+
+TEST_F(AutoplayTest, WithoutRewardsTheOfflineEarningsAreCollected) {
+    ASSERT_TRUE(Play(1, false).ok());
+    const AutoplayResult back = Play(1, false, kStart + 3600.0);
+    ASSERT_TRUE(back.ok()) << back.message;
+    EXPECT_EQ(TapsOn(back, kAwayDouble), 0);
+    EXPECT_EQ(TapsOn(back, kAwayCollect), 1);
+}
+
+TEST_F(AutoplayTest, TheTimeCapStopsTheRunWithAReasonAndStillSaves) {
+    const AutoplayResult r = Play(3, false, kStart, 4.0);
+    EXPECT_EQ(r.outcome, AutoplayResult::Outcome::TimeCap);
+    EXPECT_NE(r.message.find("--max-seconds"), std::string::npos) << r.message;
+    EXPECT_TRUE(r.sold.empty());
+    WithSavedRecord(
+        [](UserProgress& saved) { EXPECT_GT(saved.LastClosedTime, DateTime::MinValue()); });
+}
+
+}  // namespace
+}  // namespace facet::app
