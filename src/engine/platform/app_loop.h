@@ -5,8 +5,8 @@
 // at a target frame rate (sleeping off the rest of each frame); offscreen and headless runs step
 // time by a fixed amount (one frame at that rate) and never sleep. The target is read every frame
 // (FrameRate::Target(), unless the options fix one), so a rate the game sets while running counts
-// from the next frame on. Closing the window runs the pause hook (where the game
-// saves) before the loop returns.
+// from the next frame on. Closing the window runs the pause hook (where the game saves) before the
+// loop returns.
 
 #include <functional>
 #include <optional>

@@ -45,7 +45,6 @@ struct LoopTest : ::testing::Test {
     ScriptedPlatform platform;
     AppHooks hooks;
 
-    void TearDown() override { FrameRate::SetTarget(-1); }
     void SetUp() override {
         FrameRate::SetTarget(-1);
         Time::SetFixedStep(std::nullopt);
@@ -63,6 +62,7 @@ struct LoopTest : ::testing::Test {
         hooks.pause = [this] { log.push_back("pause"); };
         hooks.resume = [this] { log.push_back("resume"); };
     }
+    void TearDown() override { FrameRate::SetTarget(-1); }
 };
 
 TEST_F(LoopTest, RunsTheFramesThenPausesOnTheWayOut) {
