@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/time.h"
+#include "engine/device/frame_rate.h"
 #include "engine/render/graphics.h"
 
 namespace facet::engine {
@@ -11,21 +12,24 @@ namespace facet::engine {
 AppLoop::AppLoop(Platform& platform, AppHooks hooks, AppLoopOptions options)
     : platform_(platform), hooks_(std::move(hooks)), options_(options) {}
 
+namespace {
+// Off the wall clock a frame with no target still has to last something.
+constexpr int kUntargetedStepRate = 60;
+}  // namespace
+
+int AppLoop::TargetFrameRate() const {
+    return options_.targetFrameRate ? *options_.targetFrameRate : FrameRate::Target();
+}
+
 int AppLoop::Run() {
     using Clock = std::chrono::steady_clock;
     const bool realTime = platform_.realTime();
     const std::optional<float> previousStep = Time::fixedStep();
     if (options_.fixedStep)
         Time::SetFixedStep(options_.fixedStep);
-    else if (!realTime && !previousStep)  // a step the caller chose already stands
-        Time::SetFixedStep(1.0f / static_cast<float>(options_.targetFrameRate > 0
-                                                         ? options_.targetFrameRate
-                                                         : 60));
+    // A step the caller chose already stands; otherwise the loop steps by the target rate.
+    const bool stepFollowsRate = !options_.fixedStep && !realTime && !previousStep;
 
-    const auto period = options_.targetFrameRate > 0
-                            ? std::chrono::duration_cast<Clock::duration>(
-                                  std::chrono::duration<double>(1.0 / options_.targetFrameRate))
-                            : Clock::duration::zero();
     auto last = Clock::now();
     auto nextFrame = last;
     int frames = 0;
@@ -46,6 +50,9 @@ int AppLoop::Run() {
                 hooks_.resume();
         }
 
+        const int rate = TargetFrameRate();
+        if (stepFollowsRate)
+            Time::SetFixedStep(1.0f / static_cast<float>(rate > 0 ? rate : kUntargetedStepRate));
         const auto now = Clock::now();
         const double realSeconds = std::chrono::duration<double>(now - last).count();
         last = now;
@@ -59,13 +66,17 @@ int AppLoop::Run() {
             hooks_.afterRender(frames);
         platform_.Present();
 
-        if (realTime && period > Clock::duration::zero()) {
+        if (realTime && rate > 0) {
+            const auto period = std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(1.0 / rate));
             nextFrame += period;
             const auto after = Clock::now();
             if (nextFrame > after)
                 std::this_thread::sleep_until(nextFrame);
             else if (after - nextFrame > period * 4)
                 nextFrame = after;  // far behind (a stall): do not race to catch up
+        } else {
+            nextFrame = Clock::now();  // unpaced: a later target counts from here
         }
     }
     // Leaving for good counts as going away: the game saves on pause.

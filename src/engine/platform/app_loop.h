@@ -3,8 +3,10 @@
 // input over, run the frame (the world's Step, which advances the frame clock, updates and
 // renders), let the caller look at the drawn frame, and present it. A window follows the wall clock
 // at a target frame rate (sleeping off the rest of each frame); offscreen and headless runs step
-// time by a fixed amount and never sleep. Closing the window runs the pause hook (where the game
-// saves) before the loop returns.
+// time by a fixed amount (one frame at that rate) and never sleep. The target is read every frame
+// (FrameRate::Target(), unless the options fix one), so a rate the game sets while running counts
+// from the next frame on. Closing the window runs the pause hook (where the game saves) before the
+// loop returns.
 
 #include <functional>
 #include <optional>
@@ -25,7 +27,9 @@ struct AppHooks {
 };
 
 struct AppLoopOptions {
-    int targetFrameRate = 60;  // frames a second in real time; 0 or less: as fast as possible
+    // Frames a second; 0 or less: as fast as the display goes (off the wall clock, 60). Unset:
+    // whatever FrameRate::Target() says at each frame.
+    std::optional<int> targetFrameRate;
     // Seconds per frame when not in real time (and in real time when set).
     std::optional<float> fixedStep;
     int maxFrames = 0;  // 0: until quit
@@ -41,6 +45,8 @@ class AppLoop {
     const InputState& input() const { return input_; }
 
   private:
+    int TargetFrameRate() const;
+
     Platform& platform_;
     AppHooks hooks_;
     AppLoopOptions options_;

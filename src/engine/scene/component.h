@@ -11,6 +11,9 @@
 //   OnApplicationPause(paused) when the application is paused or resumed.
 // A component's routines stop when it is disabled, its node deactivated, or it is destroyed.
 //
+// The World walks, each frame, only the components whose class defines Start, Update or
+// LateUpdate: a class that declares none of them costs nothing per frame (see CallbacksOf).
+//
 // Components are copied when their node is cloned: a copy-constructible component is copied
 // with its copy constructor (the base part copies only the enabled flag), then
 // RemapReferences() lets it point fields that referred into the cloned subtree at the copies.
@@ -20,6 +23,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/scene/clone_map.h"
 #include "engine/scene/routine.h"
@@ -91,6 +95,14 @@ class Component {
     friend class World;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
+    // The per-frame callbacks a class defines.
+    static constexpr uint8_t kStart = 1;
+    static constexpr uint8_t kUpdate = 2;
+    static constexpr uint8_t kLateUpdate = 4;
+    static constexpr uint8_t kFrameCallbacks = kStart | kUpdate | kLateUpdate;
+    template <typename T>
+    static constexpr uint8_t CallbacksOf();
+
     Node* node_ = nullptr;
     uint64_t id_ = 0;
     Cloner cloner_ = nullptr;
@@ -100,7 +112,26 @@ class Component {
     bool started_ = false;
     bool destroyed_ = false;        // Destroy() was asked; freed at the end of the frame
     bool destroyNotified_ = false;  // OnDestroy ran
+    bool startQueued_ = false;      // waits in the World's list of components to start
+    // Which callbacks the World calls; all of them for a class it could not look at.
+    uint8_t callbacks_ = kFrameCallbacks;
 };
+
+// A class that declares none of a callback finds Component's own empty one by name lookup, so
+// `&T::Update` is Component's member. Any declaration on the way down, or one that cannot be
+// named from here (a private or protected override), counts as a callback the class defines.
+template <typename T>
+constexpr uint8_t Component::CallbacksOf() {
+    using Plain = void (Component::*)();
+    uint8_t mask = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Start), Plain>; })
+        mask |= kStart;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Plain>; })
+        mask |= kUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Plain>; })
+        mask |= kLateUpdate;
+    return mask;
+}
 
 }  // namespace facet::engine
 

@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
@@ -236,6 +237,11 @@ std::unique_ptr<Node> Node::CloneDetached(CloneMap& map, std::vector<Component*>
         }
         if (!cc->cloner_)
             cc->cloner_ = c->cloner_;
+        // A Clone override may hand back another class, whose callbacks are not known here.
+        const Component& copyRef = *cc;
+        const Component& originalRef = *c;
+        cc->callbacks_ =
+            typeid(copyRef) == typeid(originalRef) ? c->callbacks_ : Component::kFrameCallbacks;
         cc->node_ = copy.get();
         map.Add(c.get(), cc.get());
         created.push_back(cc.get());

@@ -12,6 +12,7 @@ T* Node::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    static_cast<Component*>(raw)->callbacks_ = Component::CallbacksOf<T>();
     if constexpr (std::is_copy_constructible_v<T>) {
         static_cast<Component*>(raw)->cloner_ = [](const Component& original) {
             return std::unique_ptr<Component>(std::make_unique<T>(static_cast<const T&>(original)));

@@ -31,6 +31,9 @@ World::~World() {
         std::vector<std::unique_ptr<Node>> doomed = std::move(roots_);
         roots_.clear();
         order_.clear();
+        updaters_.clear();
+        lateUpdaters_.clear();
+        toStart_.clear();
         byId_.clear();
         markedNodes_.clear();
         markedComponents_.clear();
@@ -96,6 +99,10 @@ World::BuildScope::~BuildScope() {
 void World::Register(Component* c) {
     c->id_ = nextComponentId_++;
     order_.push_back(c);
+    if (c->callbacks_ & Component::kUpdate)
+        updaters_.push_back(c);
+    if (c->callbacks_ & Component::kLateUpdate)
+        lateUpdaters_.push_back(c);
     byId_[c->id_] = c;
 }
 
@@ -131,6 +138,7 @@ void World::Refresh(Component* c) {
         routines_.StopAll(c);
     if (want && !c->enableNotified_) {
         c->enableNotified_ = true;
+        QueueStart(c);
         Invoke(c, "OnEnable", &Component::OnEnable);
     } else if (!want && c->enableNotified_) {
         c->enableNotified_ = false;
@@ -143,24 +151,53 @@ void World::RefreshAll(const std::vector<Component*>& affected) {
         Refresh(c);
 }
 
-void World::RunStarts() {
-    const size_t count = order_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = order_[i];
-        if (c && !c->started_ && c->enableNotified_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            Invoke(c, "Start", &Component::Start);
-        }
-    }
+// Every component that is enabled and not started is in toStart_ (it went in when OnEnable
+// ran), so the start pass need not look at the others.
+void World::QueueStart(Component* c) {
+    if (c->started_ || c->startQueued_ || !(c->callbacks_ & Component::kFrameCallbacks))
+        return;
+    c->startQueued_ = true;
+    const auto at =
+        std::upper_bound(toStart_.begin(), toStart_.end(), c,
+                         [](const Component* a, const Component* b) { return a->id_ < b->id_; });
+    const auto index = static_cast<size_t>(at - toStart_.begin());
+    // One enabled behind the pass's place waits for the next frame, as it would have had the
+    // pass walked every component in creation order.
+    if (startPassRunning_ && index <= startCursor_)
+        ++startCursor_;
+    toStart_.insert(at, c);
 }
 
-void World::RunPass(FramePhase phase, void (Component::*fn)()) {
+void World::RunStarts() {
+    const uint64_t madeBefore = nextComponentId_;  // those made meanwhile wait for the next frame
+    startPassRunning_ = true;
+    for (startCursor_ = 0; startCursor_ < toStart_.size(); ++startCursor_) {
+        Component* c = toStart_[startCursor_];
+        if (c->id_ >= madeBefore)
+            break;
+        if (!c->started_ && c->enableNotified_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            if (c->callbacks_ & Component::kStart)
+                Invoke(c, "Start", &Component::Start);
+        }
+    }
+    startPassRunning_ = false;
+    // Those disabled meanwhile go back in at their next OnEnable.
+    std::erase_if(toStart_, [](Component* c) {
+        const bool waits = !c->started_ && c->enableNotified_;
+        c->startQueued_ = waits;
+        return !waits;
+    });
+}
+
+void World::RunPass(FramePhase phase, const std::vector<Component*>& callees,
+                    void (Component::*fn)()) {
     phase_ = phase;
     const char* what = phase == FramePhase::Update ? "Update" : "LateUpdate";
-    const size_t count = order_.size();  // components added meanwhile wait for the next frame
+    const size_t count = callees.size();  // components added meanwhile wait for the next frame
     for (size_t i = 0; i < count; ++i) {
-        Component* c = order_[i];
-        if (c && c->started_ && c->enableNotified_ && c->isActiveAndEnabled())
+        Component* c = callees[i];
+        if (c->started_ && c->enableNotified_ && c->isActiveAndEnabled())
             Invoke(c, what, fn);
     }
 }
@@ -204,12 +241,12 @@ void World::Step(double realSeconds) {
     RunHooks(FramePhase::Input);
     phase_ = FramePhase::Update;
     RunStarts();
-    RunPass(FramePhase::Update, &Component::Update);
+    RunPass(FramePhase::Update, updaters_, &Component::Update);
     phase_ = FramePhase::Routines;
     routines_.ResumeAfterUpdate();
     RunHooks(FramePhase::Routines);
     RunHooks(FramePhase::Animation);
-    RunPass(FramePhase::LateUpdate, &Component::LateUpdate);
+    RunPass(FramePhase::LateUpdate, lateUpdaters_, &Component::LateUpdate);
     RunHooks(FramePhase::Render);
     phase_ = FramePhase::EndOfFrame;
     routines_.SetEndOfFrameAhead(false);
@@ -341,7 +378,13 @@ void World::FreeMarked() {
             std::erase_if(siblings, [n](const auto& p) { return p.get() == n; });
             ++structureVersion_;
         }
-        std::erase_if(order_, [&freed](const Component* c) { return freed.count(c) > 0; });
+        if (freed.empty())
+            continue;
+        const auto isFreed = [&freed](const Component* c) { return freed.count(c) > 0; };
+        std::erase_if(order_, isFreed);
+        std::erase_if(updaters_, isFreed);
+        std::erase_if(lateUpdaters_, isFreed);
+        std::erase_if(toStart_, isFreed);
     }
     Log::Error("Destruction callbacks kept destroying more objects; gave up after {} rounds",
                kMaxDestroyRounds);

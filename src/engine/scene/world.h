@@ -138,8 +138,9 @@ class World {
     void RefreshAll(const std::vector<Component*>& affected);
     void Invoke(Component* c, const char* what, void (Component::*fn)());
     void RunHooks(FramePhase phase);
+    void QueueStart(Component* c);
     void RunStarts();
-    void RunPass(FramePhase phase, void (Component::*fn)());
+    void RunPass(FramePhase phase, const std::vector<Component*>& callees, void (Component::*fn)());
     void MarkDestroyed(Node* node, std::vector<Component*>& affected);
     void FreeMarked();
     void NotifyDestroy(Node* node);
@@ -151,6 +152,15 @@ class World {
 
     std::vector<std::unique_ptr<Node>> roots_;
     std::vector<Component*> order_;  // creation order; null where one was freed
+    // The frame walks these, not order_: both in creation order, only of classes that define
+    // the callback.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    // Enabled, not started yet, with a Start, Update or LateUpdate; in creation order. While
+    // the start pass runs, startCursor_ is the place it has reached.
+    std::vector<Component*> toStart_;
+    size_t startCursor_ = 0;
+    bool startPassRunning_ = false;
     std::unordered_map<uint64_t, Component*> byId_;
     std::vector<Node*> markedNodes_;
     std::vector<Component*> markedComponents_;

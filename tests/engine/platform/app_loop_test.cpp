@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/device/frame_rate.h"
 #include "engine/render/null_backend.h"
 
 namespace facet::engine {
@@ -45,6 +46,7 @@ struct LoopTest : ::testing::Test {
     AppHooks hooks;
 
     void SetUp() override {
+        FrameRate::SetTarget(-1);
         Time::SetFixedStep(std::nullopt);
         Time::Reset();
         platform.log = &log;
@@ -60,6 +62,7 @@ struct LoopTest : ::testing::Test {
         hooks.pause = [this] { log.push_back("pause"); };
         hooks.resume = [this] { log.push_back("resume"); };
     }
+    void TearDown() override { FrameRate::SetTarget(-1); }
 };
 
 TEST_F(LoopTest, RunsTheFramesThenPausesOnTheWayOut) {
@@ -84,6 +87,27 @@ TEST_F(LoopTest, OffTheWallClockTimeStepsByTheFrameRate) {
     for (float d : deltas)
         EXPECT_FLOAT_EQ(d, 1.0f / 30.0f);
     EXPECT_FALSE(Time::fixedStep().has_value());  // restored afterwards
+}
+
+// The game asks for its rate when its controller is made, which is after the loop was set up:
+// the step has to follow the rate asked for at each frame, and a rate in the options wins.
+TEST_F(LoopTest, TheStepFollowsTheRateTheGameAsksForFromTheNextFrame) {
+    std::vector<float> deltas;
+    hooks.frame = [&](double real) {
+        Time::BeginFrame(real);
+        deltas.push_back(Time::deltaTime());
+        FrameRate::SetTarget(Time::frameCount() == 1 ? 30 : 0);
+    };
+    AppLoopOptions o;
+    o.maxFrames = 3;
+    AppLoop(platform, hooks, o).Run();
+    EXPECT_EQ(deltas, (std::vector<float>{1.0f / 60.0f, 1.0f / 30.0f, 1.0f / 60.0f}));
+
+    deltas.clear();
+    o.targetFrameRate = 20;
+    AppLoop(platform, hooks, o).Run();
+    EXPECT_EQ(deltas, (std::vector<float>{1.0f / 20.0f, 1.0f / 20.0f, 1.0f / 20.0f}));
+    EXPECT_FALSE(Time::fixedStep().has_value());
 }
 
 TEST_F(LoopTest, AFixedStepChosenBeforeStandsAndOptionsOverrideIt) {
