@@ -33,8 +33,9 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     cli.add_option("--show", options.show,
                    "Open a panel before the screenshot: tools, pigments, chapters, shop, settings "
-                   "or bonus")
-        ->check(CLI::IsMember({"tools", "pigments", "chapters", "shop", "settings", "bonus"}));
+                   "bonus or sponsor_break")
+        ->check(CLI::IsMember(
+            {"tools", "pigments", "chapters", "shop", "settings", "bonus", "sponsor_break"}));
     bool headless = false;
     bool offscreen = false;
     cli.add_flag("--headless", headless, "No window, no GL, no sound device");

@@ -27,7 +27,7 @@ void BuildSponsorBreak(BuildContext& ctx) {
     engine::Node* card = ui::Rect(content, "Card", Place::At({0.5f, 0.5f}, {0, 0}, {860, 620}));
     ui::Image(ctx, card, "Plate", Place::Stretch(), "panel", palette::kPaper);
     ui::KeyLabel(ctx, card, "Title", Place::At({0.5f, 1.0f}, {0, -110}, {800, 120}),
-                 keys::kSponsorBreakTitle, 56, palette::kInk);
+                 keys::kSponsorBreakTitle, 50, palette::kInk);
     engine::LocalizedLabel* countdown =
         ui::KeyLabel(ctx, card, "Countdown", Place::At({0.5f, 0.5f}, {0, 20}, {800, 120}),
                      keys::kSponsorBreakCountdown, 60, palette::kInk);
