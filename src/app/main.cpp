@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--offscreen", offscreen, "Render offscreen (for screenshots without a display)");
     cli.add_option("--host", options.host, "Host application: desktop or none")
         ->check(CLI::IsMember({"desktop", "none"}));
+    cli.add_option("--promo", options.promo,
+                   "Cross-promotion the desktop host hands the game: \"icon URL&text\" (the icon "
+                   "is fetched over http or https on a local network only)")
+        ->type_name("URL&TEXT");
     cli.add_option("--model", options.model,
                    "Picture model type: NotSet, EachTriangleAsOneBoldTriangle, "
                    "EachTriangleAsOneThinTriangle, EachTriangleAs2ThinTriangles, "
