@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "selling/away_popup.h"
@@ -116,6 +118,38 @@ TEST_P(SponsorBreakTest, TheCardIsDrawnAboveTheHudAndHiddenUntilABreak) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SponsorBreakTest, testing::Values("en", "zh"));
+
+}  // namespace
+}  // namespace facet::test
+
+namespace facet::test {
+namespace {
+
+// The host outlives the scene in a run: the overlay it holds must go quiet with the view.
+TEST(SponsorBreakOverlayLink, GoesQuietWhenTheViewIsGone) {
+    std::shared_ptr<SponsorBreakOverlay> link;
+    int closes = 0;
+    {
+        engine::World world;
+        engine::Node* root = world.CreateNode("SponsorBreak");
+        engine::Node* content = root->CreateChild("Content");
+        auto* view = root->AddComponent<SponsorBreakOverlayView>();
+        view->content = content;
+        world.Step(1.0 / 60.0);
+        link = view->overlay();
+        link->SetCloseAction([&closes] { ++closes; });
+        link->Show(3);
+        EXPECT_TRUE(content->activeSelf());
+        EXPECT_EQ(view->secondsShown(), 3);
+        view->OnClose();
+        EXPECT_EQ(closes, 1);
+        link->Hide();
+        EXPECT_FALSE(content->activeSelf());
+    }
+    link->Show(2);  // nothing left to show it on
+    link->Hide();
+    EXPECT_EQ(closes, 1);
+}
 
 }  // namespace
 }  // namespace facet::test
