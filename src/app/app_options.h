@@ -20,6 +20,7 @@ struct AppOptions {
     int frames = 1;
     RunMode mode = RunMode::Window;
     std::string host = "desktop";  // "desktop" or "none"
+    std::string promo;             // a cross-promotion for the desktop host: "icon URL&text"
     std::string model = "NotSet";
     bool verbose = false;
     std::string show;  // a panel to open shortly before the screenshot (development)

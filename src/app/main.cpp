@@ -33,14 +33,19 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     cli.add_option("--show", options.show,
                    "Open a panel before the screenshot: tools, pigments, chapters, shop, settings "
-                   "or bonus")
-        ->check(CLI::IsMember({"tools", "pigments", "chapters", "shop", "settings", "bonus"}));
+                   "bonus or sponsor_break")
+        ->check(CLI::IsMember(
+            {"tools", "pigments", "chapters", "shop", "settings", "bonus", "sponsor_break"}));
     bool headless = false;
     bool offscreen = false;
     cli.add_flag("--headless", headless, "No window, no GL, no sound device");
     cli.add_flag("--offscreen", offscreen, "Render offscreen (for screenshots without a display)");
     cli.add_option("--host", options.host, "Host application: desktop or none")
         ->check(CLI::IsMember({"desktop", "none"}));
+    cli.add_option("--promo", options.promo,
+                   "Cross-promotion the desktop host hands the game: \"icon URL&text\" (the icon "
+                   "is fetched over http or https on a local network only)")
+        ->type_name("URL&TEXT");
     cli.add_option("--model", options.model,
                    "Picture model type: NotSet, EachTriangleAsOneBoldTriangle, "
                    "EachTriangleAsOneThinTriangle, EachTriangleAs2ThinTriangles, "

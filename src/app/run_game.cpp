@@ -137,6 +137,11 @@ int RunGame(const AppOptions& options) {
         sceneOptions.forceModelType = *model;
         world.LoadScene(scene::kSceneName,
                         [&sceneOptions](World& w) { scene::BuildGameScene(w, sceneOptions); });
+        if (host) {
+            host->SetOverlay(scene::SponsorBreakOverlayOf(world));
+            if (!options.promo.empty())
+                host->SetPromotion(options.promo);
+        }
 
         AppHooks hooks;
         hooks.input = [&](const InputState& frame) {

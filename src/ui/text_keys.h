@@ -29,6 +29,11 @@ inline constexpr std::string_view kNoInternet = "NO_INTERNET";
 inline constexpr std::string_view kFailToPurchase = "FAIL_TO_PURCHASE";
 inline constexpr std::string_view kLoading = "LOADING";
 
+// The desktop sponsor break.
+inline constexpr std::string_view kSponsorBreakTitle = "SPONSOR_BREAK_TITLE";
+inline constexpr std::string_view kSponsorBreakCountdown = "SPONSOR_BREAK_COUNTDOWN";  // {n}
+inline constexpr std::string_view kSponsorBreakClose = "SPONSOR_BREAK_CLOSE";
+
 // Labels with parameters.
 inline constexpr std::string_view kSellPrice = "SELL_PRICE";              // {price}
 inline constexpr std::string_view kOfflineEarnings = "OFFLINE_EARNINGS";  // {earnings}
@@ -115,6 +120,9 @@ inline constexpr std::array kFixedTextKeys{
     TextKey{text_keys::kNoInternet, ""},
     TextKey{text_keys::kFailToPurchase, ""},
     TextKey{text_keys::kLoading, ""},
+    TextKey{text_keys::kSponsorBreakTitle, ""},
+    TextKey{text_keys::kSponsorBreakCountdown, "n"},
+    TextKey{text_keys::kSponsorBreakClose, ""},
     TextKey{text_keys::kSellPrice, "price"},
     TextKey{text_keys::kOfflineEarnings, "earnings"},
     TextKey{text_keys::kRewardPenPower, "power"},

@@ -102,10 +102,12 @@ void HeadlessGame::Boot() {
     world_->Service<engine::RenderSystem>();
     engine::ConnectInterfaceToRenderer(*world_);
     engine::Audio::AttachTo(*world_);
-    InstallHost(options_.host, *world_);
+    const std::shared_ptr<DesktopHost> host = InstallHost(options_.host, *world_);
     const scene::SceneOptions sceneOptions = options_.scene;
     world_->LoadScene(scene::kSceneName,
                       [sceneOptions](engine::World& w) { scene::BuildGameScene(w, sceneOptions); });
+    if (host)
+        host->SetOverlay(scene::SponsorBreakOverlayOf(*world_));
 }
 
 void HeadlessGame::Step() {

@@ -1,19 +1,50 @@
 #include "app/scene/build_context.h"
 #include "app/scene/panel_builders.h"
 #include "app/scene/ui_kit.h"
+#include "engine/anim/animator.h"
 #include "engine/l10n/localized_label.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "host/promote_qv_manager.h"
 #include "selling/away_popup.h"
 #include "ui/hud.h"
+#include "ui/promote_qv_elements.h"
 #include "ui/text_keys.h"
 
 namespace facet::scene {
 
 using ui::Place;
 namespace keys = facet::ui::text_keys;
+
+namespace {
+
+// The cross-promotion widget in the popup's reserved place: hidden (its "Content" inactive)
+// until the host hands it a promotion, then the icon and text with their four animators.
+void BuildCrossPromotion(BuildContext& ctx, engine::Node* popupContent) {
+    engine::Image* place =
+        ui::Image(ctx, popupContent, "CrossPromoPlaceholder",
+                  Place::At({0.5f, 0.0f}, {0, -120}, {760, 170}), "", {1, 1, 1, 0});
+    place->raycastTarget = false;
+    engine::Node* root = ui::Rect(place->node(), "PromoteQV", Place::Stretch());
+    engine::Node* shown = ui::Rect(root, "Content", Place::Stretch());
+    auto* widget = root->AddComponent<PromoteQVManager>();
+    engine::Image* back = ui::Image(ctx, shown, "Back", Place::Stretch(), "panel", palette::kBar);
+    engine::Image* border = ui::Image(ctx, shown, "Border", Place::Stretch(), "", {1, 1, 1, 0});
+    engine::Image* icon =
+        ui::Image(ctx, shown, "Icon", Place::At({0.0f, 0.5f}, {90, 0}, {140, 140}), "");
+    engine::Text* text = ui::Label(ctx, shown, "Text", Place::At({0.5f, 0.5f}, {80, 0}, {540, 150}),
+                                   "", 40, palette::kInk);
+    widget->BackModelsAnimation = back->node()->AddComponent<engine::Animator>();
+    widget->BorderModelsAnimation = border->node()->AddComponent<engine::Animator>();
+    widget->IconModelsAnimation = icon->node()->AddComponent<engine::Animator>();
+    widget->ContentModelsAnimation = text->node()->AddComponent<engine::Animator>();
+    root->AddComponent<PromoteQVElements>()->Connect(*widget, *icon, *text);
+    shown->SetActive(false);
+}
+
+}  // namespace
 
 void BuildAwayPopup(BuildContext& ctx) {
     engine::Node* root = ui::Rect(ctx.popupsLayer, "AwayPopup", Place::Stretch());
@@ -47,6 +78,8 @@ void BuildAwayPopup(BuildContext& ctx) {
     ui::KeyLabel(ctx, collect->node(), "Text", Place::Stretch(), keys::kCollect, 50,
                  palette::kPaper);
     popup->collectButton = collect;
+
+    BuildCrossPromotion(ctx, content);
 
     ctx.hud->Register(ctx.hud->awayPopup, popup);
     popup->InstallSeams();

@@ -16,6 +16,7 @@
 #include "game/game_controller.h"
 #include "ui/hud.h"
 #include "ui/panel_seams.h"
+#include "ui/sponsor_break_overlay_view.h"
 
 namespace facet::scene {
 
@@ -76,6 +77,7 @@ void BuildGameScene(engine::World& world, const SceneOptions& options) {
     BuildStartPage(ctx);
     BuildSoundManager(ctx);
     BuildHostBridge(ctx);
+    BuildSponsorBreak(ctx);
 
     engine::Node* controllerNode = world.CreateNode("GameController");
     auto* controller = controllerNode->AddComponent<GameController>();
@@ -83,6 +85,12 @@ void BuildGameScene(engine::World& world, const SceneOptions& options) {
     controller->particles = ctx.particles;
     controller->Effects = ctx.effects;
     controller->ViewModeOffsetY = options.viewModeOffsetY;
+}
+
+std::shared_ptr<SponsorBreakOverlay> SponsorBreakOverlayOf(engine::World& world) {
+    engine::Node* node = world.Find(kSponsorBreakCanvasName);
+    auto* view = node ? node->GetComponent<SponsorBreakOverlayView>() : nullptr;
+    return view ? view->overlay() : nullptr;
 }
 
 }  // namespace facet::scene

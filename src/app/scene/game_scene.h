@@ -4,11 +4,15 @@
 // controller. Every Awake waits until the whole scene exists, as for a loaded scene.
 
 #include <functional>
+#include <memory>
 
 #include "drawing/picture_file_2_triangles.h"
 
 namespace facet::engine {
 class World;
+}
+namespace facet {
+class SponsorBreakOverlay;
 }
 
 namespace facet::scene {
@@ -24,8 +28,14 @@ struct SceneOptions {
 };
 
 inline constexpr const char* kSceneName = "Main";
+// The sponsor break's own canvas, drawn above the HUD's.
+inline constexpr const char* kSponsorBreakCanvasName = "SponsorBreak";
+inline constexpr int kSponsorBreakSortingOrder = 100;
 
 // Builds the scene into `world` (call it from World::LoadScene, or inside a BuildScope).
 void BuildGameScene(engine::World& world, const SceneOptions& options = {});
+
+// The scene's sponsor break overlay, for the desktop host (null when the scene has none).
+std::shared_ptr<SponsorBreakOverlay> SponsorBreakOverlayOf(engine::World& world);
 
 }  // namespace facet::scene

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/send_msg_android_util.h"
 #include "selling/bonus.h"
 #include "ui/chapters_scene.h"
 #include "ui/hud.h"
@@ -13,7 +14,7 @@ namespace facet::scene {
 
 bool IsPanelName(std::string_view name) {
     return name == "tools" || name == "pigments" || name == "chapters" || name == "shop" ||
-           name == "settings" || name == "bonus";
+           name == "settings" || name == "bonus" || name == "sponsor_break";
 }
 
 bool ShowPanel(std::string_view name) {
@@ -42,6 +43,13 @@ bool ShowPanel(std::string_view name) {
         hud->bonus->Show();
         hud->bonus->OnClick();
         return true;
+    }
+    if (name == "sponsor_break") {
+        // A request of its own, so that a break that ran to the end would pay nothing.
+        if (SendMsgAndroidUtil* sender = SendMsgAndroidUtil::Instance()) {
+            sender->ClickWatchAdBtn("SponsorBreakPreview", [] {});
+            return true;
+        }
     }
     return false;
 }
