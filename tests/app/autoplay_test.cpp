@@ -19,6 +19,10 @@ namespace {
 constexpr const char* kSell = "HUD/Popups/SellPicture/SellUI/AllButtons/Sell";
 constexpr const char* kDoubleSell = "HUD/Popups/SellPicture/SellUI/AllButtons/DoubleSell";
 constexpr const char* kMoneyBoost = "HUD/DrawUI/UpgradesPanel/Viewport/Content/MoneyBoost/Button";
+constexpr const char* kBundleBuy = "HUD/Panels/ShopPanel/Body/SuperBundle/Buy";
+constexpr const char* kPack1Buy = "HUD/Panels/ShopPanel/Body/Pack1/Buy";
+constexpr const char* kSettingsChapters = "HUD/Panels/SettingsPanel/Body/Chapters";
+constexpr const char* kChaptersBack = "HUD/Overlay/ChaptersScene/Back";
 constexpr const char* kAwayDouble = "HUD/Popups/AwayPopup/Content/DoubleIt";
 constexpr const char* kAwayCollect = "HUD/Popups/AwayPopup/Content/Collect";
 // 2026-06-01 12:00:00 UTC.
@@ -76,7 +80,7 @@ TEST_F(AutoplayTest, ThreePicturesAreSoldByTapsAndTheSaveHoldsWhatWasPrinted) {
     ASSERT_EQ(r.sold.size(), 3u);
     const char* names[] = {"origami", "ship_origami", "deer3"};
     const std::vector<std::string> lines = Lines(printed);
-    ASSERT_EQ(lines.size(), 6u) << printed;
+    ASSERT_EQ(lines.size(), 7u) << printed;
     for (size_t i = 0; i < 3; ++i) {
         const SoldPicture& p = r.sold[i];
         EXPECT_EQ(p.level, static_cast<int>(i) + 1);
@@ -131,6 +135,48 @@ TEST_F(AutoplayTest, WithRewardsTheHostsVideosDoubleTheRewardValueAndThenTheSale
     // the sale's reward value is doubled, and the video on the sell screen doubles the sale.
     EXPECT_EQ(TapsOn(doubled, kMoneyBoost), 1);
     EXPECT_NEAR(doubled.sold[0].price, 4.0 * plain.sold[0].price, 1.0);
+}
+
+bool Mentions(const SoldPicture& p, const std::string& phrase) {
+    for (const std::string& note : p.then)
+        if (note.find(phrase) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The first chapter and two pictures of the next: the shop's bundle arrives through the host's
+// video, its pigments go on the pictures and raise their prices, the chapter ends with a new
+// pen that draws the next picture, the shop's first pack brings crystals, and the chapters
+// screen is looked at and left.
+TEST_F(AutoplayTest, TheFirstChapterBringsTheBundlePigmentsANewPenAndCrystals) {
+    const AutoplayResult r = Play(8, true);
+    ASSERT_TRUE(r.ok()) << r.message;
+    ASSERT_EQ(r.sold.size(), 8u);
+    EXPECT_TRUE(Mentions(r.sold[2], "super bundle")) << printed;
+    EXPECT_EQ(TapsOn(r, kBundleBuy), 1);
+    for (size_t i = 3; i < 8; ++i) {
+        const SoldPicture& p = r.sold[i];
+        // Every bundled pigment adds at least ten per cent: the player keeps the best it tried.
+        EXPECT_FALSE(p.pigment.empty()) << "level " << p.level;
+        EXPECT_GE(p.pigmentPercent, 10.0 - 0.01) << p.pigment;
+    }
+    EXPECT_TRUE(Mentions(r.sold[5], "chapter 1 completed")) << printed;
+    EXPECT_TRUE(Mentions(r.sold[5], "pen marker unlocked")) << printed;
+    EXPECT_EQ(r.sold[5].pen, "basic");
+    EXPECT_EQ(r.sold[6].pen, "marker");
+    EXPECT_EQ(TapsOn(r, kPack1Buy), 1);
+    EXPECT_TRUE(Mentions(r.sold[6], "crystals +240")) << printed;
+    EXPECT_EQ(TapsOn(r, kSettingsChapters), 1);
+    EXPECT_EQ(TapsOn(r, kChaptersBack), 1);
+    EXPECT_EQ(r.meta.chaptersCompleted, 1);
+    EXPECT_EQ(r.meta.pigmentsUnlocked, 5);
+
+    WithSavedRecord([&](UserProgress& saved) {
+        EXPECT_TRUE(saved.SuperBundleBought());
+        EXPECT_EQ(saved.CrystalsCount(), 240);
+        EXPECT_EQ(saved.getSoldCount("pen_marker_unlocked"), 1);
+        EXPECT_EQ(saved.getSoldCount("pigment_kingdom_gold_pieces"), 12);
+    });
 }
 
 TEST_F(AutoplayTest, AnHourAwayBringsTheOfflineEarningsWhichThePlayerTakes) {

@@ -33,6 +33,14 @@ constexpr std::string_view kSellDouble = "HUD/Popups/SellPicture/SellUI/AllButto
 constexpr std::string_view kSellPlain = "HUD/Popups/SellPicture/SellUI/AllButtons/Sell";
 constexpr std::string_view kTapHint = "HUD/Popups/TapToSpeedupTutorial";
 constexpr std::string_view kSwipeHint = "HUD/Popups/SwipeToRotateTutorial";
+constexpr std::string_view kUpgradeHint = "HUD/Popups/UpgradeTutorial";
+constexpr std::string_view kRewardPopup = "HUD/Popups/RewardPopup";
+constexpr std::string_view kPenReward = "HUD/Popups/RewardPopup/Content/PenUnlocked";
+constexpr std::string_view kPigmentPieceReward =
+    "HUD/Popups/RewardPopup/Content/PigmentPieceUnlocked";
+constexpr std::string_view kPigmentReward = "HUD/Popups/RewardPopup/Content/PigmentUnlock";
+constexpr std::string_view kShopBadge = "HUD/DrawUI/ShopButton/Notification";
+constexpr std::string_view kSponsorBreak = "SponsorBreak/Content";
 constexpr std::string_view kUpgradesPanel = "HUD/DrawUI/UpgradesPanel";
 constexpr std::string_view kTracks = "HUD/DrawUI/UpgradesPanel/Viewport/Content/";
 constexpr std::string_view kTrackNames[] = {"Pens", "Speed", "Reward", "Width", "Sell", "Offline"};
@@ -45,62 +53,53 @@ constexpr std::string_view kCloseButtons[] = {
     "HUD/Popups/Help/Shade",
 };
 
-bool SameRect(const engine::Rect& a, const engine::Rect& b) {
-    constexpr float kTolerance = 0.5f;
-    return std::fabs(a.x - b.x) < kTolerance && std::fabs(a.y - b.y) < kTolerance &&
-           std::fabs(a.width - b.width) < kTolerance && std::fabs(a.height - b.height) < kTolerance;
-}
-
 }  // namespace
 
 AutoplayPlayer::AutoplayPlayer(const HeadlessGame& eyes, PlayerHands& hands, Options options)
-    : eyes_(eyes), hands_(hands), options_(options) {}
-
-int64_t AutoplayPlayer::Now() const {
-    return eyes_.framesRun();
-}
-
-bool AutoplayPlayer::Shown(std::string_view path) const {
-    const engine::Node* node = eyes_.Find(path);
-    return node != nullptr && node->activeInHierarchy();
-}
-
-bool AutoplayPlayer::Ready(std::string_view path) {
-    const std::optional<engine::Rect> rect = eyes_.ScreenRectOf(path);
-    const std::string key(path);
-    const auto width = static_cast<float>(eyes_.options().width);
-    const auto height = static_cast<float>(eyes_.options().height);
-    if (!rect || rect->width < 1.0f || rect->height < 1.0f) {
-        sightings_.erase(key);
-        return false;
-    }
-    const engine::Vec2 c = rect->center();
-    if (c.x < 0.0f || c.y < 0.0f || c.x > width || c.y > height) {
-        sightings_.erase(key);
-        return false;
-    }
-    auto [it, fresh] = sightings_.try_emplace(key, Sighting{*rect, Now()});
-    if (!fresh && !SameRect(it->second.rect, *rect))
-        it->second = Sighting{*rect, Now()};
-    return Now() - it->second.since >= kReactionFrames;
-}
-
-bool AutoplayPlayer::TapOnce(std::string_view path, int cooldownFrames) {
-    if (!Ready(path))
-        return false;
-    const std::string key(path);
-    const auto last = lastTap_.find(key);
-    if (last != lastTap_.end() && Now() - last->second < cooldownFrames)
-        return false;
-    lastTap_[key] = Now();
-    return hands_.Tap(path);
-}
+    : eyes_(eyes),
+      hands_(hands),
+      options_(options),
+      senses_(eyes, hands),
+      pigments_(senses_),
+      errands_(senses_, options.rewards) {}
 
 void AutoplayPlayer::Act() {
-    if (TryStartPage() || TryChapters() || TryPopups() || TrySellScreen() ||
-        TryTutorialGestures() || TryDrawing())
-        return;
-    hands_.Wait(1);
+    const int64_t before = Now();
+    Notice();
+    // A sponsor break covers everything until it is over.
+    if (!Shown(kSponsorBreak)) {
+        (void)(TryStartPage() || TryChapters() || TryPopups() || TrySellScreen() ||
+               TryTutorialGestures() || TryErrands() || TryDrawing());
+    }
+    // Looking without touching still lets a moment pass.
+    if (Now() == before)
+        hands_.Wait(1);
+}
+
+void AutoplayPlayer::Notice() {
+    const bool sellShown = Shown(kSell);
+    if (sellShown && !sellShown_)
+        pigments_.Reset();
+    if (!sellShown && sellShown_)
+        errands_.AfterSale(++salesSeen_);
+    sellShown_ = sellShown;
+
+    const bool rewardShown = Shown(kRewardPopup);
+    if (rewardShown && !rewardShown_) {
+        if (Shown(kPenReward))
+            errands_.AfterPenReward();
+        else if (Shown(kPigmentPieceReward) || Shown(kPigmentReward))
+            errands_.AfterPigmentReward();
+    }
+    rewardShown_ = rewardShown;
+    if (Shown(kShopBadge))
+        errands_.ShopBadgeSeen();
+}
+
+bool AutoplayPlayer::TryErrands() {
+    if (!Shown(kUpgradesPanel) || Shown(kUpgradeHint))
+        return false;
+    return errands_.Step();
 }
 
 bool AutoplayPlayer::TryStartPage() {
@@ -150,13 +149,21 @@ bool AutoplayPlayer::TryOffer(std::string_view root, std::string_view doubled,
         offer = Offer{};
         return false;
     }
-    if (options_.rewards && !offer.asked && !offer.taken && Ready(doubled)) {
-        offer.asked = hands_.Tap(doubled);
-        offer.askedAt = Now();
-        return true;
+    // Both are watched from the same moment, so the plain offer is not taken just because it
+    // was noticed first.
+    const bool doubledReady = Ready(doubled);
+    const bool plainReady = Ready(plain);
+    if (options_.rewards && !offer.asked && !offer.taken) {
+        if (doubledReady) {
+            offer.asked = hands_.Tap(doubled);
+            offer.askedAt = Now();
+            return true;
+        }
+        if (Shown(doubled))
+            return true;  // still settling
     }
     const bool waitingForVideo = offer.asked && Now() - offer.askedAt < kRewardPatienceFrames;
-    if (!waitingForVideo && !offer.taken && Ready(plain)) {
+    if (!waitingForVideo && !offer.taken && plainReady) {
         offer.taken = hands_.Tap(plain);
         return true;
     }
@@ -182,18 +189,20 @@ bool AutoplayPlayer::TryPopups() {
 }
 
 bool AutoplayPlayer::TrySellScreen() {
+    if (Shown(kSell) && pigments_.Step())
+        return true;
     return TryOffer(kSell, kSellDouble, kSellPlain, sale_);
 }
 
 bool AutoplayPlayer::TryTutorialGestures() {
     const engine::Vec2 middle = eyes_.DrawingAreaPoint();
     if (Ready(kTapHint)) {
-        sightings_.erase(std::string(kTapHint));
+        senses_.Forget(kTapHint);
         hands_.TapAt(middle);
         return true;
     }
     if (Ready(kSwipeHint)) {
-        sightings_.erase(std::string(kSwipeHint));
+        senses_.Forget(kSwipeHint);
         const float reach = static_cast<float>(eyes_.options().width) * 0.3f;
         hands_.Swipe({middle.x - reach, middle.y}, {middle.x + reach, middle.y}, 12);
         return true;
@@ -245,8 +254,7 @@ bool AutoplayPlayer::TryBooster() {
     // An idle booster shows its video icon; a running one its countdown.
     for (std::string_view booster : {"MoneyBoost", "SpeedBoost"}) {
         const std::string button = std::string(kTracks) + std::string(booster) + "/Button";
-        const auto asked = lastTap_.find(button);
-        if (asked != lastTap_.end() && Now() - asked->second < kBoosterCooldownFrames)
+        if (senses_.SinceTap(button) < kBoosterCooldownFrames)
             continue;
         if (!Shown(button + "/Icon"))
             continue;

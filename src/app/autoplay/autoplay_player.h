@@ -2,22 +2,24 @@
 // A simple player: each turn it looks at what the interface shows and does one thing with its
 // hands (a tap, a swipe) or waits a frame. It starts the next picture from the start page and
 // the chapters screen, takes what the popups offer (asking for the doubled amount through a
-// rewarded video first when rewards are on), sells every finished picture, buys the cheapest
-// upgrade it can afford, starts the boosters by video when rewards are on, follows the tutorials'
-// gestures and taps the drawing now and then to keep the speed-up gauge going.
+// rewarded video first when rewards are on), tries its pigments on every finished picture and
+// sells it with the one that pays most, buys the cheapest upgrade it can afford, starts the
+// boosters by video when rewards are on, follows the tutorials' gestures and taps the drawing
+// now and then to keep the speed-up gauge going. Between pictures it runs errands: the best pen
+// it owns, pigments bought with crystals, crystals and the bundle from the shop, a look at the
+// chapters.
 //
 // It reads nodes, their placement, their texts and whether a button is greyed out; it never
-// calls the game. Like a person it reacts only to what has held still for a moment, so it does
-// not tap a popup that is still growing or a button that is still sliding in.
+// calls the game.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
-#include "engine/core/rect.h"
-#include "engine/core/vec2.h"
+#include "app/autoplay/pigment_chooser.h"
+#include "app/autoplay/player_errands.h"
+#include "app/autoplay/player_senses.h"
 
 namespace facet::app {
 
@@ -30,8 +32,6 @@ class AutoplayPlayer {
         bool rewards = true;  // ask for rewarded videos where they are offered
     };
 
-    // How long a shown thing must hold still before the player reacts to it.
-    static constexpr int kReactionFrames = 20;
     // How long the player waits for a requested reward before taking the plain offer.
     static constexpr int kRewardPatienceFrames = 10 * 60;
     // A booster's video takes the host a few seconds; asking again meanwhile is wasted.
@@ -44,23 +44,23 @@ class AutoplayPlayer {
     // One turn: one action, or one frame of waiting.
     void Act();
 
+    // The pigment it settled on for the picture on the sell screen now (or sold last).
+    const std::string& chosenPigment() const { return pigments_.chosen(); }
+
   private:
     struct Offer {
         bool asked = false;
         int64_t askedAt = 0;
         bool taken = false;
     };
-    struct Sighting {
-        engine::Rect rect;
-        int64_t since = 0;
-    };
-
-    int64_t Now() const;
-    bool Shown(std::string_view path) const;
-    // Shown, on the screen and unchanged for kReactionFrames.
-    bool Ready(std::string_view path);
-    // Taps a ready node that was not tapped in the last `cooldownFrames`.
-    bool TapOnce(std::string_view path, int cooldownFrames = 60);
+    int64_t Now() const { return senses_.Now(); }
+    bool Shown(std::string_view path) const { return senses_.Shown(path); }
+    bool Ready(std::string_view path) { return senses_.Ready(path); }
+    bool TapOnce(std::string_view path, int cooldownFrames = 60) {
+        return senses_.TapOnce(path, cooldownFrames);
+    }
+    // Notices sales and rewards, which plan the errands.
+    void Notice();
 
     bool TryStartPage();
     bool TryChapters();
@@ -69,6 +69,7 @@ class AutoplayPlayer {
     bool TryPopups();
     bool TrySellScreen();
     bool TryTutorialGestures();
+    bool TryErrands();
     bool TryDrawing();
     bool TryCheapestUpgrade();
     bool TryBooster();
@@ -79,8 +80,12 @@ class AutoplayPlayer {
     const HeadlessGame& eyes_;
     PlayerHands& hands_;
     Options options_;
-    std::unordered_map<std::string, Sighting> sightings_;
-    std::unordered_map<std::string, int64_t> lastTap_;
+    PlayerSenses senses_;
+    PigmentChooser pigments_;
+    PlayerErrands errands_;
+    bool sellShown_ = false;
+    int salesSeen_ = 0;
+    bool rewardShown_ = false;
     Offer away_;
     Offer bonus_;
     Offer sale_;

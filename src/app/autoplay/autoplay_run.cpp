@@ -5,14 +5,21 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <optional>
 #include <ostream>
 
 #include "app/autoplay/autoplay_player.h"
 #include "app/headless/headless_game.h"
+#include "catalogue/chapter.h"
+#include "catalogue/decorators.h"
+#include "catalogue/pen_decorator.h"
 #include "catalogue/picture_def.h"
+#include "catalogue/pigment_decorator.h"
 #include "drawing/poly_picture.h"
 #include "engine/scene/node.h"
 #include "progress/user_progress.h"
+#include "selling/sell_picture.h"
+#include "ui/hud.h"
 
 namespace facet::app {
 
@@ -26,11 +33,20 @@ std::string Money(double value) {
     return fmt::format("{:.0f}", value);
 }
 
+// Every few frames is often enough to see what changed.
+constexpr int64_t kWatchEveryFrames = 30;
+
 void PrintSale(std::ostream& out, const SoldPicture& p) {
-    out << fmt::format(
+    std::string line = fmt::format(
         "level {:>3}  {:<20} {:>5} triangles  {:>7.1f} s drawing  price {:>10}  "
-        "money {:>12}\n",
-        p.level, p.name, p.triangles, p.drawingSeconds, Money(p.price), Money(p.moneyAfter));
+        "money {:>12}  pen {}",
+        p.level, p.name, p.triangles, p.drawingSeconds, Money(p.price), Money(p.moneyAfter), p.pen);
+    if (!p.pigment.empty())
+        line += fmt::format("  pigment {} {:+.0f}%", p.pigment, p.pigmentPercent);
+    for (size_t i = 0; i < p.then.size(); ++i)
+        line += (i == 0 ? "  then: " : "; ") + p.then[i];
+    out << line << '\n';
+    out.flush();
 }
 
 void PrintTotals(std::ostream& out, const AutoplayResult& r) {
@@ -47,6 +63,17 @@ void PrintTotals(std::ostream& out, const AutoplayResult& r) {
         "taps: {} on buttons ({} to sell, {} to upgrade), {} on the drawing; {} "
         "swipes\n",
         r.hands.nodeTaps, r.sellTaps, r.upgradeTaps, r.hands.pointTaps, r.hands.swipes);
+    const ProgressWatch::Totals& m = r.meta;
+    out << fmt::format(
+        "pens {}/{} unlocked, drawing with {}; pigments {}/{} unlocked, {} pieces; crystals {}; "
+        "super bundle {}; chapters completed {}\n",
+        m.pensUnlocked, m.pens, m.currentPen, m.pigmentsUnlocked, m.pigments, m.pigmentPieces,
+        m.crystals, m.bundle ? "yes" : "no", m.chaptersCompleted);
+}
+
+void Watch(ProgressWatch& watch, std::vector<std::string>& into) {
+    for (std::string& change : watch.Changes())
+        into.push_back(std::move(change));
 }
 
 }  // namespace
@@ -69,6 +96,10 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
     game.Boot();
     game.Frames(1);
     UserProgress& record = game.Progress();
+    ProgressWatch watch;
+    // The last sale is printed at the next one, with what came after it.
+    std::optional<size_t> held;
+    int64_t nextWatch = 0;
     double finishedAt = -1.0;
     while (static_cast<int>(result.sold.size()) < options.levels) {
         if (game.simulatedSeconds() > options.maxSeconds) {
@@ -98,8 +129,22 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
         }
         const int soldBefore = record.TotalSoldModelsCount();
         const double moneyBefore = record.Money;
+        const SellPicture* sell = game.hud() ? game.hud()->sellPicture : nullptr;
+        const PigmentDecorator* pigment = sell ? sell->_usedPigment : nullptr;
+        const float startPrice = sell ? sell->_startPrice : 0.0f;
+        const float currentPrice = sell ? sell->_currentPrice : 0.0f;
+        const Chapter* chapter = picture && picture->PicDef ? picture->PicDef->Chapter : nullptr;
+        const bool chapterDoneBefore = chapter != nullptr && chapter->IsCompleted();
         player.Act();
+        if (held && game.framesRun() >= nextWatch) {
+            Watch(watch, result.sold[*held].then);
+            nextWatch = game.framesRun() + kWatchEveryFrames;
+        }
         if (record.TotalSoldModelsCount() > soldBefore && picture == game.picture() && picture) {
+            if (held) {
+                Watch(watch, result.sold[*held].then);
+                PrintSale(out, result.sold[*held]);
+            }
             SoldPicture sale;
             sale.level = picture->PicDef ? picture->PicDef->IndexInGame + 1 : 0;
             sale.name = picture->PicDef ? picture->PicDef->Name : std::string();
@@ -107,8 +152,17 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
             sale.drawingSeconds = picture->DrawTime;
             sale.price = record.Money - moneyBefore;
             sale.moneyAfter = record.Money;
-            PrintSale(out, sale);
-            out.flush();
+            if (const PenDecorator* pen = Decorators::Instance().CurrentPen())
+                sale.pen = pen->IconName;
+            if (pigment != nullptr && pigment->Pieces > 0 && startPrice > 0.0f) {
+                sale.pigment = pigment->Name;
+                sale.pigmentPercent =
+                    (static_cast<double>(currentPrice) / static_cast<double>(startPrice) - 1.0) *
+                    100.0;
+            }
+            if (chapter != nullptr && !chapterDoneBefore && chapter->IsCompleted())
+                sale.then.push_back(fmt::format("chapter {} completed", chapter->Index + 1));
+            held = result.sold.size();
             result.sold.push_back(std::move(sale));
             finishedAt = -1.0;
         }
@@ -123,6 +177,11 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
             break;
     }
     game.Pause();
+    if (held) {
+        Watch(watch, result.sold[*held].then);
+        PrintSale(out, result.sold[*held]);
+    }
+    result.meta = watch.totals();
 
     result.simulatedSeconds = game.simulatedSeconds();
     result.wallSeconds =

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/autoplay/player_hands.h"
+#include "app/autoplay/progress_watch.h"
 #include "progress/date_time.h"
 
 namespace facet::app {
@@ -36,6 +37,11 @@ struct SoldPicture {
     float drawingSeconds = 0.0f;
     double price = 0.0;
     double moneyAfter = 0.0;
+    std::string pen;              // the pen it was drawn with
+    std::string pigment;          // applied on the sell screen; empty for none
+    double pigmentPercent = 0.0;  // what the pigment added to the price
+    // What happened from this sale to the next: rewards, purchases, a chapter completed.
+    std::vector<std::string> then;
 };
 
 struct AutoplayResult {
@@ -50,7 +56,8 @@ struct AutoplayResult {
     int64_t sellTaps = 0;                       // taps on the sell screen's two buttons
     int64_t upgradeTaps = 0;                    // taps on the six buy buttons
     double money = 0.0;                         // in the record after the pause
-    int upgradeLevels[6] = {};  // pens, speed, reward, width, sell, offline, as saved
+    int upgradeLevels[6] = {};   // pens, speed, reward, width, sell, offline, as saved
+    ProgressWatch::Totals meta;  // pens, pigments, crystals, bundle, chapters at the end
 
     bool ok() const { return outcome == Outcome::Done; }
 };

@@ -7,15 +7,24 @@ namespace facet::app {
 bool PlayerHands::Tap(std::string_view path) {
     if (!game_.Tap(path))
         return false;
+    CountNodeTap(path);
+    return true;
+}
+
+void PlayerHands::TapNode(std::string_view path, engine::Vec2 screen) {
+    game_.TapAt(screen);
+    CountNodeTap(path);
+}
+
+void PlayerHands::CountNodeTap(std::string_view path) {
     ++counts_.nodeTaps;
     for (auto& [known, count] : byPath_) {
         if (known == path) {
             ++count;
-            return true;
+            return;
         }
     }
     byPath_.emplace_back(std::string(path), 1);
-    return true;
 }
 
 void PlayerHands::TapAt(engine::Vec2 screen) {

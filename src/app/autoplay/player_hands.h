@@ -27,6 +27,8 @@ class PlayerHands {
 
     // False (and no frame run) when the node is not shown.
     bool Tap(std::string_view path);
+    // A tap on a node the caller found and placed itself, counted under its path.
+    void TapNode(std::string_view path, engine::Vec2 screen);
     void TapAt(engine::Vec2 screen);
     void Swipe(engine::Vec2 from, engine::Vec2 to, int frames);
     void Wait(int frames);
@@ -37,6 +39,8 @@ class PlayerHands {
     const std::vector<std::pair<std::string, int64_t>>& tapsByNode() const { return byPath_; }
 
   private:
+    void CountNodeTap(std::string_view path);
+
     HeadlessGame& game_;
     Counts counts_;
     std::vector<std::pair<std::string, int64_t>> byPath_;

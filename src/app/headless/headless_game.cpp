@@ -133,7 +133,10 @@ engine::Node* HeadlessGame::Find(std::string_view path) const {
 }
 
 engine::RectTransform* HeadlessGame::ShownRect(std::string_view path) const {
-    engine::Node* node = Find(path);
+    return ShownRect(Find(path));
+}
+
+engine::RectTransform* HeadlessGame::ShownRect(const engine::Node* node) const {
     if (!node || !node->activeInHierarchy())
         return nullptr;
     auto* rect = node->GetComponent<engine::RectTransform>();
@@ -152,6 +155,12 @@ std::optional<engine::Vec2> HeadlessGame::ScreenCenterOf(std::string_view path) 
 
 std::optional<engine::Rect> HeadlessGame::ScreenRectOf(std::string_view path) const {
     if (engine::RectTransform* rect = ShownRect(path))
+        return rect->ToScreenSpace();
+    return std::nullopt;
+}
+
+std::optional<engine::Rect> HeadlessGame::ScreenRectOf(const engine::Node& node) const {
+    if (engine::RectTransform* rect = ShownRect(&node))
         return rect->ToScreenSpace();
     return std::nullopt;
 }

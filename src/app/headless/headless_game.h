@@ -99,6 +99,9 @@ class HeadlessGame {
     std::optional<engine::Vec2> ScreenCenterOf(std::string_view path) const;
     // The node's rectangle on the screen (its size shows a popup still growing), likewise.
     std::optional<engine::Rect> ScreenRectOf(std::string_view path) const;
+    // The same for a node already in hand (one that shares its path with a sibling, such as a
+    // cell on the second of two pages that are both called "Page").
+    std::optional<engine::Rect> ScreenRectOf(const engine::Node& node) const;
     // Presses and releases at the screen centre of the node's rectangle (two frames). False,
     // and no frame run, when the node does not exist or is not active.
     bool Tap(std::string_view path);
@@ -123,6 +126,7 @@ class HeadlessGame {
   private:
     void ResetProcessState();
     engine::RectTransform* ShownRect(std::string_view path) const;
+    engine::RectTransform* ShownRect(const engine::Node* node) const;
     void Step();
     void RunPointerFrames(engine::ScriptedPointer& pointer);
 

@@ -1,0 +1,278 @@
+#include "app/autoplay/player_errands.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <string>
+#include <string_view>
+
+#include "app/autoplay/player_senses.h"
+#include "app/headless/headless_game.h"
+#include "engine/scene/node.h"
+#include "engine/ui/text.h"
+
+namespace facet::app {
+
+namespace {
+
+constexpr const char* kToolsButton = "HUD/DrawUI/ToolsButton";
+constexpr const char* kToolsOpen = "HUD/Panels/ToolsPanel/TouchToCloseArea";
+constexpr const char* kPensTabButton = "HUD/Panels/ToolsPanel/Body/PensTabButton";
+constexpr const char* kPensTab = "HUD/Panels/ToolsPanel/Body/PensTab";
+constexpr const char* kPensPages = "HUD/Panels/ToolsPanel/Body/PensTab/PensViewport/PensPages";
+constexpr const char* kPigmentsTabButton = "HUD/Panels/ToolsPanel/Body/PigmentsTabButton";
+constexpr const char* kPigmentsTab = "HUD/Panels/ToolsPanel/Body/PigmentsTab";
+constexpr const char* kPigmentsGrid = "HUD/Panels/ToolsPanel/Body/PigmentsTab/PigmentsGrid";
+constexpr const char* kShopButton = "HUD/DrawUI/ShopButton";
+constexpr const char* kShopOpen = "HUD/Panels/ShopPanel/TouchToCloseArea";
+constexpr const char* kBundleBuy = "HUD/Panels/ShopPanel/Body/SuperBundle/Buy";
+constexpr const char* kPackBuys[] = {"HUD/Panels/ShopPanel/Body/Pack1/Buy",
+                                     "HUD/Panels/ShopPanel/Body/Pack2/Buy",
+                                     "HUD/Panels/ShopPanel/Body/Pack3/Buy"};
+constexpr const char* kSettingsButton = "HUD/DrawUI/SettingsButton";
+constexpr const char* kSettingsOpen = "HUD/Panels/SettingsPanel/TouchToCloseArea";
+constexpr const char* kSettingsChapters = "HUD/Panels/SettingsPanel/Body/Chapters";
+constexpr const char* kChapters = "HUD/Overlay/ChaptersScene";
+
+// After the tutorials of the first pictures the player starts to look around.
+constexpr int kFirstCuriousSale = 3;
+constexpr int kShopEverySales = 4;
+constexpr int kChaptersEverySales = 8;
+constexpr int kPensEverySales = 10;
+
+// The number a label starts with ("90", "2 / 4"); INT_MAX when it shows none.
+int ShownNumber(const engine::Node* node) {
+    const auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
+    if (text == nullptr)
+        return INT_MAX;
+    const std::string& shown = text->text();
+    int value = 0;
+    const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), value);
+    return error == std::errc{} ? value : INT_MAX;
+}
+
+}  // namespace
+
+void PlayerErrands::Plan(Errand errand) {
+    if (std::find(planned_.begin(), planned_.end(), errand) == planned_.end())
+        planned_.push_back(errand);
+}
+
+void PlayerErrands::AfterSale(int sales) {
+    if (sales < kFirstCuriousSale)
+        return;
+    const int since = sales - kFirstCuriousSale;
+    if (rewards_ && since % kShopEverySales == 0) {
+        Plan(Errand::Shop);
+        Plan(Errand::Pigments);
+    }
+    if (since % kPensEverySales == 0)
+        Plan(Errand::Pens);
+    if (since % kChaptersEverySales == kChaptersEverySales / 2)
+        Plan(Errand::Chapters);
+}
+
+void PlayerErrands::AfterPenReward() {
+    Plan(Errand::Pens);
+}
+
+void PlayerErrands::AfterPigmentReward() {
+    Plan(Errand::Pigments);
+}
+
+void PlayerErrands::ShopBadgeSeen() {
+    Plan(Errand::Shop);
+}
+
+bool PlayerErrands::Step() {
+    if (!trip_) {
+        if (planned_.empty())
+            return false;
+        trip_ = Trip{planned_.front(), senses_.Now()};
+        planned_.pop_front();
+    }
+    Trip& trip = *trip_;
+    bool acting = false;
+    if (senses_.Now() - trip.started > kGiveUpFrames) {
+        acting = GiveUp(trip);
+    } else {
+        switch (trip.errand) {
+            case Errand::Pens:
+                acting = Pens(trip);
+                break;
+            case Errand::Pigments:
+                acting = Pigments(trip);
+                break;
+            case Errand::Shop:
+                acting = Shop(trip);
+                break;
+            case Errand::Chapters:
+                acting = Chapters(trip);
+                break;
+        }
+    }
+    if (!acting)
+        trip_.reset();
+    return true;
+}
+
+bool PlayerErrands::GiveUp(Trip& trip) {
+    switch (trip.errand) {
+        case Errand::Pens:
+        case Errand::Pigments:
+            return Close(kToolsButton, kToolsOpen);
+        case Errand::Shop:
+            return Close(kShopButton, kShopOpen);
+        case Errand::Chapters:
+            return Close(kSettingsButton, kSettingsOpen);
+    }
+    return false;
+}
+
+bool PlayerErrands::Open(const char* toggle, const char* openMark) {
+    if (senses_.Shown(openMark))
+        return false;
+    senses_.TapOnce(toggle, 90);
+    return true;
+}
+
+bool PlayerErrands::Close(const char* toggle, const char* openMark) {
+    if (!senses_.Shown(openMark))
+        return false;
+    senses_.TapOnce(toggle, 90);
+    return true;
+}
+
+bool PlayerErrands::Pens(Trip& trip) {
+    if (trip.stage == 0) {
+        if (Open(kToolsButton, kToolsOpen))
+            return true;
+        trip.stage = 1;
+    }
+    if (trip.stage == 1) {
+        if (!senses_.Shown(kPensTab)) {
+            senses_.TapOnce(kPensTabButton);
+            return true;
+        }
+        // The pens come in catalogue order, page after page; the last one unlocked is the best.
+        const engine::Node* best = nullptr;
+        if (const engine::Node* pages = senses_.game().Find(kPensPages)) {
+            for (size_t p = 0; p < pages->childCount(); ++p) {
+                const engine::Node* page = pages->GetChild(p);
+                for (size_t i = 0; i < page->childCount(); ++i) {
+                    const engine::Node* cell = page->GetChild(i);
+                    const engine::Node* locked = cell->Find("Locked");
+                    if (cell->activeSelf() && locked != nullptr && !locked->activeSelf())
+                        best = cell;
+                }
+            }
+        }
+        const engine::Node* selected = best ? best->Find("Selected") : nullptr;
+        const engine::Node* frame = best ? best->Find("Frame") : nullptr;
+        if (frame == nullptr || selected == nullptr || selected->activeSelf()) {
+            trip.stage = 2;  // already drawing with the best pen
+        } else {
+            // Taking a pen while drawing closes the panel by itself.
+            senses_.TapOnce(*frame);
+            return true;
+        }
+    }
+    return Close(kToolsButton, kToolsOpen);
+}
+
+bool PlayerErrands::Pigments(Trip& trip) {
+    if (trip.stage == 0) {
+        if (Open(kToolsButton, kToolsOpen))
+            return true;
+        trip.stage = 1;
+    }
+    if (trip.stage == 1) {
+        if (!senses_.Shown(kPigmentsTab)) {
+            senses_.TapOnce(kPigmentsTabButton);
+            return true;
+        }
+        // The cheapest pigment the crystals pay for (its price shows the bright crystal), among
+        // those the game has started to give piece by piece: the player finishes what it has
+        // begun rather than buying everything at once.
+        const engine::Node* cheapest = nullptr;
+        int cheapestPrice = INT_MAX;
+        if (const engine::Node* grid = senses_.game().Find(kPigmentsGrid)) {
+            for (size_t i = 0; i < grid->childCount(); ++i) {
+                const engine::Node* cell = grid->GetChild(i);
+                const engine::Node* price = cell->Find("Price");
+                const engine::Node* crystal = price ? price->Find("Crystal") : nullptr;
+                if (!cell->activeSelf() || price == nullptr || !price->activeSelf() ||
+                    crystal == nullptr || !crystal->activeSelf() ||
+                    ShownNumber(cell->Find("Caption")) <= 0)
+                    continue;
+                const int value = ShownNumber(price->Find("Value"));
+                if (value < cheapestPrice) {
+                    cheapestPrice = value;
+                    cheapest = price;
+                }
+            }
+        }
+        if (cheapest == nullptr) {
+            trip.stage = 2;
+        } else {
+            // The reward popup that follows is answered like any other; then look again.
+            senses_.TapOnce(*cheapest, 120);
+            return true;
+        }
+    }
+    return Close(kToolsButton, kToolsOpen);
+}
+
+bool PlayerErrands::Shop(Trip& trip) {
+    if (trip.stage == 0) {
+        if (Open(kShopButton, kShopOpen))
+            return true;
+        trip.stage = 1;
+    }
+    if (trip.stage == 1) {
+        if (!rewards_) {
+            trip.stage = 3;  // only looking
+        } else {
+            const char* buy = senses_.Shown(kBundleBuy) ? kBundleBuy : kPackBuys[nextPack_ % 3];
+            if (!senses_.TapOnce(buy))
+                return true;
+            if (buy != kBundleBuy)
+                ++nextPack_;
+            trip.askedAt = senses_.Now();
+            trip.stage = 2;
+            return true;
+        }
+    }
+    if (trip.stage == 2) {
+        // The grant closes the shop; a video that does not come leaves it open.
+        if (!senses_.Shown(kShopOpen))
+            return false;
+        if (senses_.Now() - trip.askedAt < kVideoPatienceFrames)
+            return true;
+        trip.stage = 3;
+    }
+    return Close(kShopButton, kShopOpen);
+}
+
+bool PlayerErrands::Chapters(Trip& trip) {
+    if (trip.stage == 0) {
+        if (Open(kSettingsButton, kSettingsOpen))
+            return true;
+        trip.stage = 1;
+    }
+    if (trip.stage == 1) {
+        if (senses_.Shown(kChapters)) {
+            trip.stage = 2;  // the chapters screen's own back button is the player's next tap
+            return true;
+        }
+        if (!senses_.Shown(kSettingsOpen))
+            return false;
+        senses_.TapOnce(kSettingsChapters);
+        return true;
+    }
+    if (senses_.Shown(kChapters))
+        return true;
+    return Close(kSettingsButton, kSettingsOpen);
+}
+
+}  // namespace facet::app
