@@ -23,6 +23,8 @@ constexpr const char* kBundleBuy = "HUD/Panels/ShopPanel/Body/SuperBundle/Buy";
 constexpr const char* kPack1Buy = "HUD/Panels/ShopPanel/Body/Pack1/Buy";
 constexpr const char* kSettingsChapters = "HUD/Panels/SettingsPanel/Body/Chapters";
 constexpr const char* kChaptersBack = "HUD/Overlay/ChaptersScene/Back";
+constexpr const char* kMarkerFrame =
+    "HUD/Panels/ToolsPanel/Body/PensTab/PensViewport/PensPages/Page/marker/Frame";
 constexpr const char* kAwayDouble = "HUD/Popups/AwayPopup/Content/DoubleIt";
 constexpr const char* kAwayCollect = "HUD/Popups/AwayPopup/Content/Collect";
 // 2026-06-01 12:00:00 UTC.
@@ -177,6 +179,26 @@ TEST_F(AutoplayTest, TheFirstChapterBringsTheBundlePigmentsANewPenAndCrystals) {
         EXPECT_EQ(saved.getSoldCount("pen_marker_unlocked"), 1);
         EXPECT_EQ(saved.getSoldCount("pigment_kingdom_gold_pieces"), 12);
     });
+}
+
+// A player who went back to the first pen (say, to see it again) is on the first chapter's
+// second pen as soon as it looks into the tools panel.
+TEST_F(AutoplayTest, TheToolsPanelErrandTakesTheBestPenOwned) {
+    WithSavedRecord([](UserProgress& record) {
+        for (const char* name : {"origami", "ship_origami", "deer3", "bull", "horse3", "pic_93"})
+            record.incrementSoldCount(name);
+        record.setIntForKey("pen_marker_unlocked", 1);
+        record.setIntForKey("current_pen_index", 0);
+        record.TapToSpeedUpTutorialShown(true);
+        record.SwipeToRotateTutorialShown(true);
+        ASSERT_TRUE(record.SaveToDisk());
+    });
+    const AutoplayResult r = Play(4, false);
+    ASSERT_TRUE(r.ok()) << r.message;
+    EXPECT_EQ(r.sold[2].pen, "basic") << printed;
+    EXPECT_TRUE(Mentions(r.sold[2], "drawing with marker")) << printed;
+    EXPECT_EQ(r.sold[3].pen, "marker");
+    EXPECT_EQ(TapsOn(r, kMarkerFrame), 1);
 }
 
 TEST_F(AutoplayTest, AnHourAwayBringsTheOfflineEarningsWhichThePlayerTakes) {

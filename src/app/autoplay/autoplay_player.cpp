@@ -60,7 +60,7 @@ AutoplayPlayer::AutoplayPlayer(const HeadlessGame& eyes, PlayerHands& hands, Opt
       hands_(hands),
       options_(options),
       senses_(eyes, hands),
-      pigments_(senses_),
+      pigments_(senses_, hands),
       errands_(senses_, options.rewards) {}
 
 void AutoplayPlayer::Act() {

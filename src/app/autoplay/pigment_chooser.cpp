@@ -1,7 +1,10 @@
 #include "app/autoplay/pigment_chooser.h"
 
+#include <algorithm>
+#include <optional>
 #include <string_view>
 
+#include "app/autoplay/player_hands.h"
 #include "app/autoplay/player_senses.h"
 #include "app/autoplay/shown_money.h"
 #include "app/headless/headless_game.h"
@@ -14,6 +17,7 @@ namespace {
 
 constexpr std::string_view kStrip =
     "HUD/Popups/SellPicture/SellUI/PigmentsScroll/Viewport/AllPigments";
+constexpr std::string_view kScroll = "HUD/Popups/SellPicture/SellUI/PigmentsScroll";
 constexpr std::string_view kSellButton = "HUD/Popups/SellPicture/SellUI/AllButtons/Sell";
 constexpr std::string_view kSellPrice = "HUD/Popups/SellPicture/SellUI/AllButtons/Sell/SellPrice";
 constexpr std::string_view kNoPigment = "no_pigment";
@@ -31,6 +35,26 @@ void PigmentChooser::Reset() {
     plainPrice_ = 0.0;
     lastTapped_.clear();
     chosen_.clear();
+    drags_ = 0;
+}
+
+bool PigmentChooser::BringIntoView(const std::string& icon) {
+    const std::optional<engine::Rect> at = senses_.game().ScreenRectOf(icon);
+    const std::optional<engine::Rect> strip = senses_.game().ScreenRectOf(kScroll);
+    if (!at || !strip || drags_ >= kMaxDrags)
+        return false;
+    const float left = strip->x + at->width * 0.5f;
+    const float right = strip->x + strip->width - at->width * 0.5f;
+    const float x = at->center().x;
+    if (x >= left && x <= right)
+        return false;
+    const float middle = strip->center().x;
+    const float reach = strip->width * 0.35f;
+    const float shift = std::clamp(middle - x, -reach, reach);
+    const float y = strip->center().y;
+    ++drags_;
+    hands_.Swipe({middle - shift * 0.5f, y}, {middle + shift * 0.5f, y}, 20);
+    return true;
 }
 
 bool PigmentChooser::ReadPrice(double& price) const {
@@ -90,11 +114,16 @@ bool PigmentChooser::Step() {
     }
     while (next_ < candidates_.size()) {
         const std::string& icon = candidates_[next_];
+        if (!senses_.game().ScreenRectOf(icon)) {
+            ++next_;  // gone
+            continue;
+        }
+        if (BringIntoView(icon))
+            return true;
         if (!senses_.Ready(icon)) {
-            // Scrolled out of sight or gone: a hurried player only tries what is in view.
             if (senses_.OnScreen(icon))
-                return true;
-            ++next_;
+                return true;  // still gliding
+            ++next_;          // out of reach
             continue;
         }
         ++next_;
@@ -106,7 +135,7 @@ bool PigmentChooser::Step() {
     }
     // Every pigment tried: go back to the best one unless it is the one showing.
     if (!best_.empty() && best_ != lastTapped_) {
-        if (!senses_.TapOnce(best_, 0))
+        if (BringIntoView(best_) || !senses_.TapOnce(best_, 0))
             return true;
         lastTapped_ = best_;
     }

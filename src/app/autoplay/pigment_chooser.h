@@ -2,6 +2,8 @@
 // On the sell screen, before selling: tries each unlocked pigment of the strip once, reads the
 // price the sell button then shows, and settles on the pigment that paid most. What a pigment
 // adds is drawn anew for every picture, so the player looks every time rather than remembering.
+// The strip is wider than the screen once many pigments are open; the player drags it to bring
+// the next one into view.
 
 #include <cstdint>
 #include <string>
@@ -9,14 +11,18 @@
 
 namespace facet::app {
 
+class PlayerHands;
 class PlayerSenses;
 
 class PigmentChooser {
   public:
     // Frames between a tap on a pigment and reading the price it gives.
     static constexpr int kReadDelayFrames = 6;
+    // Drags of the strip allowed for one picture, so a strip that will not move cannot hold
+    // the sale up.
+    static constexpr int kMaxDrags = 8;
 
-    explicit PigmentChooser(PlayerSenses& senses) : senses_(senses) {}
+    PigmentChooser(PlayerSenses& senses, PlayerHands& hands) : senses_(senses), hands_(hands) {}
 
     // Forgets the last picture's choice.
     void Reset();
@@ -29,8 +35,12 @@ class PigmentChooser {
   private:
     bool ListCandidates();
     bool ReadPrice(double& price) const;
+    // Drags the strip when the icon is off its visible part; true when it dragged.
+    bool BringIntoView(const std::string& icon);
 
     PlayerSenses& senses_;
+    PlayerHands& hands_;
+    int drags_ = 0;
     bool listed_ = false;
     bool decided_ = false;
     std::vector<std::string> candidates_;  // icon paths, strip order
