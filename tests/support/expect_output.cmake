@@ -1,5 +1,6 @@
 # Runs a command and checks that its output matches every one of a list of regular expressions
-# (a ctest pass expression is met by any one of them). Used as
+# (a ctest pass expression is met by any one of them). Square brackets must pair up
+# within each expression, or CMake will not split the list there.
 #   cmake -DRUN=<command;args> -DEXPECT=<regex;regex> -P expect_output.cmake
 if(NOT RUN)
     message(FATAL_ERROR "expect_output: no command given (-DRUN=...)")
