@@ -51,6 +51,50 @@ int ShownNumber(const engine::Node* node) {
     return error == std::errc{} ? value : INT_MAX;
 }
 
+// The frame of the best pen owned when it is not the one in use; null otherwise. The pens come
+// in catalogue order, page after page, so the last one unlocked is the best.
+const engine::Node* BetterPen(const HeadlessGame& game) {
+    const engine::Node* best = nullptr;
+    if (const engine::Node* pages = game.Find(kPensPages)) {
+        for (size_t p = 0; p < pages->childCount(); ++p) {
+            const engine::Node* page = pages->GetChild(p);
+            for (size_t i = 0; i < page->childCount(); ++i) {
+                const engine::Node* cell = page->GetChild(i);
+                const engine::Node* locked = cell->Find("Locked");
+                if (cell->activeSelf() && locked != nullptr && !locked->activeSelf())
+                    best = cell;
+            }
+        }
+    }
+    const engine::Node* selected = best ? best->Find("Selected") : nullptr;
+    if (selected == nullptr || selected->activeSelf())
+        return nullptr;
+    return best->Find("Frame");
+}
+
+// The price button of the cheapest pigment the crystals pay for (its price shows the bright
+// crystal), among those the game has started to give piece by piece: the player finishes what
+// it has begun rather than buying everything at once. Null when there is none.
+const engine::Node* PigmentToBuy(const HeadlessGame& game) {
+    const engine::Node* cheapest = nullptr;
+    int cheapestPrice = INT_MAX;
+    const engine::Node* grid = game.Find(kPigmentsGrid);
+    for (size_t i = 0; grid != nullptr && i < grid->childCount(); ++i) {
+        const engine::Node* cell = grid->GetChild(i);
+        const engine::Node* price = cell->Find("Price");
+        const engine::Node* crystal = price ? price->Find("Crystal") : nullptr;
+        if (!cell->activeSelf() || price == nullptr || !price->activeSelf() || crystal == nullptr ||
+            !crystal->activeSelf() || ShownNumber(cell->Find("Caption")) <= 0)
+            continue;
+        const int value = ShownNumber(price->Find("Value"));
+        if (value < cheapestPrice) {
+            cheapestPrice = value;
+            cheapest = price;
+        }
+    }
+    return cheapest;
+}
+
 }  // namespace
 
 void PlayerErrands::Plan(Errand errand) {
@@ -143,82 +187,42 @@ bool PlayerErrands::Close(const char* toggle, const char* openMark) {
     return true;
 }
 
-bool PlayerErrands::Pens(Trip& trip) {
+bool PlayerErrands::OnToolsTab(Trip& trip, const char* tabButton, const char* tab) {
     if (trip.stage == 0) {
         if (Open(kToolsButton, kToolsOpen))
-            return true;
+            return false;
         trip.stage = 1;
     }
-    if (trip.stage == 1) {
-        if (!senses_.Shown(kPensTab)) {
-            senses_.TapOnce(kPensTabButton);
+    if (senses_.Shown(tab))
+        return true;
+    senses_.TapOnce(tabButton);
+    return false;
+}
+
+bool PlayerErrands::Pens(Trip& trip) {
+    if (trip.stage < 2) {
+        if (!OnToolsTab(trip, kPensTabButton, kPensTab))
             return true;
-        }
-        // The pens come in catalogue order, page after page; the last one unlocked is the best.
-        const engine::Node* best = nullptr;
-        if (const engine::Node* pages = senses_.game().Find(kPensPages)) {
-            for (size_t p = 0; p < pages->childCount(); ++p) {
-                const engine::Node* page = pages->GetChild(p);
-                for (size_t i = 0; i < page->childCount(); ++i) {
-                    const engine::Node* cell = page->GetChild(i);
-                    const engine::Node* locked = cell->Find("Locked");
-                    if (cell->activeSelf() && locked != nullptr && !locked->activeSelf())
-                        best = cell;
-                }
-            }
-        }
-        const engine::Node* selected = best ? best->Find("Selected") : nullptr;
-        const engine::Node* frame = best ? best->Find("Frame") : nullptr;
-        if (frame == nullptr || selected == nullptr || selected->activeSelf()) {
-            trip.stage = 2;  // already drawing with the best pen
-        } else {
+        if (const engine::Node* frame = BetterPen(senses_.game())) {
             // Taking a pen while drawing closes the panel by itself.
             senses_.TapOnce(*frame);
             return true;
         }
+        trip.stage = 2;  // already drawing with the best pen
     }
     return Close(kToolsButton, kToolsOpen);
 }
 
 bool PlayerErrands::Pigments(Trip& trip) {
-    if (trip.stage == 0) {
-        if (Open(kToolsButton, kToolsOpen))
+    if (trip.stage < 2) {
+        if (!OnToolsTab(trip, kPigmentsTabButton, kPigmentsTab))
             return true;
-        trip.stage = 1;
-    }
-    if (trip.stage == 1) {
-        if (!senses_.Shown(kPigmentsTab)) {
-            senses_.TapOnce(kPigmentsTabButton);
-            return true;
-        }
-        // The cheapest pigment the crystals pay for (its price shows the bright crystal), among
-        // those the game has started to give piece by piece: the player finishes what it has
-        // begun rather than buying everything at once.
-        const engine::Node* cheapest = nullptr;
-        int cheapestPrice = INT_MAX;
-        if (const engine::Node* grid = senses_.game().Find(kPigmentsGrid)) {
-            for (size_t i = 0; i < grid->childCount(); ++i) {
-                const engine::Node* cell = grid->GetChild(i);
-                const engine::Node* price = cell->Find("Price");
-                const engine::Node* crystal = price ? price->Find("Crystal") : nullptr;
-                if (!cell->activeSelf() || price == nullptr || !price->activeSelf() ||
-                    crystal == nullptr || !crystal->activeSelf() ||
-                    ShownNumber(cell->Find("Caption")) <= 0)
-                    continue;
-                const int value = ShownNumber(price->Find("Value"));
-                if (value < cheapestPrice) {
-                    cheapestPrice = value;
-                    cheapest = price;
-                }
-            }
-        }
-        if (cheapest == nullptr) {
-            trip.stage = 2;
-        } else {
+        if (const engine::Node* price = PigmentToBuy(senses_.game())) {
             // The reward popup that follows is answered like any other; then look again.
-            senses_.TapOnce(*cheapest, 120);
+            senses_.TapOnce(*price, 120);
             return true;
         }
+        trip.stage = 2;
     }
     return Close(kToolsButton, kToolsOpen);
 }

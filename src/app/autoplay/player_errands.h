@@ -45,6 +45,8 @@ class PlayerErrands {
     };
 
     void Plan(Errand errand);
+    // Opens the tools panel and the tab; true once the tab shows, false while getting there.
+    bool OnToolsTab(Trip& trip, const char* tabButton, const char* tab);
     bool Pens(Trip& trip);
     bool Pigments(Trip& trip);
     bool Shop(Trip& trip);
