@@ -80,9 +80,13 @@ bool ApplyPointerEvent(const SDL_Event& e, const WindowPixels& px, InputState& i
             input.buttonHeld[i] = down;
             return true;
         }
-        case SDL_MOUSEWHEEL:
-            input.scroll += e.wheel.preciseY;
+        case SDL_MOUSEWHEEL: {
+            // "Natural scrolling" systems report the wheel turned the other way round.
+            const float steps =
+                e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+            input.scroll += steps;
             return true;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:

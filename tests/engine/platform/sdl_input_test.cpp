@@ -93,6 +93,27 @@ TEST(SdlInput, TouchesGoFromBeganThroughMovedToEndedAndAreThenForgotten) {
     EXPECT_TRUE(in.touches.empty());
 }
 
+SDL_Event Wheel(float y, Uint32 direction) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseY = y;
+    e.wheel.y = static_cast<Sint32>(y);
+    e.wheel.direction = direction;
+    return e;
+}
+
+TEST(SdlInput, WheelStepsAddUpWithinAFrameAndAFlippedWheelCountsTheRightWayRound) {
+    InputState in;
+    ApplyPointerEvent(Wheel(1.0f, SDL_MOUSEWHEEL_NORMAL), kRetina, in);
+    ApplyPointerEvent(Wheel(0.5f, SDL_MOUSEWHEEL_NORMAL), kRetina, in);
+    EXPECT_FLOAT_EQ(in.scroll, 1.5f);
+    in.BeginFrame();
+    EXPECT_FLOAT_EQ(in.scroll, 0.0f);
+    // "Natural scrolling": SDL reports the turn away from the player as negative.
+    ApplyPointerEvent(Wheel(-1.0f, SDL_MOUSEWHEEL_FLIPPED), kRetina, in);
+    EXPECT_FLOAT_EQ(in.scroll, 1.0f);
+}
+
 TEST(SdlInput, OtherEventsAreNotPointerEvents) {
     InputState in;
     SDL_Event e{};
