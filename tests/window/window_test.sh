@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the game in its real window on a virtual X server, the way a returning player would:
 # the window opens and draws the last finished picture behind the start page, a mouse click on
-# the page starts the next picture, and quitting writes the close time into the save.
+# the page starts the next picture, one click on an upgrade buys it once, and quitting writes
+# the close time into the save.
 # Usage: window_test.sh FACET_EXECUTABLE. Exits 77 (skipped) when a tool it needs is missing.
 set -u
 
@@ -39,7 +40,8 @@ done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
 
-# A player who has sold the first picture and was not away: the start page shows, no popup.
+# A player who has sold the first chapter's tutorial pictures and was not away: the start page
+# shows, no popup, and every upgrade can be bought.
 mkdir -p "$work/data"
 cat >"$work/player.json" <<'JSON'
 {
@@ -52,7 +54,9 @@ cat >"$work/player.json" <<'JSON'
     "TapToSpeedUpTutorialShown": 1,
     "SwipeToRotateTutorialShown": 1,
     "origami": 1,
-    "total_sold_count": 1
+    "ship_origami": 1,
+    "deer3": 1,
+    "total_sold_count": 3
   },
   "PicStarted": {}
 }
@@ -74,16 +78,28 @@ import -window root "$work/start.png" || fail "could not take a screenshot"
 colours=$(identify -format '%k' "$work/start.png")
 [ "$colours" -gt 100 ] || fail "the window looks blank ($colours colours)"
 
-# The start page is one big button: a click anywhere on it starts the second picture.
-grep -q 'LoadPictureBegin: *origami' "$work/game.log" ||
-    fail "the finished first picture was not shown behind the start page"
+# The start page is one big button: a click anywhere on it starts the fourth picture.
+grep -q 'LoadPictureBegin: *deer3' "$work/game.log" ||
+    fail "the last finished picture was not shown behind the start page"
 xdotool mousemove --window "$window" 270 480 click 1
 for _ in $(seq 50); do
-    grep -q 'LoadPictureBegin: *ship_origami' "$work/game.log" && break
+    grep -q 'LoadPictureBegin: *bull' "$work/game.log" && break
     sleep 0.1
 done
-grep -q 'LoadPictureBegin: *ship_origami' "$work/game.log" ||
+grep -q 'LoadPictureBegin: *bull' "$work/game.log" ||
     fail "the click on the start page did not start the next picture"
+
+# One click on the price of the first upgrade (more pens: 100, then 200) buys one level, not
+# two, although the money would pay for both. A purchase saves at once.
+sleep 1
+xdotool mousemove --window "$window" 76 921 click 1
+for _ in $(seq 30); do
+    "$facet" --data-dir "$work/data" save show 2>/dev/null | grep -q '"PenLevel": 1,' && break
+    sleep 0.1
+done
+sleep 0.5
+pens=$("$facet" --data-dir "$work/data" save show 2>/dev/null | grep '"PenLevel"')
+echo "$pens" | grep -q '"PenLevel": 1,' || fail "one click on the pens upgrade left $pens"
 
 # Quitting (SDL turns the stop request into the same quit as the window's close button) runs
 # the game's pause: the close time goes into the save.
@@ -102,4 +118,5 @@ game_pid=""
     fail "could not read the save back: $(cat "$work/saved.json")"
 grep -A2 '"LastClosedTime"' "$work/saved.json" | grep -q '"kind": "Utc"' ||
     fail "the save has no close time: $(cat "$work/saved.json")"
-echo "window opened ($colours colours), the start page took the click, the close time was saved"
+echo "window opened ($colours colours), the start page and the upgrade took one click each," \
+    "the close time was saved"
