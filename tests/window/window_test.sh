@@ -64,8 +64,10 @@ JSON
 "$facet" --data-dir "$work/data" save import "$work/player.json" >"$work/import.log" 2>&1 ||
     fail "could not write the player's record: $(cat "$work/import.log")"
 
-SDL_AUDIODRIVER=dummy "$facet" --data-dir "$work/data" --seed 3 --lang en -v \
-    >"$work/game.log" 2>&1 &
+# Under the sanitizers the system's X, D-Bus and GL libraries leave allocations behind at exit
+# that are not the game's; the game's own code is leak-checked by the other suites.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_AUDIODRIVER=dummy \
+    "$facet" --data-dir "$work/data" --seed 3 --lang en -v >"$work/game.log" 2>&1 &
 game_pid=$!
 
 window=$(timeout 20 xdotool search --sync --name '^Facet$' 2>/dev/null | head -n1)
