@@ -6,8 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/l10n/localized_label.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas_group.h"
 #include "game/game_controller.h"
 #include "host/send_msg_android_util.h"
+#include "ui/hud.h"
 
 namespace facet {
 
@@ -17,6 +19,13 @@ void StartPage::Start() {
 }
 
 void StartPage::Update() {
+    // The page lies over the popups and its whole screen is the start button. The offline
+    // earnings popup opens together with it at launch, so while that popup is up the page lets
+    // the pointer through to it: "Collect" must not start the next picture instead.
+    if (auto* group = GetComponent<engine::CanvasGroup>()) {
+        const HUD* hud = HUD::Instance();
+        group->blocksRaycasts = !(hud && hud->IsUp(hud->awayPopup));
+    }
     const PictureDef* last = Chapters::Instance().GetLastDrawnPicture();
     if (!last || !levelNumber)
         return;

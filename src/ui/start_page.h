@@ -1,6 +1,7 @@
 #pragma once
 // The page shown over the last finished picture when the game opens: the level to play next
-// and "tap to play". A new player, who has sold nothing, never sees it.
+// and "tap to play". A new player, who has sold nothing, never sees it. A CanvasGroup on the
+// page's node, when present, is how the page steps aside for the offline earnings popup.
 
 #include "engine/scene/component.h"
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/chapters.h"
+#include "engine/scene/node.h"
 #include "selling/away_popup.h"
 #include "support/game_harness.h"
 #include "ui/hud.h"
@@ -52,6 +54,30 @@ TEST_F(AwayInGameTest, CollectPaysTheAmountOnce) {
     const double offered = popup()->_toCollect;
     ASSERT_TRUE(game.Tap("HUD/Popups/AwayPopup/Content/Collect"));
     EXPECT_NEAR(game.money() - before, offered, 1e-6 * offered + 1e-9);
+}
+
+// A returning player opens on the start page, whose whole screen is its start button; the
+// popup's buttons must still take the taps meant for them.
+TEST_F(AwayInGameTest, CollectOverTheStartPageOfAReturningPlayerPaysAndKeepsThePage) {
+    game.Progress().TapToSpeedUpTutorialShown(true);
+    game.Progress().SwipeToRotateTutorialShown(true);
+    for (int i = 0; i < 3; ++i)
+        Chapters::Instance().AllPictures[static_cast<size_t>(i)]->Sold();
+    BootAfter(7200.0);
+    engine::Node* page = game.Find("HUD/Overlay/StartPage");
+    ASSERT_TRUE(page->activeSelf());
+    ASSERT_TRUE(popup()->node()->activeSelf());
+    game.Seconds(0.5f);
+    const double before = game.money();
+    const double offered = popup()->_toCollect;
+    ASSERT_TRUE(game.Tap("HUD/Popups/AwayPopup/Content/Collect"));
+    EXPECT_NEAR(game.money() - before, offered, 1e-6 * offered + 1e-9);
+    game.Seconds(3.0f);
+    EXPECT_FALSE(popup()->node()->activeSelf());
+    EXPECT_TRUE(page->activeSelf()) << "the tap was the popup's, not the start page's";
+    // With the popup gone the page takes its taps again.
+    ASSERT_TRUE(game.Tap("HUD/Overlay/StartPage/TapArea"));
+    EXPECT_FALSE(page->activeSelf());
 }
 
 }  // namespace

@@ -60,6 +60,54 @@ TEST_F(PanelsInGameTest, TheMainScreenButtonsOpenAndCloseTheSlideInPanels) {
     EXPECT_TRUE(hud.settingsPanel->IsOpen);
 }
 
+// A resized or full-screen window can be far wider than the portrait screen the panels were laid
+// out on: resting panels must still lie out of sight, not over the buttons that open them.
+struct WindowShape {
+    const char* name;
+    int width;
+    int height;
+};
+
+class PanelsInAnyWindow : public testing::TestWithParam<WindowShape> {};
+
+TEST_P(PanelsInAnyWindow, RestingPanelsLieOffScreenAndTheirButtonsOpenThem) {
+    test::GameHarness::Options options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    test::GameHarness game(options);
+    game.Boot();
+    game.Frames(2);
+    HUD& hud = *game.hud();
+    const float w = static_cast<float>(options.width);
+    const float h = static_cast<float>(options.height);
+    for (const char* body : {"HUD/Panels/SettingsPanel/Body", "HUD/Panels/ShopPanel/Body",
+                             "HUD/Panels/ToolsPanel/Body"}) {
+        engine::Node* node = game.Find(body);
+        ASSERT_NE(node, nullptr) << body;
+        const auto corners = node->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        const bool offScreen =
+            corners[2].x <= 0.0f || corners[0].x >= w || corners[2].y <= 0.0f || corners[0].y >= h;
+        EXPECT_TRUE(offScreen) << body << " shows at rest, from x " << corners[0].x << " to "
+                               << corners[2].x;
+    }
+    ASSERT_TRUE(game.Tap("HUD/DrawUI/SettingsButton"));
+    EXPECT_TRUE(hud.settingsPanel->IsOpen);
+    game.Seconds(0.5f);
+    game.TapAt({w * 0.5f, h * 0.3f});  // below the panel: the close area
+    EXPECT_FALSE(hud.settingsPanel->IsOpen);
+    game.Seconds(0.5f);
+    ASSERT_TRUE(game.Tap("HUD/DrawUI/ShopButton"));
+    EXPECT_TRUE(hud.shopPanel->isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PanelsInAnyWindow,
+                         testing::Values(WindowShape{"Portrait", 540, 960},
+                                         WindowShape{"Square", 1100, 1100},
+                                         WindowShape{"FullHdLandscape", 1920, 1080}),
+                         [](const testing::TestParamInfo<WindowShape>& shape) {
+                             return std::string(shape.param.name);
+                         });
+
 TEST_F(PanelsInGameTest, TappingTheLevelBeingDrawnOnlyHidesTheChapters) {
     Boot();
     HUD& hud = *game_.hud();

@@ -17,6 +17,10 @@ using ui::Place;
 namespace {
 
 constexpr Vec2 kPanelSize{900.0f, 760.0f};
+// The panel hangs from the screen's left edge, centred on a portrait screen (1080 wide), so the
+// slide to the left always carries it out of sight: in a wider window a centred panel would
+// rest in view, over the buttons at the left.
+constexpr float kPanelCentreFromLeft = 540.0f;
 
 // A row with an icon, a caption and a switch whose two looks sit on one button.
 void SwitchRow(BuildContext& ctx, Node* body, const char* name, float y, const char* key,
@@ -42,7 +46,8 @@ void SwitchRow(BuildContext& ctx, Node* body, const char* name, float y, const c
 void BuildSettingsPanel(BuildContext& ctx) {
     HUD& hud = *ctx.hud;
     panel_kit::SlidePanel slide = panel_kit::MakeSlidePanel(
-        ctx, "SettingsPanel", Place::At({0.5f, 1.0f}, {0, -240 - kPanelSize.y * 0.5f}, kPanelSize),
+        ctx, "SettingsPanel",
+        Place::At({0.0f, 1.0f}, {kPanelCentreFromLeft, -240 - kPanelSize.y * 0.5f}, kPanelSize),
         "settings_show", "settings_hide", {-1200, 0}, [&hud] {
             if (hud.settingsPanel != nullptr)
                 hud.settingsPanel->OnCloseClick();

@@ -4,6 +4,7 @@
 #include "engine/l10n/localized_label.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "ui/hud.h"
 #include "ui/start_page.h"
@@ -17,6 +18,7 @@ void BuildStartPage(BuildContext& ctx) {
     HUD& hud = *ctx.hud;
     engine::Node* root = ui::Rect(ctx.overlayLayer, "StartPage", Place::Stretch());
     auto* page = root->AddComponent<StartPage>();
+    root->AddComponent<engine::CanvasGroup>();  // lets taps through to the away popup
     // The whole page is the start button; the finished picture shows through it.
     engine::Image* area = ui::Blocker(root, "TapArea", false);
     area->node()->AddComponent<engine::Button>()->onClick.AddListener([page] { page->OnTap(); });

@@ -15,6 +15,8 @@ struct PointerState {
     std::array<bool, Input::kMouseButtons> up{};
     std::vector<Touch> touches;
     int primaryFinger = -1;  // the finger that stands in for the primary button, or -1
+    float scroll = 0.0f;
+    float scrollPending = 0.0f;
     std::array<bool, InputState::kFunctionKeys> functionKeyDown{};
     std::array<bool, InputState::kFunctionKeys> functionKeyPending{};
     int screenWidth = 1080;
@@ -136,6 +138,8 @@ void Input::BeginFrame() {
     PointerState& s = state();
     s.functionKeyDown = s.functionKeyPending;
     s.functionKeyPending = {};
+    s.scroll = s.scrollPending;
+    s.scrollPending = 0.0f;
     s.delta = {};
     s.down.fill(false);
     s.up.fill(false);
@@ -172,9 +176,19 @@ void Input::ApplyFrame(const InputState& frame, int screenWidth, int screenHeigh
                                   static_cast<Touch::Phase>(static_cast<int>(t.phase))});
     }
     s.primaryFinger = -1;
+    s.scroll = frame.scroll + s.scrollPending;
+    s.scrollPending = 0.0f;
     for (size_t k = 0; k < s.functionKeyDown.size(); ++k)
         s.functionKeyDown[k] = frame.functionKeyPressed[k] || s.functionKeyPending[k];
     s.functionKeyPending = {};
+}
+
+float Input::mouseScrollDelta() {
+    return state().scroll;
+}
+
+void Input::FeedScroll(float steps) {
+    state().scrollPending += steps;
 }
 
 bool Input::GetFunctionKeyDown(int n) {

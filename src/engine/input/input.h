@@ -55,6 +55,11 @@ class Input {
     // give 0.
     static float GetAxis(std::string_view name);
 
+    // Wheel steps turned this frame, up (away from the player) positive. Headless runs and tests
+    // turn it with FeedScroll, which counts from the next BeginFrame().
+    static float mouseScrollDelta();
+    static void FeedScroll(float steps);
+
     static int touchCount();
     // Touches of this frame, ended ones included once (phase Ended or Canceled).
     static std::span<const Touch> touches();

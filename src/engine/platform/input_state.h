@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/vec2.h"
@@ -35,6 +36,8 @@ struct InputState {
     std::array<bool, kFunctionKeys> functionKeyPressed{};
     // Fingers down this frame, plus those that ended this frame (phase Ended or Canceled).
     std::vector<TouchPoint> touches;
+    // The finger that stands in for the left button, as the first finger down does.
+    std::optional<int64_t> primaryFinger;
 
     // Forgets what belonged to the last frame: motion, presses and releases, ended touches.
     void BeginFrame() {

@@ -1,7 +1,9 @@
 #pragma once
 // Turns SDL's mouse and touch events into the frame's InputState: window points (y down) become
 // drawable pixels with y up, presses and releases are remembered for the frame, fingers keep
-// their phase from down through moved to up.
+// their phase from down through moved to up. The first finger down is also the left button, so
+// a tap is a click; the mouse events SDL makes up from touches (and the touches it makes up from
+// the mouse) are dropped, so one tap or click never counts twice.
 
 #include <SDL.h>
 

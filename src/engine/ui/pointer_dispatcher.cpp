@@ -98,6 +98,11 @@ void PointerDispatcher::Process(World& world, const PointerFrame& frame, Node* h
     if (frame.pressed)
         Press(world, hit);
     Move(world);
+    if (frame.scroll != 0.0f && frame.present && hit != nullptr) {
+        data_.scrollDelta = {0.0f, frame.scroll};
+        Send(world, FindReceiver(hit, PointerEventKind::Scroll), PointerEventKind::Scroll);
+        data_.scrollDelta = {};
+    }
     if (frame.released) {
         Release(world, hit);
         if (!frame.present)

@@ -29,6 +29,7 @@ struct PointerFrame {
     bool pressed = false;   // went down this frame
     bool released = false;  // went up this frame
     bool present = true;    // over the screen (a finger: touching or just lifted)
+    float scroll = 0.0f;    // wheel steps this frame, up positive
 };
 
 class PointerDispatcher {

@@ -22,6 +22,7 @@ enum class PointerEventKind : uint8_t {
     BeginDrag,                // the pressed pointer moved past the drag threshold
     Drag,                     // each frame the dragging pointer moves
     EndDrag,                  // the dragging pointer was released
+    Scroll,                   // the mouse wheel turned over it (scrollDelta)
     Count
 };
 
@@ -30,6 +31,7 @@ struct PointerEventData {
     Vec2 position;       // screen pixels, y up
     Vec2 delta;          // movement since the previous frame, pixels
     Vec2 pressPosition;  // where the press began
+    Vec2 scrollDelta;    // wheel steps during a Scroll event, up positive
     bool dragging = false;
     bool eligibleForClick = false;
     Node* pointerPress = nullptr;  // the element that took the press (valid during delivery)

@@ -34,7 +34,8 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       elasticity(other.elasticity),
       inertia(other.inertia),
       decelerationRate(other.decelerationRate),
-      clipsViewport(other.clipsViewport) {}
+      clipsViewport(other.clipsViewport),
+      scrollSensitivity(other.scrollSensitivity) {}
 
 RectTransform* ScrollRect::ViewRect() const {
     if (viewport != nullptr && !viewport->isDestroyed())
@@ -95,6 +96,7 @@ bool ScrollRect::TakesPointerEvent(PointerEventKind kind) const {
         case PointerEventKind::BeginDrag:
         case PointerEventKind::Drag:
         case PointerEventKind::EndDrag:
+        case PointerEventKind::Scroll:
             return true;
         default:
             return false;
@@ -135,9 +137,29 @@ void ScrollRect::OnPointerEvent(PointerEventKind kind, PointerEventData& data) {
         case PointerEventKind::EndDrag:
             dragging_ = false;
             break;
+        case PointerEventKind::Scroll:
+            OnScroll(data.scrollDelta);
+            break;
         default:
             break;
     }
+}
+
+void ScrollRect::OnScroll(Vec2 steps) {
+    if (dragging_)
+        return;
+    // Turning the wheel toward the player moves on through the content, as dragging it
+    // up (a list) or to the left (a strip) would; a strip takes the wheel sideways.
+    const float along = steps.y * scrollSensitivity;
+    const Vec2 delta = vertical ? Vec2{0.0f, -along} : Vec2{along, 0.0f};
+    const Vec2 start = content->anchoredPosition();
+    Vec2 position = start + delta;
+    // The wheel never carries the content past its ends, not even an elastic view's: no finger
+    // holds it there to feel the stretch.
+    if (movementType != MovementType::Unrestricted)
+        position += CalculateOffset(position - start);
+    velocity_ = {};
+    SetContentAnchoredPosition(position);
 }
 
 void ScrollRect::LateUpdate() {

@@ -32,6 +32,9 @@ class ScrollRect : public Component, public PointerEventHandler {
     bool inertia = true;
     float decelerationRate = 0.135f;  // share of the speed kept after one second
     bool clipsViewport = true;
+    // View units one wheel step moves the content; a view that scrolls only sideways takes the
+    // wheel sideways.
+    float scrollSensitivity = 120.0f;
 
     Vec2 velocity() const { return velocity_; }
     void SetVelocity(Vec2 v) { velocity_ = v; }
@@ -58,6 +61,7 @@ class ScrollRect : public Component, public PointerEventHandler {
     // How far the content must move to cover the view after moving by `delta`.
     Vec2 CalculateOffset(Vec2 delta) const;
     void SetContentAnchoredPosition(Vec2 position);
+    void OnScroll(Vec2 steps);
 
     Vec2 velocity_;
     Vec2 pointerStartLocal_;

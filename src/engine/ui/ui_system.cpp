@@ -124,10 +124,12 @@ void UiSystem::ProcessPointer() {
     frame.delta = Input::mouseDelta();
     frame.pressed = Input::GetMouseButtonDown(0);
     frame.released = Input::GetMouseButtonUp(0);
+    frame.scroll = Input::mouseScrollDelta();
     // A finger is only over the screen while it touches it; a mouse always is.
     const bool touch = Input::touchCount() > 0;
     frame.present = !touch || Input::GetMouseButton(0) || frame.pressed;
-    const bool needed = frame.present || frame.released || pointer_.pressing();
+    const bool needed =
+        frame.present || frame.released || pointer_.pressing() || frame.scroll != 0.0f;
     Graphic* hit = needed ? Raycast(frame.position) : nullptr;
     pointer_.Process(world_, frame, hit != nullptr ? hit->node() : nullptr);
 }

@@ -138,7 +138,9 @@ TEST_F(InputTest, AppliesAFrameCollectedByTheWindow) {
     frame.buttonHeld[0] = true;
     frame.buttonPressed[0] = true;
     frame.touches.push_back({7, {300, 400}, {0, 96}, TouchPhase::Moved});
+    frame.scroll = -1.5f;
     Input::ApplyFrame(frame, 1080, 960);
+    EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), -1.5f);
     EXPECT_EQ(Input::mousePosition(), Vec2(300, 400));
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Input::GetMouseButton(0));
@@ -146,6 +148,18 @@ TEST_F(InputTest, AppliesAFrameCollectedByTheWindow) {
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 7);
     EXPECT_EQ(Input::GetTouch(0).phase, Touch::Phase::Moved);
+    Input::ApplyFrame(InputState{}, 1080, 960);
+    EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), 0.0f) << "the wheel belongs to its frame";
+}
+
+TEST_F(InputTest, FedWheelStepsCountFromTheNextFrameForOneFrame) {
+    Input::FeedScroll(1.0f);
+    Input::FeedScroll(2.0f);
+    EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), 0.0f);
+    Input::BeginFrame();
+    EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), 3.0f);
+    Input::BeginFrame();
+    EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), 0.0f);
 }
 
 }  // namespace

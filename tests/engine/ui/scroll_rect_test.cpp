@@ -155,5 +155,56 @@ TEST_F(ScrollRectTest, ContentOutsideTheViewportIsClippedAndNotHit) {
     EXPECT_EQ(ui().Raycast({nearCorners[0].x + 50, nearCorners[0].y + 50}), nearImage);
 }
 
+// The mouse wheel, one step at a time, with the pointer at `at`.
+void Wheel(float steps, Vec2 at) {
+    Input::Feed(PointerEvent{PointerEvent::Type::Move, PointerEvent::kMouseId, at, 0});
+    Input::FeedScroll(steps);
+}
+
+TEST_F(ScrollRectTest, WheelMovesAStripSidewaysStepByStepAndNeverPastItsEnds) {
+    Wheel(-1.0f, kCentre);  // toward the player: on through the strip
+    Frame();
+    EXPECT_FLOAT_EQ(x(), -scroll->scrollSensitivity);
+    Frame();
+    EXPECT_FLOAT_EQ(x(), -scroll->scrollSensitivity) << "a step counts in one frame only";
+    Wheel(3.0f, kCentre);  // back past the start
+    Frame();
+    EXPECT_FLOAT_EQ(x(), 0.0f);
+    Wheel(-40.0f, kCentre);
+    Frame();
+    Settle(60);
+    EXPECT_FLOAT_EQ(x(), -1200.0f);
+}
+
+TEST_F(ScrollRectTest, WheelAwayFromTheViewOrWithScrollingLockedLeavesTheContent) {
+    Wheel(-1.0f, {kCentre.x, kCentre.y + 600.0f});
+    Frame();
+    EXPECT_FLOAT_EQ(x(), 0.0f);
+    scroll->horizontal = false;
+    Wheel(-1.0f, kCentre);
+    Frame();
+    EXPECT_FLOAT_EQ(x(), 0.0f);
+}
+
+TEST_F(ScrollRectTest, WheelScrollsAListDownWhenTurnedTowardThePlayer) {
+    // The same view as a list: 1000 high content hanging from the view's top.
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1.0f});
+    content->SetSizeDelta({0, 1000});
+    content->SetAnchoredPosition({0, 0});
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    Wheel(-2.0f, kCentre);
+    Frame();
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 2.0f * scroll->scrollSensitivity);
+    Wheel(-10.0f, kCentre);
+    Frame();
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 600.0f);
+    Wheel(1.0f, kCentre);
+    Frame();
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 600.0f - scroll->scrollSensitivity);
+}
+
 }  // namespace
 }  // namespace facet::engine::test
