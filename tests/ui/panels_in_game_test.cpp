@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -67,6 +69,11 @@ struct WindowShape {
     int width;
     int height;
 };
+
+// ctest lists a parameter by what it prints; without this it would be the struct's raw bytes.
+void PrintTo(const WindowShape& shape, std::ostream* out) {
+    *out << shape.width << "x" << shape.height;
+}
 
 class PanelsInAnyWindow : public testing::TestWithParam<WindowShape> {};
 
