@@ -28,7 +28,7 @@ void BootOnPicture(GameHarness& game, int index) {
     game.Boot();
     game.Frames(1);
     if (index > 0) {
-        ASSERT_TRUE(game.Tap("HUD/Overlay/StartPage/TapArea"));
+        ASSERT_TRUE(game.Tap("HUD/Popups/StartPage/TapArea"));
     }
     ASSERT_EQ(game.picture()->PicDef->IndexInGame, index);
 }

@@ -22,7 +22,7 @@ void BootOnPicture(GameHarness& game, int index) {
         game.Progress().incrementSoldCount(kFirst[i]);
     game.Boot();
     game.Frames(1);
-    ASSERT_TRUE(game.Tap("HUD/Overlay/StartPage/TapArea"));
+    ASSERT_TRUE(game.Tap("HUD/Popups/StartPage/TapArea"));
     ASSERT_EQ(game.picture()->PicDef->IndexInGame, index);
 }
 

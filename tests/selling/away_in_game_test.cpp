@@ -64,7 +64,7 @@ TEST_F(AwayInGameTest, CollectOverTheStartPageOfAReturningPlayerPaysAndKeepsTheP
     for (int i = 0; i < 3; ++i)
         Chapters::Instance().AllPictures[static_cast<size_t>(i)]->Sold();
     BootAfter(7200.0);
-    engine::Node* page = game.Find("HUD/Overlay/StartPage");
+    engine::Node* page = game.Find("HUD/Popups/StartPage");
     ASSERT_TRUE(page->activeSelf());
     ASSERT_TRUE(popup()->node()->activeSelf());
     game.Seconds(0.5f);
@@ -76,7 +76,7 @@ TEST_F(AwayInGameTest, CollectOverTheStartPageOfAReturningPlayerPaysAndKeepsTheP
     EXPECT_FALSE(popup()->node()->activeSelf());
     EXPECT_TRUE(page->activeSelf()) << "the tap was the popup's, not the start page's";
     // With the popup gone the page takes its taps again.
-    ASSERT_TRUE(game.Tap("HUD/Overlay/StartPage/TapArea"));
+    ASSERT_TRUE(game.Tap("HUD/Popups/StartPage/TapArea"));
     EXPECT_FALSE(page->activeSelf());
 }
 

@@ -51,8 +51,8 @@ class SellFlowTest : public testing::Test {
     void BootDrawing() {
         game.Boot();
         game.Frames(2);
-        if (game.Find("HUD/Overlay/StartPage")->activeSelf())
-            game.Tap("HUD/Overlay/StartPage/TapArea");
+        if (game.Find("HUD/Popups/StartPage")->activeSelf())
+            game.Tap("HUD/Popups/StartPage/TapArea");
         game.Frames(2);
         ASSERT_EQ(game.picture()->drawMode, PolyPicture::Mode::DrawMode);
     }

@@ -70,7 +70,7 @@ Layout LayoutOn(int width, int height) {
     l.topPanel = at("HUD/Panels/TopPanel");
     l.help = at("HUD/DrawUI/HelpButton");
     l.chapters = at("HUD/DrawUI/ChaptersButton");
-    l.tapToPlay = at("HUD/Overlay/StartPage/TapToPlay");
+    l.tapToPlay = at("HUD/Popups/StartPage/TapToPlay");
     l.sellRoot = at("HUD/Popups/SellStandIn");
     l.sellCoins = at("HUD/Popups/SellStandIn/Coins");
     return l;
@@ -99,7 +99,7 @@ class HudTest : public testing::Test {
         game_.Progress().incrementSoldCount("origami");
         game_.Boot();
         game_.Frames(1);
-        EXPECT_TRUE(game_.Tap("HUD/Overlay/StartPage/TapArea"));
+        EXPECT_TRUE(game_.Tap("HUD/Popups/StartPage/TapArea"));
         engine::Audio::Silent()->ClearPlays();
     }
     int Plays(const std::string& fragment) const {

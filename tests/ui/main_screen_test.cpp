@@ -40,7 +40,7 @@ void BootAfterSelling(GameHarness& game, int sold, bool draw) {
     game.Boot();
     game.Frames(1);
     if (draw) {
-        ASSERT_TRUE(game.Tap("HUD/Overlay/StartPage/TapArea"));
+        ASSERT_TRUE(game.Tap("HUD/Popups/StartPage/TapArea"));
     }
 }
 
@@ -151,20 +151,20 @@ TEST(StartPageShow, ANewPlayerNeverSeesIt) {
     GameHarness game;
     game.Boot();
     game.Frames(1);
-    EXPECT_FALSE(game.Find("HUD/Overlay/StartPage")->activeSelf());
+    EXPECT_FALSE(game.Find("HUD/Popups/StartPage")->activeSelf());
 }
 
 TEST(StartPageShow, ShowsTheLastLevelAndATapStartsTheNextPicture) {
     GameHarness game;
     BootAfterSelling(game, 4, false);
-    engine::Node* page = game.Find("HUD/Overlay/StartPage");
+    engine::Node* page = game.Find("HUD/Popups/StartPage");
     ASSERT_TRUE(page->activeSelf());
     game.Frames(1);
     StartPage& start = *page->GetComponent<StartPage>();
     EXPECT_EQ(start.levelNumber->parameters().at("number"), "4");
     EXPECT_EQ(game.picture()->drawMode, Mode::ViewMode);
     EXPECT_EQ(game.picture()->PicDef->IndexInGame, 3);
-    ASSERT_TRUE(game.Tap("HUD/Overlay/StartPage/TapArea"));
+    ASSERT_TRUE(game.Tap("HUD/Popups/StartPage/TapArea"));
     EXPECT_FALSE(page->activeSelf());
     EXPECT_EQ(game.picture()->drawMode, Mode::DrawMode);
     EXPECT_EQ(game.picture()->PicDef->IndexInGame, 4);

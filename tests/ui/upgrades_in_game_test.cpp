@@ -25,8 +25,8 @@ class UpgradesInGameTest : public testing::Test {
             chapters.AllPictures[i]->Sold();
         game.Boot();
         game.Frames(2);
-        if (game.Find("HUD/Overlay/StartPage")->activeSelf())
-            game.Tap("HUD/Overlay/StartPage/TapArea");
+        if (game.Find("HUD/Popups/StartPage")->activeSelf())
+            game.Tap("HUD/Popups/StartPage/TapArea");
         game.Frames(2);
     }
     UpgradesPanel* panel() const { return game.hud()->upgradesPanel; }

@@ -18,7 +18,7 @@ namespace facet::app {
 
 namespace {
 
-constexpr std::string_view kStartPage = "HUD/Overlay/StartPage/TapArea";
+constexpr std::string_view kStartPage = "HUD/Popups/StartPage/TapArea";
 constexpr std::string_view kChapters = "HUD/Overlay/ChaptersScene";
 constexpr std::string_view kChaptersBack = "HUD/Overlay/ChaptersScene/Back";
 constexpr std::string_view kAway = "HUD/Popups/AwayPopup";

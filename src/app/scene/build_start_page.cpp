@@ -16,7 +16,10 @@ using ui::Place;
 
 void BuildStartPage(BuildContext& ctx) {
     HUD& hud = *ctx.hud;
-    engine::Node* root = ui::Rect(ctx.overlayLayer, "StartPage", Place::Stretch());
+    // Under every popup: a returning player's offline earnings and a chapter's rewards show over
+    // the page, not behind its plate and button.
+    engine::Node* root = ui::Rect(ctx.popupsLayer, "StartPage", Place::Stretch());
+    root->SetAsFirstSibling();
     auto* page = root->AddComponent<StartPage>();
     root->AddComponent<engine::CanvasGroup>();  // lets taps through to the away popup
     // The whole page is the start button; the finished picture shows through it.
@@ -31,7 +34,8 @@ void BuildStartPage(BuildContext& ctx) {
                                      facet::ui::text_keys::kStartPageLevel, 64, palette::kPaper);
     page->levelNumber->SetParameter("number", "");
 
-    engine::Node* tap = ui::Rect(root, "TapToPlay", Place::At({0.5f, 0.0f}, {0, 330}, {760, 170}));
+    // Clear of the upgrades strip, with room for the bob.
+    engine::Node* tap = ui::Rect(root, "TapToPlay", Place::At({0.5f, 0.0f}, {0, 470}, {760, 170}));
     ui::Image(ctx, tap, "Plate", Place::Stretch(), "button_orange");
     ui::KeyLabel(ctx, tap, "Text", Place::Stretch(), facet::ui::text_keys::kTapToPlay, 62,
                  palette::kPaper);
