@@ -1,5 +1,6 @@
 #include "app/scene/ui_kit.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -25,6 +26,12 @@ using engine::Keyframe;
 using engine::Vec2;
 using engine::Vec3;
 
+namespace ui {
+bool IsPlate(std::string_view art) {
+    return art.starts_with("panel") || art.starts_with("button");
+}
+}  // namespace ui
+
 engine::SpritePtr UiArt::Sprite(std::string_view name) {
     if (name.empty())
         return nullptr;
@@ -35,9 +42,14 @@ engine::SpritePtr UiArt::Sprite(std::string_view name) {
     if (auto bytes = engine::Resources::LoadBytes(path)) {
         auto texture = std::make_shared<engine::Texture>();
         const engine::PngResult r = engine::DecodePng(*bytes, *texture);
-        if (r)
+        if (r) {
             sprite = engine::Sprite::FromTexture(std::move(texture));
-        else
+            if (ui::IsPlate(name)) {
+                // The plates' corners are a quarter of their short side (see facet-art).
+                const engine::Rect& px = sprite->rect;
+                sprite->border = engine::SpriteBorder::All(std::min(px.width, px.height) / 4.0f);
+            }
+        } else
             engine::Log::Error("interface art {}: {}", path, r.error);
     } else {
         engine::Log::Error("interface art {}: not found in the resources", path);
@@ -67,10 +79,14 @@ engine::Image* Image(BuildContext& ctx, engine::Node* parent, std::string name, 
     engine::Node* node = Rect(parent, std::move(name), place);
     auto* image = node->AddComponent<engine::Image>();
     image->SetSprite(ctx.art.Sprite(art));
-    // Icons keep their shape; plates (panels, buttons, switches) stretch to their rectangle.
-    const bool plate =
-        art.starts_with("panel") || art.starts_with("button") || art.starts_with("switch");
-    image->SetPreserveAspect(!art.empty() && !plate);
+    // Icons keep their shape; switches stretch to their rectangle; plates (panels, buttons)
+    // are sliced so that their rounded corners keep one size however large the plate is.
+    const bool sw = art.starts_with("switch");
+    image->SetPreserveAspect(!art.empty() && !sw && !IsPlate(art));
+    if (IsPlate(art)) {
+        image->SetType(engine::Image::Type::Sliced);
+        image->SetBorderScale(kPlateBorderScale);
+    }
     image->SetColor(color);
     image->raycastTarget = false;
     return image;

@@ -39,6 +39,11 @@ inline constexpr engine::Color kCamera{0.95f, 0.92f, 0.87f, 1.0f};  // scene bac
 
 namespace ui {
 
+// Plates (art "panel…" and "button…") are drawn nine-sliced; their corners come out this many
+// canvas units per pixel of art (a 96-pixel plate's corner of 24 pixels: 36 units).
+inline constexpr float kPlateBorderScale = 1.5f;
+bool IsPlate(std::string_view art);
+
 struct Place {
     engine::Vec2 anchorMin{0.5f, 0.5f};
     engine::Vec2 anchorMax{0.5f, 0.5f};
