@@ -114,6 +114,24 @@ engine::Text* MakeText(BuildContext& ctx, engine::Node* node, int size, engine::
     text->raycastTarget = false;
     return text;
 }
+
+bool IsStretched(const Place& place) {
+    return place.anchorMin == Vec2{0, 0} && place.anchorMax == Vec2{1, 1} &&
+           place.size == Vec2{0, 0};
+}
+
+// A text stretched over a plate is its caption: it keeps clear of the plate's rounded ends and
+// shrinks (to three fifths at most) rather than run over the plate's edge in a longer language.
+void FitCaptionToPlate(engine::Node* parent, engine::Node* node, engine::Text* text,
+                       const Place& place, int size) {
+    const auto* plate = parent ? parent->GetComponent<engine::Image>() : nullptr;
+    if (!IsStretched(place) || !plate || !plate->sprite() || plate->sprite()->border.empty())
+        return;
+    RectOf(node)->SetSizeDelta({-2.0f * kCaptionPadding.x, -2.0f * kCaptionPadding.y});
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMaxSize(size);
+    text->SetResizeTextMinSize(size * 3 / 5);
+}
 }  // namespace
 
 engine::Text* Label(BuildContext& ctx, engine::Node* parent, std::string name, const Place& place,
@@ -122,6 +140,7 @@ engine::Text* Label(BuildContext& ctx, engine::Node* parent, std::string name, c
     engine::Node* node = Rect(parent, std::move(name), place);
     engine::Text* t = MakeText(ctx, node, size, color, align);
     t->SetText(text);
+    FitCaptionToPlate(parent, node, t, place, size);
     return t;
 }
 
@@ -129,7 +148,8 @@ engine::LocalizedLabel* KeyLabel(BuildContext& ctx, engine::Node* parent, std::s
                                  const Place& place, std::string_view key, int size,
                                  engine::Color color, engine::TextAnchor align) {
     engine::Node* node = Rect(parent, std::move(name), place);
-    MakeText(ctx, node, size, color, align);
+    engine::Text* t = MakeText(ctx, node, size, color, align);
+    FitCaptionToPlate(parent, node, t, place, size);
     auto* label = node->AddComponent<engine::LocalizedLabel>();
     label->SetKey(std::string(key));
     return label;
