@@ -31,7 +31,8 @@ FramingTarget DrawingCameraTarget(const DrawingFraming& framing, const FramingIn
         in.pictureWidth != 0.0f ? base * (in.pictureHeight / 5.0f) / in.pictureWidth : 0.0f;
     FramingTarget target;
     target.size = size;
-    target.position = {centre.x, centre.y - offset + framing.lift * size, 0.0f};
+    const float lift = in.finished ? framing.finishedLift : framing.lift;
+    target.position = {centre.x, centre.y - offset + lift * size, 0.0f};
     return target;
 }
 

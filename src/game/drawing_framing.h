@@ -16,8 +16,11 @@ struct DrawingFraming {
     float minimumSize = 0.0f;
     // The framed size is the drawn size times this (1: edge to edge).
     float margin = 1.0f;
-    // How far the camera rises, as a share of its size; the picture shows that much lower.
+    // How far the camera rises, as a share of its size, while the picture is being drawn; the
+    // picture shows that much lower.
     float lift = 0.0f;
+    // The same once the picture is finished (the sell screen shows it): the camera glides there.
+    float finishedLift = 0.0f;
 };
 
 struct FramingInput {
@@ -27,6 +30,7 @@ struct FramingInput {
     float pictureWidth = 0.0f;
     float pictureHeight = 0.0f;
     float viewAspect = 0.5625f;  // width / height of the camera's view
+    bool finished = false;       // every triangle drawn
 };
 
 struct FramingTarget {

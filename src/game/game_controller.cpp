@@ -172,6 +172,7 @@ void GameController::UpdateCamera() {
         in.pictureWidth = picture->Width;
         in.pictureHeight = picture->Height;
         in.viewAspect = mainCamera->aspect();
+        in.finished = picture->Completed;
         const FramingTarget target = DrawingCameraTarget(drawingFraming, in);
         mainCamera->orthographicSize = engine::Lerp(mainCamera->orthographicSize, target.size, t);
         cam->SetPosition(Vec3::Lerp(current, {target.position.x, target.position.y, current.z}, t));

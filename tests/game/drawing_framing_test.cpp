@@ -96,10 +96,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FloorCase>& p) { return std::string(p.param.name); });
 
 TEST(DrawingCameraTarget, MarginAndLiftScaleWithTheFramedSize) {
-    const DrawingFraming framing{0.5f, 1.2f, 0.25f};
-    const FramingTarget t = DrawingCameraTarget(framing, Input(3.0f, {0.0f, 1.0f, 0.0f}));
+    const DrawingFraming framing{0.5f, 1.2f, 0.25f, 0.1f};
+    FramingInput in = Input(3.0f, {0.0f, 1.0f, 0.0f});
+    const float lowered = 1.0f - 3.0f * (2.0f / 5.0f) / 3.0f;
+    FramingTarget t = DrawingCameraTarget(framing, in);
     EXPECT_FLOAT_EQ(t.size, 3.6f);
-    EXPECT_NEAR(t.position.y, 1.0f - 3.0f * (2.0f / 5.0f) / 3.0f + 0.25f * 3.6f, 1e-5f);
+    EXPECT_NEAR(t.position.y, lowered + 0.25f * 3.6f, 1e-5f);
+    in.finished = true;
+    t = DrawingCameraTarget(framing, in);
+    EXPECT_NEAR(t.position.y, lowered + 0.1f * 3.6f, 1e-5f) << "the finished picture's lift";
 }
 
 // The screen box (pixels, y up) of the picture's triangles, done ones only or all of them.
@@ -202,11 +207,20 @@ TEST_F(DrawingFramingOnScreen, FirstPicturesStayCalmAndEndInTheFreeBand) {
             band = FreeBand(*game_);
             ASSERT_TRUE(band);
         }
+        int outside = 0;
         DrawToTheEnd([&](int frame) {
-            if (frame >= 60)  // the first second settles from the last picture's framing
-                smallest = std::min(smallest, camera->orthographicSize);
+            if (frame < 60)  // the first second settles from the last picture's framing
+                return;
+            smallest = std::min(smallest, camera->orthographicSize);
+            // What is drawn so far stays clear of the money line and the upgrades strip.
+            if (const auto drawn = PictureScreenBox(*game_, true); drawn && !pic.Completed)
+                if (drawn->y < band->y - 2.0f ||
+                    drawn->y + drawn->height > band->y + band->height + 2.0f || drawn->x < 0.0f ||
+                    drawn->x + drawn->width > kWidth)
+                    ++outside;
         });
         EXPECT_GE(smallest, floor * 0.99f) << "never closer than the floor";
+        EXPECT_EQ(outside, 0) << "frames with drawn triangles under the interface";
         // The finished picture as the sell screen shows it, turned to the front.
         SellPicture* sell = game_->hud()->sellPicture;
         game_->FramesUntil([sell] { return sell->AllowTouchRotation; }, 60 * 20);

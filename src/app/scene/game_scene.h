@@ -21,10 +21,10 @@ namespace facet::scene {
 struct BuildContext;
 
 // The first pictures have a handful of triangles: a floor of 85 % keeps one triangle from filling
-// the screen. The finished picture takes seven tenths of the width (margin 1.25), and the lift
-// puts a square picture's centre in the middle of the band that stays free both while drawing
-// (under the money line, over the upgrades strip) and on the sell screen (over its pigments).
-inline constexpr DrawingFraming kDrawingFraming{0.85f, 1.25f, 0.1f};
+// the screen. The finished picture takes seven tenths of the width (margin 1.25). While drawing,
+// the lift centres a square picture in the band under the money line and over the upgrades
+// strip; once finished, the camera glides to centre it over the sell screen's pigment strip.
+inline constexpr DrawingFraming kDrawingFraming{0.85f, 1.25f, 0.25f, 0.1f};
 
 struct SceneOptions {
     PictureFile2Triangles::ModelType forceModelType = PictureFile2Triangles::ModelType::NotSet;
