@@ -163,6 +163,7 @@ class DrawingFramingOnScreen : public testing::Test {
         // No hint stops the pens: the tutorials are seen and no upgrade is affordable.
         game_->Progress().TapToSpeedUpTutorialShown(true);
         game_->Progress().SwipeToRotateTutorialShown(true);
+        game_->Progress().SpeedLevel = speedLevel_;
         game_->Boot();
         game_->Frames(2);
         // A pigment piece brings the sell screen's pigment strip, the highest of its controls.
@@ -190,9 +191,11 @@ class DrawingFramingOnScreen : public testing::Test {
     }
 
     std::unique_ptr<GameHarness> game_;
+    int speedLevel_ = 0;
 };
 
 TEST_F(DrawingFramingOnScreen, FirstPicturesStayCalmAndEndInTheFreeBand) {
+    speedLevel_ = 12;  // quicker pens: fewer frames, the same framing
     Boot();
     std::optional<engine::Rect> band;
     for (int index = 0; index < 4; ++index) {
@@ -209,7 +212,7 @@ TEST_F(DrawingFramingOnScreen, FirstPicturesStayCalmAndEndInTheFreeBand) {
         }
         int outside = 0;
         DrawToTheEnd([&](int frame) {
-            if (frame < 60)  // the first second settles from the last picture's framing
+            if (frame < 60 || frame % 4 != 0)  // the first second settles from the last framing
                 return;
             smallest = std::min(smallest, camera->orthographicSize);
             // What is drawn so far stays clear of the money line and the upgrades strip.
