@@ -187,7 +187,9 @@ void GameController::UpdateCamera() {
         return;
     engine::Camera* icon = hud->PicturesIconCamera;
     icon->node()->SetRotation(cam->rotation());
-    icon->orthographicSize = mainCamera->orthographicSize * kIconCameraSizeFactor;
+    // The saved icons keep the picture's own framing: without the air the drawing view adds.
+    const float margin = drawing && drawingFraming.margin > 0.0f ? drawingFraming.margin : 1.0f;
+    icon->orthographicSize = mainCamera->orthographicSize / margin * kIconCameraSizeFactor;
     const Vec3 camPos = cam->position();
     icon->node()->SetPosition(drawing ? Vec3{center.x, center.y, camPos.z} : camPos);
 }

@@ -239,6 +239,9 @@ TEST_F(DrawingFramingOnScreen, FirstPicturesStayCalmAndEndInTheFreeBand) {
         EXPECT_LE(box->y + box->height, top) << "under the money line";
         EXPECT_NEAR(box->y + box->height * 0.5f, (top + bottom) * 0.5f, 0.1f * (top - bottom))
             << "centred between them";
+        EXPECT_NEAR(game_->hud()->PicturesIconCamera->orthographicSize, 0.6f * pic.Width,
+                    0.01f * pic.Width)
+            << "the saved icon frames the picture without the view's margin";
         if (sell->node()->activeSelf())
             sell->Hide();
         game_->Frames(60);

@@ -49,8 +49,9 @@ engine::SpritePtr UiArt::Sprite(std::string_view name) {
                 const engine::Rect& px = sprite->rect;
                 sprite->border = engine::SpriteBorder::All(std::min(px.width, px.height) / 4.0f);
             }
-        } else
+        } else {
             engine::Log::Error("interface art {}: {}", path, r.error);
+        }
     } else {
         engine::Log::Error("interface art {}: not found in the resources", path);
     }
