@@ -18,6 +18,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
+#include "game/drawing_framing.h"
 #include "game/speed2x.h"
 #include "host/ads_manager.h"
 #include "progress/user_progress.h"
@@ -161,23 +162,34 @@ void GameController::UpdateCamera() {
     const bool drawing = picture->drawMode == Mode::DrawMode;
     const float t = drawing ? kDrawModeCameraSmoothing : 1.0f;
     engine::Node* cam = mainCamera->node();
-    mainCamera->orthographicSize =
-        engine::Lerp(mainCamera->orthographicSize, picture->VisibleTrianglesMaxWidth, t);
-    float offset = ViewModeOffsetY;
-    if (drawing)
-        offset = picture->Width != 0.0f
-                     ? picture->VisibleTrianglesMaxWidth * (picture->Height / 5.0f) / picture->Width
-                     : 0.0f;
     const Vec3 center = picture->VisibleTrianglesCenter;
     const Vec3 current = cam->position();
-    cam->SetPosition(Vec3::Lerp(current, {center.x, center.y - offset, current.z}, t));
+    if (drawing) {
+        FramingInput in;
+        in.visibleMaxWidth = picture->VisibleTrianglesMaxWidth;
+        in.visibleCentre = center;
+        in.pictureCentre = picture->node()->position();
+        in.pictureWidth = picture->Width;
+        in.pictureHeight = picture->Height;
+        in.viewAspect = mainCamera->aspect();
+        in.finished = picture->Completed;
+        const FramingTarget target = DrawingCameraTarget(drawingFraming, in);
+        mainCamera->orthographicSize = engine::Lerp(mainCamera->orthographicSize, target.size, t);
+        cam->SetPosition(Vec3::Lerp(current, {target.position.x, target.position.y, current.z}, t));
+    } else {
+        mainCamera->orthographicSize =
+            engine::Lerp(mainCamera->orthographicSize, picture->VisibleTrianglesMaxWidth, t);
+        cam->SetPosition(Vec3::Lerp(current, {center.x, center.y - ViewModeOffsetY, current.z}, t));
+    }
 
     HUD* hud = HUD::Instance();
     if (!hud || !hud->PicturesIconCamera)
         return;
     engine::Camera* icon = hud->PicturesIconCamera;
     icon->node()->SetRotation(cam->rotation());
-    icon->orthographicSize = mainCamera->orthographicSize * kIconCameraSizeFactor;
+    // The saved icons keep the picture's own framing: without the air the drawing view adds.
+    const float margin = drawing && drawingFraming.margin > 0.0f ? drawingFraming.margin : 1.0f;
+    icon->orthographicSize = mainCamera->orthographicSize / margin * kIconCameraSizeFactor;
     const Vec3 camPos = cam->position();
     icon->node()->SetPosition(drawing ? Vec3{center.x, center.y, camPos.z} : camPos);
 }

@@ -11,6 +11,7 @@
 
 #include "drawing/poly_picture.h"
 #include "engine/scene/component.h"
+#include "game/drawing_framing.h"
 
 namespace facet::engine {
 class Camera;
@@ -44,6 +45,7 @@ class GameController : public engine::Component {
     Particles* particles = nullptr;
     UIEffects* Effects = nullptr;
     float ViewModeOffsetY = 0.0f;
+    DrawingFraming drawingFraming;  // the defaults frame the drawn triangles edge to edge
     // Taken at creation (the node tagged "MainCamera").
     engine::Camera* mainCamera = nullptr;
 

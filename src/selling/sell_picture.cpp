@@ -82,6 +82,9 @@ void SellPicture::Show(PolyPicture& pic) {
     if (animator) {
         animator->Play("show_sell_ui");
         animator->SetSpeed(0.0f);  // held at its first frame until the sell interface shows
+        // Posed now: this frame draws before the animator's own step and would otherwise flash
+        // the buttons and counters where the last sale left them.
+        animator->Evaluate();
     }
     hud_links::DisableTouches();
     StartRoutine(PictureCompleteAnimation());

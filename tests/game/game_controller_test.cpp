@@ -205,7 +205,9 @@ TEST(GameControllerFrame, DoNotDrawReachesTheDrawingAndTheCatalogueSeesTheLevel)
 }
 
 TEST(GameControllerFrame, DrawingCameraClosesATenthOfTheGapEachFrame) {
-    GameHarness game;
+    GameHarness::Options options;
+    options.scene.drawingFraming = {};  // the bare rule: the drawn triangles edge to edge
+    GameHarness game(options);
     game.Boot();
     game.Frames(3);
     engine::Camera* camera = game.controller()->mainCamera;

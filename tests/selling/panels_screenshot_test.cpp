@@ -91,6 +91,29 @@ TEST_F(PanelsScreenshot, SellScreenWithThePigmentStrip) {
     Capture("sell");
 }
 
+TEST_F(PanelsScreenshot, EveryPigmentOnTheSellScreen) {
+    if (!std::getenv("FACET_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "only a picture for the documentation";
+    GameHarness& game = Game();
+    game.Boot();
+    game.Frames(2);
+    Decorators& d = Decorators::Instance();
+    for (auto& pigment : d.Pigments)
+        pigment->ForceUnlock();
+    UserProgress::Instance().UsePigmentTutorialShown(true);
+    game.picture()->debugOnlyFinish();
+    SellPicture* sell = game.hud()->sellPicture;
+    game.FramesUntil([sell] { return sell->AllowTouchRotation; }, 600);
+    // The first pigment applied only starts once the picture's completion fade has run out.
+    sell->ApplyPigment(d.Pigments.back().get());
+    game.Seconds(2.0f);
+    for (size_t i = 0; i < d.Pigments.size(); ++i) {
+        sell->ApplyPigment(d.Pigments[i].get());
+        game.Seconds(2.0f);
+        Capture("pigment_" + std::to_string(i));
+    }
+}
+
 TEST_F(PanelsScreenshot, OfflineEarningsPopup) {
     GameHarness& game = Game();
     game.Progress().LastClosedTime = game.Clock();

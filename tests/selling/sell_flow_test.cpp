@@ -78,6 +78,19 @@ TEST_F(SellFlowTest, APriceFollowsAreaRewardSellAndPen) {
     EXPECT_EQ(sell()->SellPrice->parameters().at("price"), Utils::getMoneyStringShort(expected));
 }
 
+// The screen's first frame is drawn before its animator steps: the buttons must sit below the
+// screen as soon as it shows, also when the last sale left them in their shown place.
+TEST_F(SellFlowTest, TheSellInterfaceStartsBelowTheScreenAtOnce) {
+    BootDrawing();
+    FinishAndWaitForSellUI();
+    game.Seconds(1.0f);  // the buttons have risen into place
+    ASSERT_NEAR(sell()->SellUI->anchoredPosition().y, 0.0f, 0.01f);
+    sell()->Hide();  // straight away, without the hide animation
+    game.Frames(2);
+    sell()->Show(*game.picture());
+    EXPECT_LT(sell()->SellUI->anchoredPosition().y, -600.0f);
+}
+
 TEST_F(SellFlowTest, AFinishedPictureVibratesUnlessVibrationIsOff) {
     BootDrawing();
     engine::Vibration::ResetCount();

@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/game_controller.h"
 #include "ui/hud.h"
 #include "ui/text_keys.h"
@@ -64,7 +65,8 @@ void BuildTutorials(BuildContext& ctx) {
     engine::Node* done = ui::Rect(ctx.popupsLayer, "TutorialCompleted", Place::Stretch());
     ui::Blocker(done, "Shade", true);
     engine::Node* content =
-        ui::Image(ctx, done, "Content", Place::At({0.5f, 0.5f}, {0, 60}, {860, 620}), "panel")
+        ui::Image(ctx, done, "Content", Place::At({0.5f, 0.5f}, {0, 60}, {860, 620}), "panel",
+                  palette::kBar)
             ->node();
     ui::Image(ctx, content, "Sparkle", Place::At({0.5f, 1.0f}, {0, -120}, {170, 170}), "sparkle");
     ui::KeyLabel(ctx, content, "Title", Place::At({0.5f, 0.5f}, {0, 20}, {760, 200}),
@@ -87,12 +89,20 @@ void BuildTutorials(BuildContext& ctx) {
     shade->node()->AddComponent<engine::Button>()->onClick.AddListener(
         [&hud] { hud.OnHelpPanelClick(); });
     engine::Node* card =
-        ui::Image(ctx, help, "Content", Place::At({0.5f, 0.5f}, {0, 0}, {900, 900}), "panel")
+        ui::Image(ctx, help, "Content", Place::At({0.5f, 0.5f}, {0, 0}, {900, 520}), "panel",
+                  palette::kBar)
             ->node();
-    ui::KeyLabel(ctx, card, "Title", Place::At({0.5f, 1.0f}, {0, -110}, {800, 100}),
+    ui::KeyLabel(ctx, card, "Title", Place::At({0.5f, 1.0f}, {0, -100}, {800, 100}),
                  facet::ui::text_keys::kHelpTitle, 60, palette::kInk);
-    ui::KeyLabel(ctx, card, "Text", Place::At({0.5f, 0.5f}, {0, -60}, {780, 620}),
-                 facet::ui::text_keys::kHelpText, 40, palette::kInk, engine::TextAnchor::UpperLeft);
+    // The text's own lines: as large as they fit on the card without wrapping again.
+    engine::Text* text =
+        ui::KeyLabel(ctx, card, "Text", Place::At({0.5f, 0.5f}, {0, -50}, {800, 220}),
+                     facet::ui::text_keys::kHelpText, 42, palette::kInk)
+            ->GetComponent<engine::Text>();
+    text->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMaxSize(42);
+    text->SetResizeTextMinSize(26);
     help->SetActive(false);
     hud.help = help;
 }

@@ -22,6 +22,8 @@ namespace facet::scene {
 namespace {
 constexpr int kIconSize = 512;
 constexpr int kParticleCount = 60;
+constexpr float kFirstFramedSize = 3.4f;
+constexpr float kFirstFramedHeight = 1.1f;
 }  // namespace
 
 void BuildWorldObjects(BuildContext& ctx) {
@@ -29,9 +31,12 @@ void BuildWorldObjects(BuildContext& ctx) {
 
     engine::Node* cameraNode = world.CreateNode("Main Camera");
     cameraNode->tag = "MainCamera";
-    cameraNode->SetPosition({0.0f, 0.0f, -200.0f});
+    cameraNode->SetPosition({0.0f, kFirstFramedHeight, -200.0f});
     auto* camera = cameraNode->AddComponent<engine::Camera>();
-    camera->orthographicSize = 30.0f;
+    // Size and height close to the first picture's framing (3 units wide, see kDrawingFraming),
+    // so a fresh game opens on it instead of swooping in from far away; later loads start from
+    // the last picture's framing.
+    camera->orthographicSize = kFirstFramedSize;
     camera->backgroundColor = palette::kCamera;
     camera->farClipPlane = 1000.0f;
 

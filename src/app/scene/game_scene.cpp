@@ -85,6 +85,7 @@ void BuildGameScene(engine::World& world, const SceneOptions& options) {
     controller->particles = ctx.particles;
     controller->Effects = ctx.effects;
     controller->ViewModeOffsetY = options.viewModeOffsetY;
+    controller->drawingFraming = options.drawingFraming;
 }
 
 std::shared_ptr<SponsorBreakOverlay> SponsorBreakOverlayOf(engine::World& world) {

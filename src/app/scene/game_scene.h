@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "drawing/picture_file_2_triangles.h"
+#include "game/drawing_framing.h"
 
 namespace facet::engine {
 class World;
@@ -19,10 +20,20 @@ namespace facet::scene {
 
 struct BuildContext;
 
+// The first pictures have a handful of triangles: a floor of 85 % keeps one triangle from filling
+// the screen. The finished picture takes seven tenths of the width (margin 1.25). While drawing,
+// the lift centres a square picture in the band under the money line and over the upgrades
+// strip; once finished, the camera glides to centre it over the sell screen's pigment strip.
+inline constexpr DrawingFraming kDrawingFraming{0.85f, 1.25f, 0.25f, 0.1f};
+
 struct SceneOptions {
     PictureFile2Triangles::ModelType forceModelType = PictureFile2Triangles::ModelType::NotSet;
     // How far below the picture's centre the camera sits while a finished picture is shown.
     float viewModeOffsetY = 0.0f;
+    // The drawing camera: never closer than most of the picture, a little air round it, and the
+    // picture lowered into the band between the top bar with the money line and the upgrades
+    // strip (see kDrawingFraming).
+    DrawingFraming drawingFraming = kDrawingFraming;
     // Runs after the panels were built, before anything wakes: tests add stand-in panels here.
     std::function<void(BuildContext&)> afterPanels;
 };

@@ -20,6 +20,7 @@ using engine::Vec2;
 namespace {
 
 constexpr float kCloseAreaSize = 6000.0f;
+constexpr engine::Color kPanelShade{0.12f, 0.10f, 0.16f, 0.28f};
 
 // Holds the panel where it hides: the animator's default, so it starts out of sight.
 std::shared_ptr<AnimationClip> RestClip(const std::string& name, Vec2 at) {
@@ -38,10 +39,11 @@ SlidePanel MakeSlidePanel(BuildContext& ctx, std::string name, const ui::Place& 
                           Vec2 hiddenOffset, std::function<void()> onClose) {
     SlidePanel panel;
     panel.root = ui::Rect(ctx.panelsLayer, std::move(name), place);
-    // The close area is the first child, so the plate and its content lie above it.
+    // The close area is the first child, so the plate and its content lie above it. It dims the
+    // screen a little, which sets the open panel off from the strip and buttons behind it.
     engine::Image* area = ui::Image(
         ctx, panel.root, "TouchToCloseArea",
-        ui::Place::At({0.5f, 0.5f}, {0, 0}, {kCloseAreaSize, kCloseAreaSize}), "", {0, 0, 0, 0});
+        ui::Place::At({0.5f, 0.5f}, {0, 0}, {kCloseAreaSize, kCloseAreaSize}), "", kPanelShade);
     area->raycastTarget = true;
     area->node()->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClose));
     area->node()->SetActive(false);

@@ -1,5 +1,6 @@
 #include "app/scene/ui_kit.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -25,6 +26,12 @@ using engine::Keyframe;
 using engine::Vec2;
 using engine::Vec3;
 
+namespace ui {
+bool IsPlate(std::string_view art) {
+    return art.starts_with("panel") || art.starts_with("button");
+}
+}  // namespace ui
+
 engine::SpritePtr UiArt::Sprite(std::string_view name) {
     if (name.empty())
         return nullptr;
@@ -35,10 +42,16 @@ engine::SpritePtr UiArt::Sprite(std::string_view name) {
     if (auto bytes = engine::Resources::LoadBytes(path)) {
         auto texture = std::make_shared<engine::Texture>();
         const engine::PngResult r = engine::DecodePng(*bytes, *texture);
-        if (r)
+        if (r) {
             sprite = engine::Sprite::FromTexture(std::move(texture));
-        else
+            if (ui::IsPlate(name)) {
+                // The plates' corners are a quarter of their short side (see facet-art).
+                const engine::Rect& px = sprite->rect;
+                sprite->border = engine::SpriteBorder::All(std::min(px.width, px.height) / 4.0f);
+            }
+        } else {
             engine::Log::Error("interface art {}: {}", path, r.error);
+        }
     } else {
         engine::Log::Error("interface art {}: not found in the resources", path);
     }
@@ -67,10 +80,14 @@ engine::Image* Image(BuildContext& ctx, engine::Node* parent, std::string name, 
     engine::Node* node = Rect(parent, std::move(name), place);
     auto* image = node->AddComponent<engine::Image>();
     image->SetSprite(ctx.art.Sprite(art));
-    // Icons keep their shape; plates (panels, buttons, switches) stretch to their rectangle.
-    const bool plate =
-        art.starts_with("panel") || art.starts_with("button") || art.starts_with("switch");
-    image->SetPreserveAspect(!art.empty() && !plate);
+    // Icons keep their shape; switches stretch to their rectangle; plates (panels, buttons)
+    // are sliced so that their rounded corners keep one size however large the plate is.
+    const bool sw = art.starts_with("switch");
+    image->SetPreserveAspect(!art.empty() && !sw && !IsPlate(art));
+    if (IsPlate(art)) {
+        image->SetType(engine::Image::Type::Sliced);
+        image->SetBorderScale(kPlateBorderScale);
+    }
     image->SetColor(color);
     image->raycastTarget = false;
     return image;
@@ -98,6 +115,24 @@ engine::Text* MakeText(BuildContext& ctx, engine::Node* node, int size, engine::
     text->raycastTarget = false;
     return text;
 }
+
+bool IsStretched(const Place& place) {
+    return place.anchorMin == Vec2{0, 0} && place.anchorMax == Vec2{1, 1} &&
+           place.size == Vec2{0, 0};
+}
+
+// A text stretched over a plate is its caption: it keeps clear of the plate's rounded ends and
+// shrinks (to three fifths at most) rather than run over the plate's edge in a longer language.
+void FitCaptionToPlate(engine::Node* parent, engine::Node* node, engine::Text* text,
+                       const Place& place, int size) {
+    const auto* plate = parent ? parent->GetComponent<engine::Image>() : nullptr;
+    if (!IsStretched(place) || !plate || !plate->sprite() || plate->sprite()->border.empty())
+        return;
+    RectOf(node)->SetSizeDelta({-2.0f * kCaptionPadding.x, -2.0f * kCaptionPadding.y});
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMaxSize(size);
+    text->SetResizeTextMinSize(size * 3 / 5);
+}
 }  // namespace
 
 engine::Text* Label(BuildContext& ctx, engine::Node* parent, std::string name, const Place& place,
@@ -106,6 +141,7 @@ engine::Text* Label(BuildContext& ctx, engine::Node* parent, std::string name, c
     engine::Node* node = Rect(parent, std::move(name), place);
     engine::Text* t = MakeText(ctx, node, size, color, align);
     t->SetText(text);
+    FitCaptionToPlate(parent, node, t, place, size);
     return t;
 }
 
@@ -113,7 +149,8 @@ engine::LocalizedLabel* KeyLabel(BuildContext& ctx, engine::Node* parent, std::s
                                  const Place& place, std::string_view key, int size,
                                  engine::Color color, engine::TextAnchor align) {
     engine::Node* node = Rect(parent, std::move(name), place);
-    MakeText(ctx, node, size, color, align);
+    engine::Text* t = MakeText(ctx, node, size, color, align);
+    FitCaptionToPlate(parent, node, t, place, size);
     auto* label = node->AddComponent<engine::LocalizedLabel>();
     label->SetKey(std::string(key));
     return label;

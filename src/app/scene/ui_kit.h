@@ -39,6 +39,13 @@ inline constexpr engine::Color kCamera{0.95f, 0.92f, 0.87f, 1.0f};  // scene bac
 
 namespace ui {
 
+// Plates (art "panel…" and "button…") are drawn nine-sliced; their corners come out this many
+// canvas units per pixel of art (a 96-pixel plate's corner of 24 pixels: 36 units).
+inline constexpr float kPlateBorderScale = 1.5f;
+bool IsPlate(std::string_view art);
+// How far a caption stretched over a plate keeps from the plate's edges (canvas units).
+inline constexpr engine::Vec2 kCaptionPadding{30.0f, 8.0f};
+
 struct Place {
     engine::Vec2 anchorMin{0.5f, 0.5f};
     engine::Vec2 anchorMax{0.5f, 0.5f};
@@ -61,7 +68,8 @@ engine::Image* Image(BuildContext& ctx, engine::Node* parent, std::string name, 
                      std::string_view art, engine::Color color = {1, 1, 1, 1});
 // A full-size invisible image that catches taps (and dims when `shade` is set).
 engine::Image* Blocker(engine::Node* parent, std::string name, bool shade);
-// A text; `key` non-empty adds a localization label with that key.
+// A text; `key` non-empty adds a localization label with that key. Stretched over a plate, it
+// becomes the plate's caption: inset by kCaptionPadding and shrunk to fit when too long.
 engine::Text* Label(BuildContext& ctx, engine::Node* parent, std::string name, const Place& place,
                     std::string_view text, int size, engine::Color color,
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter);

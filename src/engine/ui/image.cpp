@@ -20,6 +20,10 @@ void Image::SetPreserveAspect(bool on) {
     SetAndDirty(preserveAspect_, on);
 }
 
+void Image::SetBorderScale(float scale) {
+    SetAndDirty(borderScale_, scale);
+}
+
 void Image::SetFillMethod(FillMethod m) {
     SetAndDirty(fill_.method, m);
 }
@@ -64,9 +68,19 @@ void Image::OnPopulateMesh(UiMesh& mesh, const Rect& rect) {
                                        rt != nullptr ? rt->pivot() : Vec2{0.5f, 0.5f});
         }
     }
-    if (type_ == Type::Filled)
+    if (type_ == Type::Filled) {
         AppendFilledImage(mesh, area, uv, color(), fill_);
-    else
+    } else if (type_ == Type::Sliced && sprite_ && sprite_->texture &&
+               sprite_->texture->width() > 0 && sprite_->texture->height() > 0 &&
+               !sprite_->border.empty()) {
+        const SpriteBorder& b = sprite_->border;
+        const float tw = static_cast<float>(sprite_->texture->width());
+        const float th = static_cast<float>(sprite_->texture->height());
+        const SpriteBorder uvBorder{b.left / tw, b.bottom / th, b.right / tw, b.top / th};
+        const float k = borderScale_;
+        AppendSlicedImage(mesh, area, uv, uvBorder,
+                          {b.left * k, b.bottom * k, b.right * k, b.top * k}, color());
+    } else
         AppendSimpleImage(mesh, area, uv, color());
 }
 

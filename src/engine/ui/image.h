@@ -1,6 +1,7 @@
 #pragma once
 // An interface picture: a sprite (or plain colour without one) stretched over the element's
-// rectangle, optionally keeping the sprite's proportions, and optionally only partly shown
+// rectangle, optionally keeping the sprite's proportions, sliced in nine so that the sprite's
+// border (rounded corners) keeps its size while the rest stretches, or only partly shown
 // through a fill amount (a bar or a clock sweep), as gauges and progress bars use.
 
 #include <span>
@@ -14,7 +15,7 @@ namespace facet::engine {
 
 class Image : public Graphic {
   public:
-    enum class Type { Simple, Filled };
+    enum class Type { Simple, Filled, Sliced };
 
     Image() = default;
     Image(const Image&) = default;
@@ -25,6 +26,10 @@ class Image : public Graphic {
     void SetType(Type t);
     bool preserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool on);
+
+    // Sliced: rectangle units per sprite pixel of the border (2: corners twice the art's size).
+    float borderScale() const { return borderScale_; }
+    void SetBorderScale(float scale);
 
     FillMethod fillMethod() const { return fill_.method; }
     void SetFillMethod(FillMethod m);
@@ -49,6 +54,7 @@ class Image : public Graphic {
     SpritePtr sprite_;
     Type type_ = Type::Simple;
     bool preserveAspect_ = false;
+    float borderScale_ = 1.0f;
     FillSettings fill_;
 };
 

@@ -107,6 +107,37 @@ void AppendSimpleImage(UiMesh& mesh, const Rect& rect, const Rect& uv, Color col
     mesh.AddQuad(rect, uv, color);
 }
 
+void AppendSlicedImage(UiMesh& mesh, const Rect& rect, const Rect& uv, const SpriteBorder& uvBorder,
+                       const SpriteBorder& border, Color color) {
+    // Borders wider than the rectangle shrink together, keeping the corners' proportions.
+    const float horizontal = border.left + border.right;
+    const float vertical = border.bottom + border.top;
+    float shrink = 1.0f;
+    if (horizontal > rect.width && horizontal > 0.0f)
+        shrink = std::min(shrink, std::max(rect.width, 0.0f) / horizontal);
+    if (vertical > rect.height && vertical > 0.0f)
+        shrink = std::min(shrink, std::max(rect.height, 0.0f) / vertical);
+    const std::array<float, 4> xs{rect.xMin(), rect.xMin() + border.left * shrink,
+                                  rect.xMax() - border.right * shrink, rect.xMax()};
+    const std::array<float, 4> ys{rect.yMin(), rect.yMin() + border.bottom * shrink,
+                                  rect.yMax() - border.top * shrink, rect.yMax()};
+    const std::array<float, 4> us{uv.xMin(), uv.xMin() + uvBorder.left, uv.xMax() - uvBorder.right,
+                                  uv.xMax()};
+    const std::array<float, 4> vs{uv.yMin(), uv.yMin() + uvBorder.bottom, uv.yMax() - uvBorder.top,
+                                  uv.yMax()};
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            const Rect cell{xs[column], ys[row], xs[column + 1] - xs[column],
+                            ys[row + 1] - ys[row]};
+            if (cell.width <= 0.0f || cell.height <= 0.0f)
+                continue;
+            const Rect cellUv{us[column], vs[row], us[column + 1] - us[column],
+                              vs[row + 1] - vs[row]};
+            mesh.AddQuad(cell, cellUv, color);
+        }
+    }
+}
+
 void AppendFilledImage(UiMesh& mesh, const Rect& rect, const Rect& uv, Color color,
                        const FillSettings& fill) {
     const float amount = Clamp01(fill.amount);

@@ -1,9 +1,11 @@
 #pragma once
-// The shapes an image draws: the whole rectangle, or the part of it a fill amount uncovers
-// (a bar growing from one edge, or a clock hand sweeping round the centre).
+// The shapes an image draws: the whole rectangle, nine slices of it (corners kept, edges and
+// middle stretched), or the part of it a fill amount uncovers (a bar growing from one edge, or
+// a clock hand sweeping round the centre).
 
 #include "engine/core/color.h"
 #include "engine/core/rect.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace facet::engine {
@@ -27,6 +29,13 @@ struct FillSettings {
 
 // Appends the whole rectangle with the texture rectangle `uv`.
 void AppendSimpleImage(UiMesh& mesh, const Rect& rect, const Rect& uv, Color color);
+
+// Appends the rectangle as three by three quads: the corners of `border` (in the rectangle's
+// units) show the matching corners of `uvBorder` (in texture coordinates, inside `uv`) at their
+// own size, the edges stretch one way and the middle both. A rectangle smaller than its two
+// borders shrinks both borders in proportion, so the corners stay round.
+void AppendSlicedImage(UiMesh& mesh, const Rect& rect, const Rect& uv, const SpriteBorder& uvBorder,
+                       const SpriteBorder& border, Color color);
 
 // Appends the filled part of the rectangle; texture coordinates follow the positions, so the
 // visible part of the sprite stays where it was.

@@ -101,5 +101,39 @@ TEST(ImageGeometry, PreserveAspectKeepsThePivotPoint) {
     EXPECT_EQ(tall, Rect(0, 0, 100, 50));
 }
 
+// Nine slices: the corner cells keep the border's size and show the texture's corners, and a
+// rectangle too small for its borders shrinks both alike (the corners stay round, not cut).
+TEST(ImageGeometry, SlicedCornersKeepTheirSize) {
+    struct Case {
+        Rect rect;
+        float corner;  // expected size of the bottom-left cell
+        int quads;
+    };
+    const Case cases[] = {
+        {{0, 0, 300, 100}, 30, 9},  // roomy: every cell
+        {{0, 0, 300, 60}, 30, 6},   // exactly two borders high: no middle row
+        {{0, 0, 300, 30}, 15, 6},   // too low: both borders halved
+    };
+    const SpriteBorder uvBorder = SpriteBorder::All(0.25f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rect.height);
+        UiMesh mesh;
+        AppendSlicedImage(mesh, c.rect, kFullUv, uvBorder, SpriteBorder::All(30), Color{});
+        ASSERT_EQ(mesh.vertices.size(), static_cast<size_t>(c.quads) * 4);
+        EXPECT_NEAR(CoveredArea(mesh), c.rect.width * c.rect.height, 0.01f);
+        // The first quad is the bottom-left corner: its far vertex sits at (corner, corner)
+        // and shows the texture at (0.25, 0.25).
+        const UiVertex& far = mesh.vertices[2];
+        EXPECT_FLOAT_EQ(far.position.x, c.corner);
+        EXPECT_FLOAT_EQ(far.position.y, c.corner);
+        EXPECT_FLOAT_EQ(far.uv.x, 0.25f);
+        EXPECT_FLOAT_EQ(far.uv.y, 0.25f);
+        // The last quad is the top-right corner, the same size.
+        const UiVertex& near = mesh.vertices[mesh.vertices.size() - 4];
+        EXPECT_FLOAT_EQ(near.position.x, c.rect.width - c.corner);
+        EXPECT_FLOAT_EQ(near.uv.x, 0.75f);
+    }
+}
+
 }  // namespace
 }  // namespace facet::engine

@@ -82,18 +82,31 @@ void DrawShape(const std::string& shape, int width, int height, Rgba colour,
     const double tau = 2 * std::numbers::pi;
     if (shape == "panel" || shape == "button") {
         // Corners of a quarter of the short side: a nine-slice border of that size stretches
-        // the middle without bending the corners.
+        // the middle without bending the corners, so every detail either runs the whole length
+        // of an edge or stays inside the border.
         const double r = std::min(w, h) / 4;
         const double shadow = shape == "button" ? h * 0.08 : 0;
         RoundedRect(cr, 1, 1 + shadow, w - 2, h - 2 - shadow, r);
         Colour(cr, colour, -0.25);
         cairo_fill(cr);
-        RoundedRect(cr, 1, 1, w - 2, h - 2 - shadow, r);
-        Colour(cr, colour);
-        cairo_fill(cr);
-        RoundedRect(cr, 1 + r * 0.35, 1 + r * 0.3, w - 2 - r * 0.7, (h - shadow) * 0.35, r * 0.7);
-        Colour(cr, colour, 0.25);
-        cairo_fill(cr);
+        if (shape == "panel") {
+            // A thin darker rim keeps a light plate apart from a light background.
+            RoundedRect(cr, 1, 1, w - 2, h - 2, r);
+            Colour(cr, colour, -0.12);
+            cairo_fill(cr);
+            RoundedRect(cr, 3, 3, w - 6, h - 6, r - 2);
+            Colour(cr, colour);
+            cairo_fill(cr);
+        } else {
+            RoundedRect(cr, 1, 1, w - 2, h - 2 - shadow, r);
+            Colour(cr, colour);
+            cairo_fill(cr);
+            // The gloss: a soft line along the top, inside the top border.
+            const double gloss = r * 0.55;
+            RoundedRect(cr, r * 0.42, r * 0.22, w - r * 0.84, gloss, gloss / 2);
+            Colour(cr, colour, 0.3);
+            cairo_fill(cr);
+        }
     } else if (shape == "switch_on" || shape == "switch_off") {
         Switch(cr, width, height, colour, shape == "switch_on");
     } else if (shape == "swatch") {
