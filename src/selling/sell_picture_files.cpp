@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "selling/png_file.h"
@@ -39,6 +40,12 @@ void CopyStrip(const engine::Texture& strip, engine::Texture& dst, int y) {
 
 bool SellPicture::SaveCurrentPictureIcon(const std::string& path) {
     engine::Log::Info("{}", path);
+    // Headless nothing is drawn: a blank icon written now would stand in the chapters screen
+    // for good, where a missing one leaves the cell's own picture until the next sale.
+    if (!engine::Graphics::backend().drawsPixels()) {
+        engine::Log::Info("{}: not saved, nothing is drawn without a renderer", path);
+        return false;
+    }
     const engine::RenderTexture* target = IconTarget();
     if (!target) {
         engine::Log::Error("{}: no picture icon camera with a render target", path);

@@ -6,12 +6,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "catalogue/decorators.h"
+#include "catalogue/picture_def.h"
 #include "drawing/poly_picture.h"
+#include "engine/anim/animator.h"
 #include "engine/platform/platform.h"
 #include "engine/render/graphics.h"
 #include "engine/render/png.h"
@@ -112,6 +115,36 @@ TEST_F(PanelsScreenshot, EveryPigmentOnTheSellScreen) {
         game.Seconds(2.0f);
         Capture("pigment_" + std::to_string(i));
     }
+}
+
+// The icon the chapters screen shows for a sold picture is what the icon camera drew, read
+// back through a real PNG decoder; it replaces an earlier icon whole.
+TEST_F(PanelsScreenshot, ASaleWritesTheDrawnIconOfThePicture) {
+    GameHarness& game = Game();
+    game.Boot();
+    game.Frames(2);
+    const PictureDef* sold = game.picture()->PicDef;
+    std::ofstream(sold->IconPath) << "an old icon";
+    game.picture()->debugOnlyFinish();
+    SellPicture* sell = game.hud()->sellPicture;
+    // The sell interface has slid in (its animator back at full speed) before the sale.
+    game.FramesUntil([sell] { return sell->node()->activeSelf(); }, 30);
+    game.FramesUntil([sell] { return sell->animator->speed() == 1.0f; }, 600);
+    sell->OnSellPicture();
+    game.FramesUntil([sold] { return sold->IsSold; }, 60);
+    game.Seconds(1.0f);  // the picture turns to the front, then its icon is taken
+    engine::Texture icon;
+    const engine::PngResult read = engine::ReadPngFile(sold->IconPath, icon);
+    ASSERT_TRUE(read.ok) << read.error;
+    std::set<uint32_t> colours;
+    size_t opaque = 0;
+    for (const engine::Color32& c : icon.pixels()) {
+        colours.insert(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
+        opaque += c.a > 0 ? 1 : 0;
+    }
+    EXPECT_GT(colours.size(), 10u) << "the icon looks blank";
+    EXPECT_GT(opaque, icon.pixels().size() / 20) << "the picture covers a part of the icon";
+    EXPECT_FALSE(std::filesystem::exists(sold->IconPath + ".tmp"));
 }
 
 TEST_F(PanelsScreenshot, OfflineEarningsPopup) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/render/camera.h"
 #include "engine/render/png.h"
@@ -32,14 +33,15 @@ class SellFilesTest : public testing::Test {
     GameHarness game;
 };
 
-TEST_F(SellFilesTest, TheIconIsThePictureCamerasImageAndReplacesAnOldOne) {
+// Headless nothing is drawn: the icon is not written and an earlier one stays (the renderer's
+// own test, PanelsScreenshot.ASaleWritesTheDrawnIconOfThePicture, writes a real one).
+TEST_F(SellFilesTest, HeadlessTheIconIsNotWrittenAndAnOldOneStays) {
     const std::filesystem::path path = File("origami.png");
     std::ofstream(path) << "an old icon";
-    ASSERT_TRUE(sell()->SaveCurrentPictureIcon(path.string()));
-    engine::Texture icon;
-    ASSERT_TRUE(engine::ReadPngFile(path, icon).ok);
-    EXPECT_EQ(icon.width(), Target().width());
-    EXPECT_EQ(icon.height(), Target().height());
+    EXPECT_FALSE(sell()->SaveCurrentPictureIcon(path.string()));
+    std::ifstream in(path);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "an old icon");
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
 }
 
