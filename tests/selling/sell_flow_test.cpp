@@ -337,6 +337,24 @@ TEST_F(SellFlowTest, TheLastPictureOfAChapterEndsOnTheStartPageWithANewPenAndNoP
     EXPECT_EQ(Current(), last) << "the next picture waits for the start page";
 }
 
+// Once every picture is sold the game goes on with pictures drawn again at random; each sale
+// leads to the next one like any other.
+TEST_F(SellFlowTest, WithEveryPictureSoldASaleLeadsToAnotherPictureAgain) {
+    StartAt(static_cast<int>(Chapters::Instance().AllPictures.size()));
+    for (auto& pen : Decorators::Instance().Pens)
+        pen->IsUnlocked(true);
+    BootDrawing();
+    for (int round = 0; round < 3; ++round) {
+        const PictureDef* replayed = Current();
+        FinishAndWaitForSellUI();
+        sell()->OnSellPicture();
+        const PolyPicture* picture = game.picture();
+        ASSERT_LT(game.FramesUntil([picture] { return !picture->Completed; }, 1200), 1200)
+            << "round " << round << ": no picture after selling " << replayed->Name << " again";
+        EXPECT_EQ(picture->drawMode, PolyPicture::Mode::DrawMode);
+    }
+}
+
 TEST_F(SellFlowTest, AQualifyingSaleShowsThePieceAndTheNextPictureFollowsTheThanks) {
     StartAt(8);  // level 9 brings the first pigment piece
     BootDrawing();

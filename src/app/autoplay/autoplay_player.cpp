@@ -108,8 +108,10 @@ bool AutoplayPlayer::TryStartPage() {
 
 std::optional<std::string> AutoplayPlayer::PlayableLevelCell() const {
     // The level to play shows its number with neither a lock nor a thumbnail (a sold level's
-    // frame turns clear behind its picture).
+    // frame turns clear behind its picture). Once every picture is sold there is none such, and
+    // any open level in view is played again.
     const engine::Node* screen = eyes_.Find(kChapters);
+    std::optional<std::string> again;
     std::vector<const engine::Node*> stack{screen};
     while (!stack.empty()) {
         const engine::Node* node = stack.back();
@@ -119,15 +121,18 @@ std::optional<std::string> AutoplayPlayer::PlayableLevelCell() const {
         if (node->name().starts_with("Level_")) {
             const engine::Node* lock = node->Find("Locked");
             const auto* frame = node->GetComponent<engine::Image>();
-            if ((lock == nullptr || !lock->activeSelf()) && frame != nullptr &&
-                frame->color().a > 0.0f)
+            if ((lock != nullptr && lock->activeSelf()) || frame == nullptr)
+                continue;
+            if (frame->color().a > 0.0f)
                 return node->Path();
+            if (!again && senses_.OnScreen(node->Path()))
+                again = node->Path();
             continue;
         }
         for (size_t i = node->childCount(); i-- > 0;)
             stack.push_back(node->GetChild(i));
     }
-    return std::nullopt;
+    return again;
 }
 
 bool AutoplayPlayer::TryChapters() {

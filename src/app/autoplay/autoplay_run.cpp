@@ -101,6 +101,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
     std::optional<size_t> held;
     int64_t nextWatch = 0;
     double finishedAt = -1.0;
+    bool soldAwaitingNext = false;  // the finished picture on screen was sold already
     while (static_cast<int>(result.sold.size()) < options.levels) {
         if (game.simulatedSeconds() > options.maxSeconds) {
             result.outcome = AutoplayResult::Outcome::TimeCap;
@@ -116,16 +117,22 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
                 finishedAt = game.simulatedSeconds();
             if (game.simulatedSeconds() - finishedAt > kSaleTimeoutSeconds) {
                 result.outcome = AutoplayResult::Outcome::NotSold;
-                result.message = fmt::format(
-                    "level {} ({}) was finished but the sell screen did not sell it within {:.0f} "
-                    "seconds",
-                    picture->PicDef ? picture->PicDef->IndexInGame + 1 : 0,
-                    picture->PicDef ? picture->PicDef->Name : std::string("?"),
-                    kSaleTimeoutSeconds);
+                const int level = picture->PicDef ? picture->PicDef->IndexInGame + 1 : 0;
+                const std::string name = picture->PicDef ? picture->PicDef->Name : "?";
+                result.message = soldAwaitingNext
+                                     ? fmt::format(
+                                           "level {} ({}) was sold but no next picture started "
+                                           "within {:.0f} seconds",
+                                           level, name, kSaleTimeoutSeconds)
+                                     : fmt::format(
+                                           "level {} ({}) was finished but the sell screen did not "
+                                           "sell it within {:.0f} seconds",
+                                           level, name, kSaleTimeoutSeconds);
                 break;
             }
         } else {
             finishedAt = -1.0;
+            soldAwaitingNext = false;
         }
         const int soldBefore = record.TotalSoldModelsCount();
         const double moneyBefore = record.Money;
@@ -163,6 +170,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
             if (chapter != nullptr && !chapterDoneBefore && chapter->IsCompleted())
                 sale.then.push_back(fmt::format("chapter {} completed", chapter->Index + 1));
             held = result.sold.size();
+            soldAwaitingNext = true;
             result.sold.push_back(std::move(sale));
             finishedAt = -1.0;
         }
