@@ -66,9 +66,11 @@ AutoplayPlayer::AutoplayPlayer(const HeadlessGame& eyes, PlayerHands& hands, Opt
 void AutoplayPlayer::Act() {
     const int64_t before = Now();
     Notice();
-    // A sponsor break covers everything until it is over.
+    // A sponsor break covers everything until it is over. The chapters screen comes first: after
+    // a chapter's end it covers the start page, which a tap aimed at the page would only reach
+    // through the list.
     if (!Shown(kSponsorBreak)) {
-        (void)(TryStartPage() || TryChapters() || TryPopups() || TrySellScreen() ||
+        (void)(TryChapters() || TryStartPage() || TryPopups() || TrySellScreen() ||
                TryTutorialGestures() || TryErrands() || TryDrawing());
     }
     // Looking without touching still lets a moment pass.

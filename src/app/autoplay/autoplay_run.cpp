@@ -71,6 +71,31 @@ void PrintTotals(std::ostream& out, const AutoplayResult& r) {
         m.crystals, m.bundle ? "yes" : "no", m.chaptersCompleted);
 }
 
+// What is up on the screen, for a message about a run that got stuck.
+std::string ShownScreens(const HeadlessGame& game) {
+    static constexpr const char* kScreens[] = {"HUD/Popups/StartPage",
+                                               "HUD/Overlay/ChaptersScene",
+                                               "HUD/Overlay/ChaptersScene/Back",
+                                               "HUD/Popups/SellPicture",
+                                               "HUD/Popups/RewardPopup",
+                                               "HUD/Popups/LevelUpPopup",
+                                               "HUD/Popups/AwayPopup",
+                                               "HUD/Popups/BonusPanel",
+                                               "HUD/Popups/TutorialCompleted",
+                                               "HUD/Popups/Help",
+                                               "SponsorBreak/Content",
+                                               "HUD/Panels/ToolsPanel/TouchToCloseArea",
+                                               "HUD/Panels/ShopPanel/TouchToCloseArea",
+                                               "HUD/Panels/SettingsPanel/TouchToCloseArea"};
+    std::string shown;
+    for (const char* path : kScreens) {
+        const engine::Node* node = game.Find(path);
+        if (node != nullptr && node->activeInHierarchy())
+            shown += (shown.empty() ? "" : ", ") + std::string(path);
+    }
+    return shown.empty() ? "only the drawing" : shown;
+}
+
 void Watch(ProgressWatch& watch, std::vector<std::string>& into) {
     for (std::string& change : watch.Changes())
         into.push_back(std::move(change));
@@ -119,15 +144,12 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
                 result.outcome = AutoplayResult::Outcome::NotSold;
                 const int level = picture->PicDef ? picture->PicDef->IndexInGame + 1 : 0;
                 const std::string name = picture->PicDef ? picture->PicDef->Name : "?";
-                result.message = soldAwaitingNext
-                                     ? fmt::format(
-                                           "level {} ({}) was sold but no next picture started "
-                                           "within {:.0f} seconds",
-                                           level, name, kSaleTimeoutSeconds)
-                                     : fmt::format(
-                                           "level {} ({}) was finished but the sell screen did not "
-                                           "sell it within {:.0f} seconds",
-                                           level, name, kSaleTimeoutSeconds);
+                const std::string what = soldAwaitingNext
+                                             ? "was sold but no next picture started"
+                                             : "was finished but the sell screen did not sell it";
+                result.message =
+                    fmt::format("level {} ({}) {} within {:.0f} seconds (shown: {})", level, name,
+                                what, kSaleTimeoutSeconds, ShownScreens(game));
                 break;
             }
         } else {
