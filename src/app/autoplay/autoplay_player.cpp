@@ -108,10 +108,28 @@ bool AutoplayPlayer::TryStartPage() {
     return TapOnce(kStartPage);
 }
 
+bool AutoplayPlayer::InView(const engine::Node& cell) const {
+    // A cell scrolled out of its grid is clipped by the grid's viewport: a tap there lands on
+    // whatever lies beyond. Every viewport up the tree must hold the cell's centre.
+    const std::optional<engine::Rect> rect = eyes_.ScreenRectOf(cell);
+    if (!rect || !senses_.OnScreen(cell.Path()))
+        return false;
+    const engine::Vec2 c = rect->center();
+    for (const engine::Node* up = cell.parent(); up != nullptr; up = up->parent()) {
+        if (up->name() != "Viewport")
+            continue;
+        const std::optional<engine::Rect> clip = eyes_.ScreenRectOf(*up);
+        if (!clip || c.x < clip->x || c.x > clip->x + clip->width || c.y < clip->y ||
+            c.y > clip->y + clip->height)
+            return false;
+    }
+    return true;
+}
+
 std::optional<std::string> AutoplayPlayer::PlayableLevelCell() const {
     // The level to play shows its number with neither a lock nor a thumbnail (a sold level's
     // frame turns clear behind its picture). Once every picture is sold there is none such, and
-    // any open level in view is played again.
+    // an open level in view is played again.
     const engine::Node* screen = eyes_.Find(kChapters);
     std::optional<std::string> again;
     std::vector<const engine::Node*> stack{screen};
@@ -123,11 +141,11 @@ std::optional<std::string> AutoplayPlayer::PlayableLevelCell() const {
         if (node->name().starts_with("Level_")) {
             const engine::Node* lock = node->Find("Locked");
             const auto* frame = node->GetComponent<engine::Image>();
-            if ((lock != nullptr && lock->activeSelf()) || frame == nullptr)
+            if ((lock != nullptr && lock->activeSelf()) || frame == nullptr || !InView(*node))
                 continue;
             if (frame->color().a > 0.0f)
                 return node->Path();
-            if (!again && senses_.OnScreen(node->Path()))
+            if (!again)
                 again = node->Path();
             continue;
         }

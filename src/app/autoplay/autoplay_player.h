@@ -21,6 +21,10 @@
 #include "app/autoplay/player_errands.h"
 #include "app/autoplay/player_senses.h"
 
+namespace facet::engine {
+class Node;
+}
+
 namespace facet::app {
 
 class HeadlessGame;
@@ -76,6 +80,8 @@ class AutoplayPlayer {
     // Taps a button of the upgrades strip, dragging the strip first when it is off to the side.
     bool TapOnStrip(const std::string& button, int cooldownFrames);
     std::optional<std::string> PlayableLevelCell() const;
+    // The cell is on the screen and not scrolled out of its grid.
+    bool InView(const engine::Node& cell) const;
 
     const HeadlessGame& eyes_;
     PlayerHands& hands_;
