@@ -112,15 +112,13 @@ bool AutoplayPlayer::InView(const engine::Node& cell) const {
     // A cell scrolled out of its grid is clipped by the grid's viewport: a tap there lands on
     // whatever lies beyond. Every viewport up the tree must hold the cell's centre.
     const std::optional<engine::Rect> rect = eyes_.ScreenRectOf(cell);
-    if (!rect || !senses_.OnScreen(cell.Path()))
+    if (!rect || !senses_.Visible(&*rect))
         return false;
-    const engine::Vec2 c = rect->center();
     for (const engine::Node* up = cell.parent(); up != nullptr; up = up->parent()) {
         if (up->name() != "Viewport")
             continue;
         const std::optional<engine::Rect> clip = eyes_.ScreenRectOf(*up);
-        if (!clip || c.x < clip->x || c.x > clip->x + clip->width || c.y < clip->y ||
-            c.y > clip->y + clip->height)
+        if (!clip || !clip->Contains(rect->center()))
             return false;
     }
     return true;

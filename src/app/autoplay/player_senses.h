@@ -33,6 +33,8 @@ class PlayerSenses {
     bool Shown(std::string_view path) const;
     // Shown with its centre on the screen (perhaps still moving).
     bool OnScreen(std::string_view path) const;
+    // A screen rectangle of some size whose centre is on the screen.
+    bool Visible(const engine::Rect* rect) const;
     // Shown, on the screen and unchanged for kReactionFrames.
     bool Ready(std::string_view path);
     bool Ready(const engine::Node& node);
@@ -51,7 +53,6 @@ class PlayerSenses {
     };
 
     bool Settled(const std::string& key, const engine::Rect* rect);
-    bool Visible(const engine::Rect* rect) const;
     bool CoolingDown(const std::string& key, int cooldownFrames) const;
 
     const HeadlessGame& eyes_;
