@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     app::RegisterPictureCommands(cli, options);
     app::RegisterCatalogueCommands(cli, options);
     app::RegisterAutoplayCommand(cli, options);
+    app::RegisterSimulateCommands(cli, options);
     app::RegisterSceneCommand(cli, options);
 
     try {

@@ -16,7 +16,9 @@
 #include "catalogue/picture_def.h"
 #include "catalogue/pigment_decorator.h"
 #include "drawing/poly_picture.h"
+#include "economy/upgrades.h"
 #include "engine/scene/node.h"
+#include "game/game_controller.h"
 #include "progress/user_progress.h"
 #include "selling/sell_picture.h"
 #include "ui/hud.h"
@@ -96,6 +98,31 @@ std::string ShownScreens(const HeadlessGame& game) {
     return shown.empty() ? "only the drawing" : shown;
 }
 
+// The levels of the six tracks as the record holds them, in the order of kTrackNames.
+void ReadLevels(const UserProgress& record, int (&into)[6]) {
+    const int levels[6] = {record.PenLevel,   record.SpeedLevel, record.RewardLevel,
+                           record.WidthLevel, record.SellLevel,  record.OfflineLevel()};
+    std::copy(std::begin(levels), std::end(levels), std::begin(into));
+}
+
+// A picture is being drawn and not one track's next level is affordable: the player can only
+// watch. Six comparisons a turn, so recording it costs nothing next to the frame.
+bool WaitingWithNothingAffordable(const UserProgress& record) {
+    const GameController* controller = GameController::Instance();
+    if (controller == nullptr || !controller->DrawingPictureRightNow())
+        return false;
+    const Upgrades& u = Upgrades::Instance();
+    for (const Upgrade* track :
+         {static_cast<const Upgrade*>(&u.Pens), static_cast<const Upgrade*>(&u.Speed),
+          static_cast<const Upgrade*>(&u.Reward), static_cast<const Upgrade*>(&u.Width),
+          static_cast<const Upgrade*>(&u.Sell), static_cast<const Upgrade*>(&u.Offline)}) {
+        const float price = track->getNextLevelPrice();
+        if (price >= 0.0f && static_cast<double>(price) <= record.Money)
+            return false;
+    }
+    return true;
+}
+
 void Watch(ProgressWatch& watch, std::vector<std::string>& into) {
     for (std::string& change : watch.Changes())
         into.push_back(std::move(change));
@@ -125,6 +152,12 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
     // The last sale is printed at the next one, with what came after it.
     std::optional<size_t> held;
     int64_t nextWatch = 0;
+    // Counted from one sale to the next. The player never closes a sponsor break early, so
+    // every break that ends was a reward granted.
+    const engine::Node* sponsorBreak = game.Find("SponsorBreak/Content");
+    bool breakShown = false;
+    int rewardsSinceSale = 0;
+    double waitingSinceSale = 0.0;
     double finishedAt = -1.0;
     bool soldAwaitingNext = false;  // the finished picture on screen was sold already
     while (static_cast<int>(result.sold.size()) < options.levels) {
@@ -164,7 +197,17 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
         const float currentPrice = sell ? sell->_currentPrice : 0.0f;
         const Chapter* chapter = picture && picture->PicDef ? picture->PicDef->Chapter : nullptr;
         const bool chapterDoneBefore = chapter != nullptr && chapter->IsCompleted();
+        const bool waiting = WaitingWithNothingAffordable(record);
+        const double turnStart = game.simulatedSeconds();
         player.Act();
+        if (waiting)
+            waitingSinceSale += game.simulatedSeconds() - turnStart;
+        if (sponsorBreak != nullptr) {
+            const bool shown = sponsorBreak->activeInHierarchy();
+            if (breakShown && !shown)
+                ++rewardsSinceSale;
+            breakShown = shown;
+        }
         if (held && game.framesRun() >= nextWatch) {
             Watch(watch, result.sold[*held].then);
             nextWatch = game.framesRun() + kWatchEveryFrames;
@@ -180,7 +223,18 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
             sale.triangles = picture->PictureTriangles.size();
             sale.drawingSeconds = picture->DrawTime;
             sale.price = record.Money - moneyBefore;
+            sale.moneyBefore = moneyBefore;
             sale.moneyAfter = record.Money;
+            if (chapter != nullptr) {
+                sale.chapter = chapter->Index + 1;
+                sale.chapterMaxSeconds = picture->PicDef->MaxDrawingTime;
+            }
+            ReadLevels(record, sale.upgradeLevels);
+            sale.rewardsTaken = rewardsSinceSale;
+            sale.waitingSeconds = waitingSinceSale;
+            sale.playSeconds = game.simulatedSeconds();
+            rewardsSinceSale = 0;
+            waitingSinceSale = 0.0;
             if (const PenDecorator* pen = Decorators::Instance().CurrentPen())
                 sale.pen = pen->IconName;
             if (pigment != nullptr && pigment->Pieces > 0 && startPrice > 0.0f) {
@@ -193,6 +247,8 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
                 sale.then.push_back(fmt::format("chapter {} completed", chapter->Index + 1));
             held = result.sold.size();
             soldAwaitingNext = true;
+            if (options.onSale)
+                options.onSale(sale);
             result.sold.push_back(std::move(sale));
             finishedAt = -1.0;
         }
@@ -224,9 +280,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
         result.upgradeTaps +=
             hands.TapsOn(fmt::format("HUD/DrawUI/UpgradesPanel/Viewport/Content/{}/Button", track));
     result.money = record.Money;
-    const int levels[6] = {record.PenLevel,   record.SpeedLevel, record.RewardLevel,
-                           record.WidthLevel, record.SellLevel,  record.OfflineLevel()};
-    std::copy(std::begin(levels), std::end(levels), std::begin(result.upgradeLevels));
+    ReadLevels(record, result.upgradeLevels);
     PrintTotals(out, result);
     return result;
 }

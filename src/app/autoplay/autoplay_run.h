@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <optional>
@@ -17,6 +18,8 @@
 
 namespace facet::app {
 
+struct SoldPicture;
+
 struct AutoplayOptions {
     int levels = 10;           // stop after this many pictures sold
     bool rewards = true;       // take rewarded videos where offered
@@ -28,6 +31,8 @@ struct AutoplayOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> resources;
     DateTime clockStart;
+    // Told of every sale as it happens (before `then` is known), for a caller that shows progress.
+    std::function<void(const SoldPicture&)> onSale;
 };
 
 struct SoldPicture {
@@ -40,6 +45,15 @@ struct SoldPicture {
     std::string pen;              // the pen it was drawn with
     std::string pigment;          // applied on the sell screen; empty for none
     double pigmentPercent = 0.0;  // what the pigment added to the price
+    int chapter = 0;              // 1-based
+    int chapterMaxSeconds = 0;    // the drawing time the chapter sizes its pictures to
+    double moneyBefore = 0.0;
+    int upgradeLevels[6] = {};  // pens, speed, reward, width, sell, offline, at the sale
+    // Since the sale before: rewarded videos watched to the end, and simulated seconds of
+    // drawing with no upgrade affordable (what a player spends only watching).
+    int rewardsTaken = 0;
+    double waitingSeconds = 0.0;
+    double playSeconds = 0.0;  // simulated seconds from the start of the run to this sale
     // What happened from this sale to the next: rewards, purchases, a chapter completed.
     std::vector<std::string> then;
 };

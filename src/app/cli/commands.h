@@ -12,6 +12,7 @@ void RegisterSaveCommands(CLI::App& app, const AppOptions& options);
 void RegisterPictureCommands(CLI::App& app, const AppOptions& options);
 void RegisterCatalogueCommands(CLI::App& app, const AppOptions& options);
 void RegisterAutoplayCommand(CLI::App& app, const AppOptions& options);
+void RegisterSimulateCommands(CLI::App& app, const AppOptions& options);
 void RegisterSceneCommand(CLI::App& app, const AppOptions& options);
 
 // The game itself, when no subcommand is given. Returns the process exit status.
