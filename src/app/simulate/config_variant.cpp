@@ -123,6 +123,10 @@ std::optional<std::string> CheckConfigVariant(ConfigVariant& variant, const fs::
         });
     const bool read = AdsManager::Instance().Init();
     engine::Log::SetSink(previous);
+    // The game's words for going on without them do not fit a refusal.
+    constexpr std::string_view kGoesOn = "; ads and bonuses stay off";
+    if (fault.ends_with(kGoesOn))
+        fault.resize(fault.size() - kGoesOn.size());
     if (!read)
         return InTheirFile(
             fault.empty() ? std::string(AdsManager::kConfigPath) + ": unreadable" : fault, variant);
