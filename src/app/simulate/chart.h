@@ -35,6 +35,9 @@ struct ChartPanel {
     std::string yLabel;
     bool logY = false;
     bool integerX = false;  // ticks on whole numbers only (levels)
+    // Where the legend sits inside the plot: the corner the lines leave free.
+    enum class Corner { TopLeft, BottomRight };
+    Corner legend = Corner::TopLeft;
     // For bar panels: the names under the bars, category k at x = k.
     std::vector<std::string> categories;
     std::vector<ChartSeries> series;

@@ -3,6 +3,7 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 #include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -249,7 +250,7 @@ class Painter {
             }
         }
         cairo_restore(cr_);
-        Legend(p, px + 8.0, py + 8.0);
+        Legend(p, px, py, w, h);
     }
 
     void GridLine(double x0, double y0, double x1, double y1) {
@@ -313,7 +314,7 @@ class Painter {
         cairo_fill(cr_);
     }
 
-    void Legend(const ChartPanel& p, double x, double y) {
+    void Legend(const ChartPanel& p, double px, double py, double w, double h) {
         std::vector<const ChartSeries*> shown;
         for (const ChartSeries& s : p.series)
             if (!s.label.empty())
@@ -324,8 +325,12 @@ class Painter {
         for (const ChartSeries* s : shown)
             widest = std::max(widest, TextWidth(s->label, 11.0));
         const double lineHeight = 16.0;
-        cairo_rectangle(cr_, x, y, widest + 44.0,
-                        lineHeight * static_cast<double>(shown.size()) + 8.0);
+        const double boxWidth = widest + 44.0;
+        const double boxHeight = lineHeight * static_cast<double>(shown.size()) + 8.0;
+        const bool topLeft = p.legend == ChartPanel::Corner::TopLeft;
+        const double x = topLeft ? px + 8.0 : px + w - 8.0 - boxWidth;
+        const double y = topLeft ? py + 8.0 : py + h - 8.0 - boxHeight;
+        cairo_rectangle(cr_, x, y, boxWidth, boxHeight);
         cairo_set_source_rgba(cr_, 1, 1, 1, 0.85);
         cairo_fill_preserve(cr_);
         cairo_set_source_rgb(cr_, 0.75, 0.75, 0.75);
@@ -386,6 +391,10 @@ void WriteChart(const Chart& chart, const std::filesystem::path& stem) {
     PaintOn(image, chart, png);
     const cairo_status_t status = cairo_surface_write_to_png(image, png.c_str());
     cairo_surface_destroy(image);
+    // cairo and fontconfig keep the fonts they found for the life of the process; a chart is
+    // written once in a long while, so they are let go with it (and the leak checker stays quiet).
+    cairo_debug_reset_static_data();
+    FcFini();
     Check(status, png);
 }
 

@@ -189,6 +189,7 @@ NamedChart Upgrades(const std::vector<PlaySetSummary>& sets) {
             panel.title = it->config + ", " + Way(*it);
             panel.xLabel = "hours played";
             panel.yLabel = "level";
+            panel.legend = ChartPanel::Corner::BottomRight;
             for (int t = 0; t < 6; ++t) {
                 ChartSeries track;
                 track.label = kTrackLabels[t];
