@@ -5,9 +5,12 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "app/app_options.h"
 #include "app/cli/commands.h"
+#include "app/resource_root.h"
+#include "app/version.h"
 #include "engine/core/log.h"
 #include "engine/device/folders.h"
 
@@ -16,12 +19,16 @@ int main(int argc, char** argv) {
     app::AppOptions options;
 
     CLI::App cli{"Facet: an idle low-poly painting game", "facet"};
-    cli.set_version_flag("--version", "facet 0.1.0");
+    cli.set_version_flag("--version", std::string("facet ") + app::kFacetVersion);
     cli.option_defaults()->always_capture_default();
 
     std::string dataDir;
     cli.add_option("--data-dir", dataDir,
                    "Folder for progress and icons (default: XDG data folder)")
+        ->type_name("DIR");
+    std::string resources;
+    cli.add_option("--resources", resources,
+                   "Folder of the game's packaged content (default: the installed one)")
         ->type_name("DIR");
     cli.add_option("--seed", options.seed, "Seed of the random source (0: from the clock)");
     std::string lang;
@@ -58,6 +65,8 @@ int main(int argc, char** argv) {
             options.dataDir = dataDir;
             engine::Folders::OverridePersistentData(options.dataDir);
         }
+        if (!resources.empty())
+            app::OverrideGameResources(resources);
         if (!lang.empty())
             options.lang = lang;
         if (!screenshot.empty())
