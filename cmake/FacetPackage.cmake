@@ -8,10 +8,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Facet team")
 set(CPACK_PACKAGE_CONTACT "The Facet team <facet@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "idle painting game of low-polygon pictures")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Each level is a low-polygon picture that automatic pens fill in stroke by stroke while you \
-earn money, buy upgrades, tap to speed up, spin the picture and sell it. 309 pictures in \
-chapters, new pens and pigments along the way, offline earnings. English and Chinese.")
+# Lines of the long description stay under 80 columns, as Debian's tools show them unwrapped.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Each level is a low-polygon picture that automatic pens fill in stroke by"
+    "stroke while you earn money, buy upgrades, tap to speed up, spin the picture"
+    "and sell it: 309 pictures in chapters, new pens and pigments along the way,"
+    "and earnings while the game is closed. In English and Chinese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
