@@ -19,4 +19,12 @@ for line in 'Exec=facet' 'Icon=facet' 'Categories=Game;' 'Name=' 'Comment=' 'Com
     grep -q "^$line" "$entry" || { echo "FAILED: no line $line in $entry"; status=1; }
 done
 [ -x "$prefix/bin/facet" ] || { echo "FAILED: the Exec command is not installed"; status=1; }
+# Every icon of the theme is as large as the folder it lies in says.
+for icon in "$prefix"/share/icons/hicolor/*/apps/facet.png; do
+    folder=$(basename "$(dirname "$(dirname "$icon")")")
+    if command -v identify >/dev/null 2>&1; then
+        size=$(identify -format '%wx%h' "$icon")
+        [ "$size" = "$folder" ] || { echo "FAILED: $icon is $size"; status=1; }
+    fi
+done
 exit $status

@@ -23,4 +23,12 @@ if ! gzip -dc "$prefix/share/man/man6/facet.6.gz" | grep -q '^\.TH FACET 6'; the
     echo "FAILED: the manual page is not a compressed section 6 page"
     status=1
 fi
+# The page as man renders it, with groff's warnings about broken requests or escapes.
+if command -v man >/dev/null 2>&1; then
+    warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/facet.6.gz" 2>&1 >/dev/null)
+    if [ -n "$warnings" ]; then
+        echo "FAILED: the manual page renders with warnings: $warnings"
+        status=1
+    fi
+fi
 exit $status
