@@ -18,6 +18,11 @@ int main(int argc, char** argv) {
     CLI::App cli{"Facet: an idle low-poly painting game", "facet"};
     cli.set_version_flag("--version", "facet 0.1.0");
     cli.option_defaults()->always_capture_default();
+    // Options of the whole program may come before or after the subcommand (`facet catalogue
+    // --data-dir D` as well as `facet --data-dir D catalogue`): the subcommands created below
+    // inherit this and hand options they do not know to the program. One subcommand a run.
+    cli.fallthrough();
+    cli.require_subcommand(0, 1);
 
     std::string dataDir;
     cli.add_option("--data-dir", dataDir,
@@ -32,7 +37,7 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", options.frames, "Frames to render before the screenshot")
         ->check(CLI::PositiveNumber);
     cli.add_option("--show", options.show,
-                   "Open a panel before the screenshot: tools, pigments, chapters, shop, settings "
+                   "Open a panel before the screenshot: tools, pigments, chapters, shop, settings, "
                    "bonus or sponsor_break")
         ->check(CLI::IsMember(
             {"tools", "pigments", "chapters", "shop", "settings", "bonus", "sponsor_break"}));
