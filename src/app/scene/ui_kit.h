@@ -77,6 +77,10 @@ engine::LocalizedLabel* KeyLabel(BuildContext& ctx, engine::Node* parent, std::s
                                  const Place& place, std::string_view key, int size,
                                  engine::Color color,
                                  engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
+// For a text that shows an amount or a count: it never wraps (its own line breaks stay) and
+// shrinks, down to `smallestShare` of its size, until it fits its rectangle, so a number of any
+// length stays on its plate in one piece.
+void FitOnOneLine(engine::Text* text, float smallestShare = 0.4f);
 // A button drawn with art (a round icon button or a coloured plate) calling `onClick`.
 engine::Button* Button(BuildContext& ctx, engine::Node* parent, std::string name,
                        const Place& place, std::string_view art, std::function<void()> onClick);
