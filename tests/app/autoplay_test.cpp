@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <functional>
 #include <numeric>
 #include <sstream>
 #include <string>
@@ -55,6 +57,7 @@ class AutoplayTest : public testing::Test {
         o.dataDir = data;
         o.resources = std::filesystem::path(FACET_SOURCE_DIR) / "resources";
         o.clockStart = DateTime::FromUnixSeconds(startSeconds);
+        o.closeClock = closeClock;
         std::ostringstream out;
         AutoplayResult r = RunAutoplay(o, out);
         printed = out.str();
@@ -73,6 +76,8 @@ class AutoplayTest : public testing::Test {
 
     test::TempDir dir;
     std::filesystem::path data = dir.path();
+    // Ten minutes after the start, whatever the simulated clock says; unset: the real time.
+    std::function<DateTime()> closeClock = [] { return DateTime::FromUnixSeconds(kStart + 600.0); };
     std::string printed;
 };
 
@@ -215,6 +220,18 @@ TEST_F(AutoplayTest, WithoutRewardsTheOfflineEarningsAreCollected) {
     ASSERT_TRUE(back.ok()) << back.message;
     EXPECT_EQ(TapsOn(back, kAwayDouble), 0);
     EXPECT_EQ(TapsOn(back, kAwayCollect), 1);
+}
+
+TEST_F(AutoplayTest, TheCloseTimeIsTheRealTimeAtExitNotTheSimulatedClock) {
+    closeClock = nullptr;
+    const DateTime before = DateTime::UtcNow();
+    // Started a day ahead: a simulated clock would close later still.
+    ASSERT_TRUE(Play(2, false, static_cast<double>(std::time(nullptr)) + 86400.0).ok());
+    const DateTime after = DateTime::UtcNow();
+    WithSavedRecord([&](UserProgress& saved) {
+        EXPECT_GE(saved.LastClosedTime, before);
+        EXPECT_LE(saved.LastClosedTime, after);
+    });
 }
 
 TEST_F(AutoplayTest, TheTimeCapStopsTheRunWithAReasonAndStillSaves) {

@@ -206,6 +206,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
         if (record.Money != moneyBefore)
             break;
     }
+    game.SetClock(options.closeClock ? options.closeClock() : DateTime::UtcNow());
     game.Pause();
     if (held) {
         Watch(watch, result.sold[*held].then);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <optional>
@@ -28,6 +29,10 @@ struct AutoplayOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> resources;
     DateTime clockStart;
+    // The close time stored when the run leaves the game: the real time by default, so the next
+    // real start counts the time away from when the run ended, not from its simulated clock
+    // (which runs ahead of the wall by the simulation's speed).
+    std::function<DateTime()> closeClock;
 };
 
 struct SoldPicture {

@@ -40,8 +40,9 @@ void Run(const AutoplayArgs& args, const AppOptions& app) {
     options.host = app.host;
     if (app.lang)
         options.lang = *app.lang;
-    // The game's clock starts at the real time and then runs with the simulated frames, so
-    // the time between two runs is offline time as it would be for a player.
+    // The game's clock starts at the real time and then runs with the simulated frames; the
+    // close time is the real time at exit, so the time between two runs is offline time as it
+    // would be for a player.
     options.clockStart = DateTime::UtcNow();
     const AutoplayResult result = RunAutoplay(options, std::cout);
     std::cout.flush();
