@@ -16,6 +16,10 @@
 #include "app/autoplay/progress_watch.h"
 #include "progress/date_time.h"
 
+namespace facet::engine {
+class RenderBackend;
+}  // namespace facet::engine
+
 namespace facet::app {
 
 struct AutoplayOptions {
@@ -33,6 +37,9 @@ struct AutoplayOptions {
     // real start counts the time away from when the run ended, not from its simulated clock
     // (which runs ahead of the wall by the simulation's speed).
     std::function<DateTime()> closeClock;
+    // A real renderer (offscreen GL) for the sell screen's frames, so sold pictures get their
+    // icons as in the game; null: nothing is drawn and no icon is written.
+    engine::RenderBackend* iconRenderer = nullptr;
 };
 
 struct SoldPicture {
