@@ -57,6 +57,20 @@ TEST_F(WideWindow, TheCameraDrawsTheLayoutsBandOnly) {
     EXPECT_NEAR(camera->rect.x * kWidth, kLayoutLeft, 0.5f);
     EXPECT_NEAR(camera->rect.width * kWidth, kLayoutRight - kLayoutLeft, 0.5f);
     EXPECT_NEAR(camera->aspect(), 0.75f, 1e-3f) << "framed as on a 3:4 screen";
+    EXPECT_TRUE(game_.Find("Sides Camera")->GetComponent<engine::Camera>()->enabled())
+        << "the sides are filled";
+}
+
+TEST(PortraitWindow, TheCameraTakesTheWholeScreenAndNothingFillsSides) {
+    GameHarness game;
+    game.Boot();
+    game.Frames(2);
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FLOAT_EQ(camera->rect.x, 0.0f);
+    EXPECT_FLOAT_EQ(camera->rect.width, 1.0f);
+    EXPECT_FALSE(game.Find("Sides Camera")->GetComponent<engine::Camera>()->enabled())
+        << "a portrait screen is not cleared twice";
 }
 
 TEST_F(WideWindow, EveryPanelAndPopupOpensInsideTheLayout) {

@@ -40,7 +40,6 @@ void BuildWorldObjects(BuildContext& ctx) {
     camera->orthographicSize = kFirstFramedSize;
     camera->backgroundColor = palette::kCamera;
     camera->farClipPlane = 1000.0f;
-    cameraNode->AddComponent<engine::CameraAspectLimit>()->widestAspect = ui::kWidestLayoutAspect;
     // Beside a layout narrower than the screen: a camera that only clears, under the others.
     engine::Node* sidesNode = world.CreateNode("Sides Camera");
     auto* sides = sidesNode->AddComponent<engine::Camera>();
@@ -48,6 +47,9 @@ void BuildWorldObjects(BuildContext& ctx) {
     sides->cullingMask = 0;
     sides->clearFlags = engine::CameraClear::SolidColor;
     sides->backgroundColor = palette::kSides;
+    auto* limit = cameraNode->AddComponent<engine::CameraAspectLimit>();
+    limit->widestAspect = ui::kWidestLayoutAspect;
+    limit->sidesCamera = sides;
 
     ctx.pictureMaterial = engine::Material::Create(engine::kLitShader, "PolyPicture");
     engine::Node* pictureNode = world.CreateNode("PolyPicture");

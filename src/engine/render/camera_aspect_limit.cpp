@@ -22,6 +22,9 @@ void CameraAspectLimit::Apply() {
         return;
     const Rect band = AspectFit(screen, widestAspect);
     camera->rect = {band.x / screen.x, 0.0f, band.width / screen.x, 1.0f};
+    const bool sides = band.width < screen.x;
+    if (sidesCamera != nullptr && sidesCamera->enabled() != sides)
+        sidesCamera->SetEnabled(sides);
 }
 
 }  // namespace facet::engine

@@ -8,12 +8,17 @@
 
 namespace facet::engine {
 
+class Camera;
+
 class CameraAspectLimit : public Component {
   public:
     CameraAspectLimit() = default;
     CameraAspectLimit(const CameraAspectLimit&) = default;
 
     float widestAspect = 0.0f;  // width / height; 0: the whole screen
+    // A camera that fills the sides (it only clears): on only while there are sides, so a
+    // screen the band covers whole is not cleared twice.
+    Camera* sidesCamera = nullptr;
 
   protected:
     void OnEnable() override;
