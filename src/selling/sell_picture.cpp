@@ -10,6 +10,7 @@
 #include "engine/core/quat.h"
 #include "engine/core/time.h"
 #include "engine/device/vibration.h"
+#include "engine/l10n/localization.h"
 #include "engine/l10n/localized_label.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
@@ -110,7 +111,8 @@ engine::Routine SellPicture::PictureCompleteAnimation() {
     if (amazingText)
         amazingText->node()->SetActive(false);
     if (picture && picture->PicDef)
-        ShowAmazing(SaleRules::RatingWord(picture->DrawTime, picture->PicDef->MaxDrawingTime));
+        ShowAmazing(engine::Localization::Instance().Translate(
+            SaleRules::RatingKey(picture->DrawTime, picture->PicDef->MaxDrawingTime)));
     const float duration = SaleRules::CompleteAnimationDuration(
         picture ? picture->PictureTriangles.size() : 0, MinCompleteAnimationTime,
         MaxCompleteAnimationTime, CompleteAnimationTimeK);

@@ -44,6 +44,20 @@ inline constexpr std::string_view kNextPenPower = "NEXT_PEN_POWER";       // {po
 inline constexpr std::string_view kChapterUnlock = "CHAPTER_UNLOCK";      // {n}
 inline constexpr std::string_view kStartPageLevel = "START_PAGE_LEVEL";   // {number}
 
+// Money texts: the money line while drawing and the bonus popup's amount. In Chinese they
+// carry the word for coins; in English the coin icon beside them says it.
+inline constexpr std::string_view kMoneyLine = "MONEY_LINE";          // {money}
+inline constexpr std::string_view kBonusEarnings = "BONUS_EARNINGS";  // {amount}
+// The price line of the shop's offers paid for by watching a video.
+inline constexpr std::string_view kShopVideoPrice = "SHOP_VIDEO_PRICE";
+
+// The sell screen's rating of the drawing time, best first.
+inline constexpr std::string_view kRatingPerfect = "RATING_PERFECT";
+inline constexpr std::string_view kRatingExcellent = "RATING_EXCELLENT";
+inline constexpr std::string_view kRatingWonderful = "RATING_WONDERFUL";
+inline constexpr std::string_view kRatingBravo = "RATING_BRAVO";
+inline constexpr std::string_view kRatingGood = "RATING_GOOD";
+
 // Plain interface words.
 inline constexpr std::string_view kSell = "SELL";
 inline constexpr std::string_view kDoubleIt = "DOUBLE_IT";
@@ -131,6 +145,14 @@ inline constexpr std::array kFixedTextKeys{
     TextKey{text_keys::kNextPenPower, "power"},
     TextKey{text_keys::kChapterUnlock, "n"},
     TextKey{text_keys::kStartPageLevel, "number"},
+    TextKey{text_keys::kMoneyLine, "money"},
+    TextKey{text_keys::kBonusEarnings, "amount"},
+    TextKey{text_keys::kShopVideoPrice, ""},
+    TextKey{text_keys::kRatingPerfect, ""},
+    TextKey{text_keys::kRatingExcellent, ""},
+    TextKey{text_keys::kRatingWonderful, ""},
+    TextKey{text_keys::kRatingBravo, ""},
+    TextKey{text_keys::kRatingGood, ""},
     TextKey{text_keys::kSell, ""},
     TextKey{text_keys::kDoubleIt, ""},
     TextKey{text_keys::kCollect, ""},

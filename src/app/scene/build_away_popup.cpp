@@ -62,6 +62,7 @@ void BuildAwayPopup(BuildContext& ctx) {
                      keys::kOfflineEarnings, 46, palette::kInk);
     earnings->SetParameter("earnings", "");
     popup->earnings = earnings->GetComponent<engine::Text>();
+    ui::FitOnOneLine(popup->earnings);
 
     engine::Button* doubleIt =
         ui::Button(ctx, content, "DoubleIt", Place::At({0.5f, 0.0f}, {0, 275}, {560, 150}),

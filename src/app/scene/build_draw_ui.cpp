@@ -47,8 +47,9 @@ void BuildDrawUI(BuildContext& ctx) {
         ui::Image(ctx, info, "MoneyBg", Place::Stretch(), "panel_dark", palette::kPill)->node();
     ui::Image(ctx, pill, "Coin", Place::At({0.0f, 0.5f}, {62, 0}, {84, 84}), "coins");
     drawModeInfo->moneyFull =
-        ui::Label(ctx, pill, "MoneyFull", Place::At({0.5f, 0.5f}, {40, 0}, {480, 100}),
-                  DrawModeInfo::kMoneyPrefix, 58, palette::kPaper);
+        ui::Label(ctx, pill, "MoneyFull", Place::At({0.5f, 0.5f}, {40, 0}, {480, 100}), "", 58,
+                  palette::kPaper);
+    ui::FitOnOneLine(drawModeInfo->moneyFull);
     drawModeInfo->chapterUnlock =
         ui::KeyLabel(ctx, info, "ChapterUnlock", Place::At({0.5f, 0.5f}, {0, -100}, {900, 60}),
                      facet::ui::text_keys::kChapterUnlock, 38, palette::kInk);

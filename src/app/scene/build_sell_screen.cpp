@@ -106,6 +106,7 @@ engine::Node* BuildCounters(BuildContext& ctx, engine::Node* root, Vec2 at) {
         engine::Text* count =
             ui::Label(ctx, pill, "Count", Place::At({0.5f, 0.5f}, {36, 0}, {240, 90}), "0", 48,
                       palette::kPaper);
+        ui::FitOnOneLine(count);
         (i == 0 ? counters->coinsCount : counters->crystalsCount) = count;
     }
     return block;
@@ -188,6 +189,7 @@ void BuildSellScreen(BuildContext& ctx) {
     sell->SellPrice = ui::KeyLabel(ctx, sellButton->node(), "SellPrice", Place::Stretch(),
                                    keys::kSellPrice, 52, palette::kPaper);
     sell->SellPrice->SetParameter("price", "");
+    ui::FitOnOneLine(sell->SellPrice->GetComponent<engine::Text>());
 
     engine::Button* doubleButton =
         ui::Button(ctx, buttons, "DoubleSell", Place::At({0.5f, 0.5f}, {235, 0}, {450, 170}),

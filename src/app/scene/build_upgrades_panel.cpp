@@ -50,14 +50,15 @@ engine::Node* ItemFrame(BuildContext& ctx, engine::Node* content, int index, con
 void BuildTrack(BuildContext& ctx, engine::Node* content, int index, const Item& item,
                 UpgradesPanel* panel) {
     engine::Node* node = ItemFrame(ctx, content, index, item);
-    ui::Label(ctx, node, "Value", Place::At({0.5f, 1.0f}, {50, -62}, {120, 70}), "", 44,
-              palette::kPaper);
+    ui::FitOnOneLine(ui::Label(ctx, node, "Value", Place::At({0.5f, 1.0f}, {50, -62}, {120, 70}),
+                               "", 44, palette::kPaper));
     engine::Button* button = ui::Button(
         ctx, node, "Button", Place::At({0.5f, 0.0f}, {0, 62}, {212, 96}), "button_green", {});
     button->onClick.AddListener(panel, item.handler);
     ui::Image(ctx, button->node(), "Coin", Place::At({0.0f, 0.5f}, {36, 0}, {46, 46}), "coins");
-    ui::Label(ctx, button->node(), "Price", Place::At({0.5f, 0.5f}, {20, 0}, {150, 80}), "", 40,
-              palette::kPaper);
+    ui::FitOnOneLine(ui::Label(ctx, button->node(), "Price",
+                               Place::At({0.5f, 0.5f}, {20, 0}, {150, 80}), "", 40,
+                               palette::kPaper));
 }
 
 void BuildBooster(BuildContext& ctx, engine::Node* content, int index, const Item& item,

@@ -135,6 +135,14 @@ void FitCaptionToPlate(engine::Node* parent, engine::Node* node, engine::Text* t
 }
 }  // namespace
 
+void FitOnOneLine(engine::Text* text, float smallestShare) {
+    text->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMaxSize(text->fontSize());
+    text->SetResizeTextMinSize(
+        std::max(1, static_cast<int>(static_cast<float>(text->fontSize()) * smallestShare)));
+}
+
 engine::Text* Label(BuildContext& ctx, engine::Node* parent, std::string name, const Place& place,
                     std::string_view text, int size, engine::Color color,
                     engine::TextAnchor align) {
