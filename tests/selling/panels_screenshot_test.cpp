@@ -11,10 +11,13 @@
 #include <set>
 #include <string>
 
+#include "catalogue/chapters.h"
 #include "catalogue/decorators.h"
 #include "catalogue/picture_def.h"
 #include "drawing/poly_picture.h"
 #include "engine/anim/animator.h"
+#include "engine/device/share.h"
+#include "engine/l10n/localized_label.h"
 #include "engine/platform/platform.h"
 #include "engine/render/graphics.h"
 #include "engine/render/png.h"
@@ -26,6 +29,10 @@
 #include "selling/sell_picture.h"
 #include "support/game_harness.h"
 #include "ui/hud.h"
+#include "ui/share_button.h"
+#include "ui/start_page.h"
+#include "ui/system_message.h"
+#include "ui/ui_sprites.h"
 
 namespace facet::test {
 namespace {
@@ -168,6 +175,72 @@ TEST_F(PanelsScreenshot, PigmentRewardWithConfetti) {
     game.hud()->rewardPopup->ShowPigmentReward(&pigment, false, {});
     game.Seconds(1.6f);
     Capture("reward");
+}
+
+// The shared image is the picture as it stands at the moment of the tap, read back through the
+// PNG decoder: while drawing (where the picture camera is otherwise off), on the sell screen and
+// behind the start page. Between the strips at least 2 % of the pixels are the picture's,
+// in more than a few colours, and the player is told where the file went.
+TEST_F(PanelsScreenshot, TheSharedImageShowsThePictureWhereverTheButtonIsPressed) {
+    enum class Moment { Drawing, SellScreen, StartPage };
+    for (const Moment moment : {Moment::Drawing, Moment::SellScreen, Moment::StartPage}) {
+        SCOPED_TRACE(static_cast<int>(moment));
+        game_.reset();
+        GameHarness& game = Game();
+        if (moment == Moment::StartPage)  // the next start opens on it behind the start page
+            Chapters::Instance().AllPictures.front()->Sold();
+        game.Boot();
+        game.Frames(2);
+        if (moment == Moment::StartPage) {
+            ASSERT_TRUE(game.hud()->startPage->node()->activeSelf());
+            ASSERT_EQ(game.picture()->drawMode, PolyPicture::Mode::ViewMode);
+        } else {
+            game.Seconds(3.0f);  // a few strokes in
+        }
+        if (moment == Moment::SellScreen) {
+            game.picture()->debugOnlyFinish();
+            SellPicture* sell = game.hud()->sellPicture;
+            game.FramesUntil([sell] { return sell->AllowTouchRotation; }, 600);
+        }
+        game.Seconds(1.0f);
+        std::filesystem::path shared;
+        const auto previous =
+            engine::Share::SetObserver([&](const std::filesystem::path& p) { shared = p; });
+        auto* button = game.Find("HUD/DrawUI/ShareButton")->GetComponent<ShareButton>();
+        button->OnPointerClick();
+        game.Seconds(1.0f);
+        engine::Share::SetObserver(previous);
+        ASSERT_EQ(shared, ShareButton::SharePath());
+
+        engine::Texture image;
+        const engine::PngResult read = engine::ReadPngFile(shared, image);
+        ASSERT_TRUE(read.ok) << read.error;
+        if (const char* dir = std::getenv("FACET_SCREENSHOT_DIR"))
+            std::filesystem::copy_file(
+                shared,
+                std::filesystem::path(dir) /
+                    ("share_" + std::to_string(static_cast<int>(moment)) + ".png"),
+                std::filesystem::copy_options::overwrite_existing);
+        const engine::TexturePtr bottom = LoadUiTexture("share_bottom");
+        const engine::TexturePtr top = LoadUiTexture("share_top");
+        const int band = image.height() - bottom->height() - top->height();
+        ASSERT_GT(band, 0);
+        const engine::Color32 background = image.GetPixel(0, bottom->height());
+        std::set<uint32_t> colours;
+        int picture = 0;
+        for (int y = bottom->height(); y < bottom->height() + band; ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const engine::Color32 c = image.GetPixel(x, y);
+                EXPECT_EQ(c.a, 255) << "the picture is shared on a solid background";
+                colours.insert(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
+                picture += c == background ? 0 : 1;
+            }
+        EXPECT_GT(colours.size(), 10u) << "the picture looks blank";
+        EXPECT_GT(picture, band * image.width() / 50);
+        SystemMessage* message = game.hud()->systemMessage;
+        EXPECT_TRUE(message->IsNoteVisible());
+        EXPECT_EQ(message->text->parameters().at("path"), shared.string());
+    }
 }
 
 }  // namespace
