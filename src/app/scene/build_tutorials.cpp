@@ -66,7 +66,7 @@ void BuildTutorials(BuildContext& ctx) {
     ui::Blocker(done, "Shade", true);
     engine::Node* content =
         ui::Image(ctx, done, "Content", Place::At({0.5f, 0.5f}, {0, 60}, {860, 620}), "panel",
-                  palette::kBar)
+                  palette::kCard)
             ->node();
     ui::Image(ctx, content, "Sparkle", Place::At({0.5f, 1.0f}, {0, -120}, {170, 170}), "sparkle");
     ui::KeyLabel(ctx, content, "Title", Place::At({0.5f, 0.5f}, {0, 20}, {760, 200}),
@@ -90,7 +90,7 @@ void BuildTutorials(BuildContext& ctx) {
         [&hud] { hud.OnHelpPanelClick(); });
     engine::Node* card =
         ui::Image(ctx, help, "Content", Place::At({0.5f, 0.5f}, {0, 0}, {900, 520}), "panel",
-                  palette::kBar)
+                  palette::kCard)
             ->node();
     ui::KeyLabel(ctx, card, "Title", Place::At({0.5f, 1.0f}, {0, -100}, {800, 100}),
                  facet::ui::text_keys::kHelpTitle, 60, palette::kInk);
