@@ -12,6 +12,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "progress/user_progress.h"
 #include "ui/chapter_header.h"
 #include "ui/chapter_levels.h"
@@ -124,6 +125,10 @@ void ChaptersScene::ShowPicChapterHideOthers(const PictureDef* level) {
     allChapters->SetLocalPosition(p);
     if (ChapterLevels* grid = GridOf(*level->Chapter)) {
         grid->OpenWithoutAnimation();
+        // A grid that has never been shown (the screen is built hidden) has no cell positions
+        // yet: lay the interface out before reading the cell's place, or every picture would
+        // scroll to the same row on the first opening.
+        world().Service<engine::UiSystem>().RefreshLayout();
         grid->SetScrollerPosToPicture(*level);
     }
 }
