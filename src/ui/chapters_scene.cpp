@@ -144,6 +144,11 @@ void ChaptersScene::OpenChapterAndHideOthers(const Chapter& chapter) {
     StopAllRoutines();
     engine::Vec3 target = allChapters->localPosition();
     target.y = ScrollYFor(chapter);
+    // A hidden screen has nothing to glide: it is put in place for its next showing.
+    if (!isActiveAndEnabled()) {
+        allChapters->SetLocalPosition(target);
+        return;
+    }
     StartRoutine(MoveSliderToTargetPos(target));
 }
 
@@ -172,13 +177,20 @@ void ChaptersScene::ShowCompleteChapterAnimation(const PictureDef& def) {
     if (done != nullptr)
         done->ShowCompletedAnimation();
     engine::ComponentRef<ChapterHeader> nextRef(next);
-    ui_calls::WaitAndCall(kCompletedToNextSeconds, [nextRef] {
+    engine::ComponentRef<ChaptersScene> self(this);
+    // The next chapter opens a moment later, only if the player is still looking: one who has
+    // already picked a level has hidden the screen, and its next showing opens the right chapter.
+    const auto stillShown = [self] {
+        ChaptersScene* s = self.get();
+        return s != nullptr && s->isActiveAndEnabled();
+    };
+    ui_calls::WaitAndCall(kCompletedToNextSeconds, [nextRef, stillShown] {
         ChapterHeader* header = nextRef.get();
-        if (header == nullptr)
+        if (header == nullptr || !stillShown())
             return;
         header->OnTap();
-        ui_calls::WaitAndCall(kNextToHandSeconds, [nextRef] {
-            if (ChapterHeader* h = nextRef.get())
+        ui_calls::WaitAndCall(kNextToHandSeconds, [nextRef, stillShown] {
+            if (ChapterHeader* h = nextRef.get(); h != nullptr && stillShown())
                 h->ShowUnlockAnimation();
         });
     });

@@ -16,6 +16,7 @@
 #include "catalogue/picture_def.h"
 #include "drawing/poly_picture.h"
 #include "engine/anim/animator.h"
+#include "engine/device/folders.h"
 #include "engine/device/share.h"
 #include "engine/l10n/localized_label.h"
 #include "engine/platform/platform.h"
@@ -200,9 +201,11 @@ TEST_F(PanelsScreenshot, TheSharedImageShowsThePictureWhereverTheButtonIsPressed
         if (moment == Moment::SellScreen) {
             game.picture()->debugOnlyFinish();
             SellPicture* sell = game.hud()->sellPicture;
+            game.FramesUntil([sell] { return sell->node()->activeSelf(); }, 30);
             game.FramesUntil([sell] { return sell->AllowTouchRotation; }, 600);
         }
         game.Seconds(1.0f);
+        engine::Folders::OverrideCache(game.dataDir() / "cache");  // not the player's own
         std::filesystem::path shared;
         const auto previous =
             engine::Share::SetObserver([&](const std::filesystem::path& p) { shared = p; });
@@ -211,6 +214,7 @@ TEST_F(PanelsScreenshot, TheSharedImageShowsThePictureWhereverTheButtonIsPressed
         game.Seconds(1.0f);
         engine::Share::SetObserver(previous);
         ASSERT_EQ(shared, ShareButton::SharePath());
+        engine::Folders::OverrideCache(std::nullopt);
 
         engine::Texture image;
         const engine::PngResult read = engine::ReadPngFile(shared, image);
