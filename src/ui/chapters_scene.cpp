@@ -17,6 +17,7 @@
 #include "ui/chapter_header.h"
 #include "ui/chapter_levels.h"
 #include "ui/chapter_rules.h"
+#include "ui/game_completed_card.h"
 #include "ui/hud.h"
 #include "ui/panel_seams.h"
 #include "ui/ui_calls.h"
@@ -167,8 +168,15 @@ void ChaptersScene::ShowCompleteChapterAnimation(const PictureDef& def) {
     node()->SetActive(true);
     ShowPicChapterHideOthers(&def);
     Chapters& chapters = Chapters::Instance();
-    if (def.Chapter == nullptr || chapter_rules::IsLastChapter(chapters, *def.Chapter))
+    if (def.Chapter == nullptr)
         return;
+    if (chapter_rules::IsLastChapter(chapters, *def.Chapter)) {
+        // The whole gallery is painted: say so once, in front of the screen.
+        HUD* hud = HUD::Instance();
+        if (hud != nullptr && hud->gameCompleted != nullptr && chapters.AllPicsComplete())
+            hud->gameCompleted->ShowOnce();
+        return;
+    }
     const int index = def.Chapter->Index;
     auto* done =
         node()->FindDeepChildOfType<ChapterHeader>(fmt::format("Chapter_Header_{0}", index));
@@ -194,6 +202,11 @@ void ChaptersScene::ShowCompleteChapterAnimation(const PictureDef& def) {
                 h->ShowUnlockAnimation();
         });
     });
+}
+
+void ChaptersScene::OnEnable() {
+    // Once every picture is sold, every level can be played again: the screen says so.
+    ui_calls::SetActive(replayHint, Chapters::Instance().AllPicsComplete());
 }
 
 void ChaptersScene::Update() {

@@ -95,7 +95,8 @@ inline constexpr std::string_view kTutorialCompleted = "TUTORIAL_COMPLETED";
 // Share, the end of the game, the first minutes and the tap gauge.
 inline constexpr std::string_view kSharedPicture = "SHARED_PICTURE";  // {path}
 inline constexpr std::string_view kGameCompleted = "GAME_COMPLETED";
-inline constexpr std::string_view kGameCompletedStats = "GAME_COMPLETED_STATS";  // {sold} {time}
+inline constexpr std::string_view kGameCompletedStats =
+    "GAME_COMPLETED_STATS";  // {sold} {hours} {minutes}
 inline constexpr std::string_view kGameCompletedReplay = "GAME_COMPLETED_REPLAY";
 inline constexpr std::string_view kUpgradesOpenLater = "UPGRADES_OPEN_LATER";
 inline constexpr std::string_view kTapGauge = "TAP_GAUGE";
@@ -187,7 +188,7 @@ inline constexpr std::array kFixedTextKeys{
     TextKey{text_keys::kTutorialCompleted, ""},
     TextKey{text_keys::kSharedPicture, "path"},
     TextKey{text_keys::kGameCompleted, ""},
-    TextKey{text_keys::kGameCompletedStats, "sold time"},
+    TextKey{text_keys::kGameCompletedStats, "sold hours minutes"},
     TextKey{text_keys::kGameCompletedReplay, ""},
     TextKey{text_keys::kUpgradesOpenLater, ""},
     TextKey{text_keys::kTapGauge, ""},

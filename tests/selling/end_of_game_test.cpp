@@ -12,13 +12,17 @@
 #include "catalogue/picture_def.h"
 #include "drawing/poly_picture.h"
 #include "engine/core/log.h"
+#include "engine/l10n/localized_label.h"
 #include "engine/scene/node.h"
+#include "progress/user_progress.h"
 #include "selling/reward_popup.h"
 #include "selling/sell_picture.h"
 #include "support/game_harness.h"
 #include "ui/chapter_level.h"
 #include "ui/chapters_scene.h"
+#include "ui/game_completed_card.h"
 #include "ui/hud.h"
+#include "ui/play_clock.h"
 
 namespace facet::test {
 namespace {
@@ -74,11 +78,45 @@ class EndOfGame : public testing::Test {
     engine::Log::Sink previous_;
 };
 
-TEST_F(EndOfGame, TheLastSaleStartsNothingOnAHiddenScreen) {
+TEST_F(EndOfGame, TheLastSaleMarksTheEndOnceAndSaysEveryPictureCanBePaintedAgain) {
+    game.Progress().TotalSoldModelsCount(308);
+    game.Progress().setIntForKey(PlayClock::kKey, 5 * 3600 + 42 * 60 + 7);
     BootAtTheLastPicture();
     SellTheLastPicture();
-    EXPECT_TRUE(game.hud()->chaptersScene->node()->activeSelf());
+    HUD& hud = *game.hud();
+    ASSERT_TRUE(hud.chaptersScene->node()->activeSelf());
+    ASSERT_TRUE(hud.gameCompleted->IsShown());
+    const auto& stats = hud.gameCompleted->stats->parameters();
+    EXPECT_EQ(stats.at("sold"), "309");
+    EXPECT_EQ(stats.at("hours"), "5");
+    EXPECT_GE(std::stoi(stats.at("minutes")), 42);
+    EXPECT_TRUE(hud.chaptersScene->replayHint->activeInHierarchy());
+    EXPECT_TRUE(UserProgress::Instance().getBoolForKey(GameCompletedCard::kShownKey));
     ExpectNothingLeftUnstarted();
+
+    ASSERT_TRUE(game.Tap("HUD/Overlay/GameCompleted/Content/CloseButton"));
+    game.Seconds(1.0f);
+    EXPECT_FALSE(hud.gameCompleted->IsShown());
+    // Shown once: a later look at the last chapter's end brings no second card.
+    hud.chaptersScene->ShowCompleteChapterAnimation(*Chapters::Instance().AllPictures.back());
+    game.Frames(2);
+    EXPECT_FALSE(hud.gameCompleted->IsShown());
+    // And the player can paint any picture again, as the screen says.
+    auto* cell = hud.chaptersScene->node()->FindDeepChildOfType<ChapterLevel>("Level_308");
+    ASSERT_NE(cell, nullptr);
+    cell->OnTap();
+    game.Frames(2);
+    EXPECT_FALSE(hud.chaptersScene->node()->activeSelf());
+    EXPECT_EQ(game.picture()->PicDef, Chapters::Instance().AllPictures.back().get());
+    EXPECT_EQ(game.picture()->drawMode, PolyPicture::Mode::DrawMode);
+}
+
+TEST_F(EndOfGame, TheReplayHintWaitsForTheWholeGallery) {
+    BootAtTheLastPicture();
+    game.hud()->chaptersScene->Show();
+    game.Frames(1);
+    EXPECT_FALSE(game.hud()->chaptersScene->replayHint->activeSelf());
+    EXPECT_FALSE(game.hud()->gameCompleted->IsShown());
 }
 
 // A chapter's end opens the next chapter after a moment; a player who picks a level before

@@ -29,7 +29,10 @@
 #include "selling/reward_popup.h"
 #include "selling/sell_picture.h"
 #include "support/game_harness.h"
+#include "ui/chapters_scene.h"
+#include "ui/game_completed_card.h"
 #include "ui/hud.h"
+#include "ui/play_clock.h"
 #include "ui/share_button.h"
 #include "ui/start_page.h"
 #include "ui/system_message.h"
@@ -176,6 +179,43 @@ TEST_F(PanelsScreenshot, PigmentRewardWithConfetti) {
     game.hud()->rewardPopup->ShowPigmentReward(&pigment, false, {});
     game.Seconds(1.6f);
     Capture("reward");
+}
+
+// The end of the game: the card over the chapters screen, which says every level opens again.
+TEST_F(PanelsScreenshot, TheEndOfTheGameCard) {
+    GameHarness& game = Game();
+    for (auto& picture : Chapters::Instance().AllPictures)
+        picture->Sold();
+    game.Progress().TotalSoldModelsCount(309);
+    game.Progress().setIntForKey(PlayClock::kKey, 14 * 3600 + 23 * 60);
+    game.Boot();
+    game.Frames(2);
+    game.hud()->chaptersScene->ShowCompleteChapterAnimation(
+        *Chapters::Instance().AllPictures.back());
+    game.Seconds(1.2f);
+    ASSERT_TRUE(game.hud()->gameCompleted->IsShown());
+    Capture("end_of_game");
+}
+
+// A picture finished while the tools panel was open: the sell screen alone, the panel gone.
+TEST_F(PanelsScreenshot, SellScreenAfterAPanelWasOpenAtCompletion) {
+    GameHarness& game = Game();
+    for (int i = 0; i < 3; ++i)
+        Chapters::Instance().AllPictures[static_cast<size_t>(i)]->Sold();
+    game.Progress().TapToSpeedUpTutorialShown(true);
+    game.Progress().SwipeToRotateTutorialShown(true);
+    game.Boot();
+    game.Frames(2);
+    game.Tap("HUD/Popups/StartPage/TapArea");
+    game.Seconds(2.0f);
+    ASSERT_TRUE(game.Tap("HUD/DrawUI/ToolsButton"));
+    game.Seconds(0.6f);
+    game.picture()->debugOnlyFinish();
+    SellPicture* sell = game.hud()->sellPicture;
+    game.FramesUntil([sell] { return sell->node()->activeSelf(); }, 30);
+    game.FramesUntil([sell] { return sell->AllowTouchRotation; }, 600);
+    game.Seconds(1.0f);
+    Capture("sell_after_panel");
 }
 
 // The shared image is the picture as it stands at the moment of the tap, read back through the
