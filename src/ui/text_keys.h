@@ -99,6 +99,7 @@ inline constexpr std::string_view kGameCompletedStats =
     "GAME_COMPLETED_STATS";  // {sold} {hours} {minutes}
 inline constexpr std::string_view kGameCompletedReplay = "GAME_COMPLETED_REPLAY";
 inline constexpr std::string_view kUpgradesOpenLater = "UPGRADES_OPEN_LATER";
+inline constexpr std::string_view kTutorialUpgradeAgain = "TUTORIAL_UPGRADE_AGAIN";
 inline constexpr std::string_view kTapGauge = "TAP_GAUGE";
 
 }  // namespace text_keys
@@ -191,6 +192,7 @@ inline constexpr std::array kFixedTextKeys{
     TextKey{text_keys::kGameCompletedStats, "sold hours minutes"},
     TextKey{text_keys::kGameCompletedReplay, ""},
     TextKey{text_keys::kUpgradesOpenLater, ""},
+    TextKey{text_keys::kTutorialUpgradeAgain, ""},
     TextKey{text_keys::kTapGauge, ""},
 };
 

@@ -218,6 +218,26 @@ TEST_F(PanelsScreenshot, SellScreenAfterAPanelWasOpenAtCompletion) {
     Capture("sell_after_panel");
 }
 
+// The first minutes: the upgrade hint of the second picture points at the pens' value with its
+// line inside the screen, and on the first picture the strip says when upgrades open.
+TEST_F(PanelsScreenshot, TheFirstMinutesHints) {
+    for (int picture : {0, 1, 2}) {
+        SCOPED_TRACE(picture);
+        game_.reset();
+        GameHarness& game = Game();
+        for (int i = 0; i < picture; ++i)
+            Chapters::Instance().AllPictures[static_cast<size_t>(i)]->Sold();
+        game.Progress().TapToSpeedUpTutorialShown(true);
+        game.Progress().SwipeToRotateTutorialShown(true);
+        game.Progress().Money = 5000;
+        game.Boot();
+        game.Frames(2);
+        game.Tap("HUD/Popups/StartPage/TapArea");
+        game.Seconds(6.5f);
+        Capture("first_minutes_" + std::to_string(picture + 1));
+    }
+}
+
 // The shared image is the picture as it stands at the moment of the tap, read back through the
 // PNG decoder: while drawing (where the picture camera is otherwise off), on the sell screen and
 // behind the start page. Between the strips at least 2 % of the pixels are the picture's,
