@@ -26,16 +26,17 @@ namespace facet::scene {
 struct BuildContext;
 
 namespace palette {
-inline constexpr engine::Color kInk{0.22f, 0.20f, 0.27f, 1.0f};     // dark text
-inline constexpr engine::Color kPaper{1.0f, 0.98f, 0.94f, 1.0f};    // light text
-inline constexpr engine::Color kShade{0.12f, 0.10f, 0.16f, 0.55f};  // dim behind popups
-inline constexpr engine::Color kBar{0.98f, 0.97f, 0.95f, 0.92f};    // top bar
-inline constexpr engine::Color kCard{0.98f, 0.97f, 0.95f, 1.0f};    // popup cards: opaque
-inline constexpr engine::Color kTrack{0.85f, 0.82f, 0.78f, 1.0f};   // empty progress
-inline constexpr engine::Color kFill{0.36f, 0.74f, 0.55f, 1.0f};    // progress fill
-inline constexpr engine::Color kAccent{0.98f, 0.62f, 0.22f, 1.0f};  // gauge, highlights
-inline constexpr engine::Color kPill{0.16f, 0.14f, 0.22f, 0.62f};   // counters' backing
-inline constexpr engine::Color kCamera{0.95f, 0.92f, 0.87f, 1.0f};  // scene background
+inline constexpr engine::Color kInk{0.22f, 0.20f, 0.27f, 1.0f};        // dark text
+inline constexpr engine::Color kPaper{1.0f, 0.98f, 0.94f, 1.0f};       // light text
+inline constexpr engine::Color kShade{0.12f, 0.10f, 0.16f, 0.55f};     // dim behind popups
+inline constexpr engine::Color kBar{0.98f, 0.97f, 0.95f, 0.92f};       // top bar
+inline constexpr engine::Color kCard{0.98f, 0.97f, 0.95f, 1.0f};       // popup cards: opaque
+inline constexpr engine::Color kTrack{0.85f, 0.82f, 0.78f, 1.0f};      // empty progress
+inline constexpr engine::Color kTrackDark{0.30f, 0.27f, 0.36f, 1.0f};  // empty gauge on a pill
+inline constexpr engine::Color kFill{0.36f, 0.74f, 0.55f, 1.0f};       // progress fill
+inline constexpr engine::Color kAccent{0.98f, 0.62f, 0.22f, 1.0f};     // gauge, highlights
+inline constexpr engine::Color kPill{0.16f, 0.14f, 0.22f, 0.62f};      // counters' backing
+inline constexpr engine::Color kCamera{0.95f, 0.92f, 0.87f, 1.0f};     // scene background
 }  // namespace palette
 
 namespace ui {
