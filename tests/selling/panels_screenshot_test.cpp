@@ -238,6 +238,23 @@ TEST_F(PanelsScreenshot, TheFirstMinutesHints) {
     }
 }
 
+// The pigment hint: the hand under the strip, its fingertip at the first pigment owned.
+TEST_F(PanelsScreenshot, ThePigmentHintOnTheSellScreen) {
+    GameHarness& game = Game();
+    game.Boot();
+    game.Frames(2);
+    Decorators& d = Decorators::Instance();
+    d.Pigments[2]->ForceUnlock();
+    d.Pigments[0]->AddPiece();
+    game.picture()->debugOnlyFinish();
+    SellPicture* sell = game.hud()->sellPicture;
+    game.FramesUntil([sell] { return sell->node()->activeSelf(); }, 30);
+    game.FramesUntil([sell] { return sell->AllowTouchRotation; }, 600);
+    game.Seconds(1.0f);
+    ASSERT_TRUE(sell->TutorialHand->activeSelf());
+    Capture("pigment_hint");
+}
+
 // The shared image is the picture as it stands at the moment of the tap, read back through the
 // PNG decoder: while drawing (where the picture camera is otherwise off), on the sell screen and
 // behind the start page. Between the strips at least 2 % of the pixels are the picture's,
