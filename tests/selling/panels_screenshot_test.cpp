@@ -24,6 +24,7 @@
 #include "engine/render/png.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
+#include "engine/ui/text.h"
 #include "progress/user_progress.h"
 #include "selling/away_popup.h"
 #include "selling/reward_popup.h"
@@ -253,6 +254,21 @@ TEST_F(PanelsScreenshot, ThePigmentHintOnTheSellScreen) {
     game.Seconds(1.0f);
     ASSERT_TRUE(sell->TutorialHand->activeSelf());
     Capture("pigment_hint");
+}
+
+// A promotion on the Welcome-back card of a returning player: above the card, over nothing.
+TEST_F(PanelsScreenshot, OfflineEarningsWithAPromotion) {
+    GameHarness& game = Game();
+    Chapters::Instance().AllPictures.front()->Sold();
+    game.Progress().LastClosedTime = game.Clock();
+    game.AdvanceClock(3.0 * 3600.0);
+    game.Boot();
+    game.Frames(2);
+    const std::string widget = "HUD/Popups/AwayPopup/Content/CrossPromoPlaceholder/PromoteQV";
+    game.Find(widget + "/Content")->SetActive(true);
+    game.Find(widget + "/Content/Text")->GetComponent<engine::Text>()->SetText("Another game");
+    game.Seconds(1.0f);
+    Capture("offline_promotion");
 }
 
 // The shared image is the picture as it stands at the moment of the tap, read back through the

@@ -21,11 +21,13 @@ namespace keys = facet::ui::text_keys;
 namespace {
 
 // The cross-promotion widget in the popup's reserved place: hidden (its "Content" inactive)
-// until the host hands it a promotion, then the icon and text with their four animators.
+// until the host hands it a promotion, then the icon and text with their four animators. It
+// rides just above the card, clear of the card's own texts and of the start page's "Tap to
+// play" lower down, and grows in with the card.
 void BuildCrossPromotion(BuildContext& ctx, engine::Node* popupContent) {
     engine::Image* place =
         ui::Image(ctx, popupContent, "CrossPromoPlaceholder",
-                  Place::At({0.5f, 0.0f}, {0, -120}, {760, 170}), "", {1, 1, 1, 0});
+                  Place::At({0.5f, 1.0f}, {0, 125}, {760, 170}), "", {1, 1, 1, 0});
     place->raycastTarget = false;
     engine::Node* root = ui::Rect(place->node(), "PromoteQV", Place::Stretch());
     engine::Node* shown = ui::Rect(root, "Content", Place::Stretch());
