@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,8 +43,32 @@
 namespace facet::test {
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
+// The documentation pictures are taken at 540 x 960 in English; FACET_SCREENSHOT_SIZE=WxH and
+// FACET_SCREENSHOT_LANG=zh take them in another window or language to look at.
+struct ShotSetup {
+    int width = 540;
+    int height = 960;
+    std::string lang = "en";
+};
+
+ShotSetup ReadShotSetup() {
+    ShotSetup setup;
+    if (const char* size = std::getenv("FACET_SCREENSHOT_SIZE")) {
+        int w = 0;
+        int h = 0;
+        if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 4096 && h <= 4096) {
+            setup.width = w;
+            setup.height = h;
+        }
+    }
+    if (const char* lang = std::getenv("FACET_SCREENSHOT_LANG"))
+        setup.lang = lang;
+    return setup;
+}
+
+const ShotSetup kShot = ReadShotSetup();
+const int kWidth = kShot.width;
+const int kHeight = kShot.height;
 
 class PanelsScreenshot : public testing::Test {
   protected:
@@ -78,6 +103,7 @@ class PanelsScreenshot : public testing::Test {
         GameHarness::Options options;
         options.width = kWidth;
         options.height = kHeight;
+        options.lang = kShot.lang;
         game_ = std::make_unique<GameHarness>(options);
         return *game_;
     }
