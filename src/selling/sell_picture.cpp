@@ -78,6 +78,10 @@ void SellPicture::Show(PolyPicture& pic) {
     if (!UserProgress::Instance().VibroOff())
         engine::Vibration::Vibrate();
     hud_links::HideBonus();
+    // One thing in front at a time: the sell screen takes the screen, so a tools, settings or
+    // shop panel left open while the last strokes went in slides away instead of staying
+    // half covered by the strip and the buttons.
+    hud_links::CloseSlideInPanels();
     hud_links::PlayHudState("hide_draw_ui");
     node()->SetActive(true);
     if (animator) {

@@ -106,6 +106,16 @@ inline constexpr std::string_view kTutorialSwipeToRotate = "TUTORIAL_SWIPE_TO_RO
 inline constexpr std::string_view kTutorialUsePigment = "TUTORIAL_USE_PIGMENT";
 inline constexpr std::string_view kTutorialCompleted = "TUTORIAL_COMPLETED";
 
+// Share, the end of the game, the first minutes and the tap gauge.
+inline constexpr std::string_view kSharedPicture = "SHARED_PICTURE";  // {path}
+inline constexpr std::string_view kGameCompleted = "GAME_COMPLETED";
+inline constexpr std::string_view kGameCompletedStats =
+    "GAME_COMPLETED_STATS";  // {sold} {hours} {minutes}
+inline constexpr std::string_view kGameCompletedReplay = "GAME_COMPLETED_REPLAY";
+inline constexpr std::string_view kUpgradesOpenLater = "UPGRADES_OPEN_LATER";
+inline constexpr std::string_view kTutorialUpgradeAgain = "TUTORIAL_UPGRADE_AGAIN";
+inline constexpr std::string_view kTapGauge = "TAP_GAUGE";
+
 }  // namespace text_keys
 
 // The chapter title key of a 0-based chapter index: "CHAPTER1" for index 0.
@@ -199,6 +209,13 @@ inline constexpr std::array kFixedTextKeys{
     TextKey{text_keys::kTutorialSwipeToRotate, ""},
     TextKey{text_keys::kTutorialUsePigment, ""},
     TextKey{text_keys::kTutorialCompleted, ""},
+    TextKey{text_keys::kSharedPicture, "path"},
+    TextKey{text_keys::kGameCompleted, ""},
+    TextKey{text_keys::kGameCompletedStats, "sold hours minutes"},
+    TextKey{text_keys::kGameCompletedReplay, ""},
+    TextKey{text_keys::kUpgradesOpenLater, ""},
+    TextKey{text_keys::kTutorialUpgradeAgain, ""},
+    TextKey{text_keys::kTapGauge, ""},
 };
 
 }  // namespace facet::ui

@@ -11,7 +11,9 @@
 
 #include "catalogue/chapter.h"
 #include "catalogue/chapters.h"
+#include "catalogue/decorators.h"
 #include "catalogue/picture_def.h"
+#include "catalogue/pigment_decorator.h"
 #include "drawing/poly_picture.h"
 #include "economy/upgrades.h"
 #include "engine/core/time.h"
@@ -293,6 +295,31 @@ TEST(BonusInGame, ATapOpensThePopupWithAMessageAndAnAmountNearTheMedianPrice) {
                 1e-6);   // drawing stops while it is up
     game.Seconds(2.0f);  // closes 2 s after collecting, then hides in 0.5 s
     EXPECT_FALSE(hud.bonusPopup->node()->activeSelf());
+}
+
+}  // namespace
+}  // namespace facet
+
+namespace facet {
+namespace {
+
+// A pigment bought with crystals while the pigments tab is open counts at once in the tab.
+TEST(PigmentsTabInGame, TheCountFollowsAPurchaseMadeWhileTheTabIsOpen) {
+    test::GameHarness game;
+    game.Progress().CrystalsCount(1000);
+    game.Boot();
+    game.Frames(2);
+    HUD& hud = *game.hud();
+    hud.toolsPanel->Open();
+    hud.toolsPanel->OpenPigments();
+    game.Seconds(0.6f);
+    auto* count = game.Find("HUD/Panels/ToolsPanel/Body/PigmentsTab/PigmentsCount")
+                      ->GetComponent<engine::Text>();
+    const size_t total = Decorators::Instance().Pigments.size();
+    ASSERT_EQ(count->text(), "0 / " + std::to_string(total));
+    ASSERT_TRUE(game.Tap("HUD/Panels/ToolsPanel/Body/PigmentsTab/PigmentsGrid/rainbow/Price"));
+    EXPECT_TRUE(Decorators::Instance().Pigments[0]->IsUnlocked());
+    EXPECT_EQ(count->text(), "1 / " + std::to_string(total));
 }
 
 }  // namespace

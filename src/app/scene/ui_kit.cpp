@@ -99,6 +99,13 @@ engine::Image* Blocker(engine::Node* parent, std::string name, bool shade) {
     // Fully transparent still catches the pointer: the alpha only decides what is drawn.
     image->SetColor(shade ? palette::kShade : engine::Color{0, 0, 0, 0});
     image->raycastTarget = true;
+    // A dim reaches past its layer to every edge of the screen, also where the layout is a
+    // column narrower than the window.
+    if (shade) {
+        engine::RectTransform* rect = RectOf(node);
+        rect->SetOffsetMin({-kShadeReach, -kShadeReach});
+        rect->SetOffsetMax({kShadeReach, kShadeReach});
+    }
     return image;
 }
 

@@ -26,15 +26,17 @@ namespace facet::scene {
 struct BuildContext;
 
 namespace palette {
-inline constexpr engine::Color kInk{0.22f, 0.20f, 0.27f, 1.0f};     // dark text
-inline constexpr engine::Color kPaper{1.0f, 0.98f, 0.94f, 1.0f};    // light text
-inline constexpr engine::Color kShade{0.12f, 0.10f, 0.16f, 0.55f};  // dim behind popups
-inline constexpr engine::Color kBar{0.98f, 0.97f, 0.95f, 0.92f};    // top bar
-inline constexpr engine::Color kTrack{0.85f, 0.82f, 0.78f, 1.0f};   // empty progress
-inline constexpr engine::Color kFill{0.36f, 0.74f, 0.55f, 1.0f};    // progress fill
-inline constexpr engine::Color kAccent{0.98f, 0.62f, 0.22f, 1.0f};  // gauge, highlights
-inline constexpr engine::Color kPill{0.16f, 0.14f, 0.22f, 0.62f};   // counters' backing
-inline constexpr engine::Color kCamera{0.95f, 0.92f, 0.87f, 1.0f};  // scene background
+inline constexpr engine::Color kInk{0.22f, 0.20f, 0.27f, 1.0f};        // dark text
+inline constexpr engine::Color kPaper{1.0f, 0.98f, 0.94f, 1.0f};       // light text
+inline constexpr engine::Color kShade{0.12f, 0.10f, 0.16f, 0.55f};     // dim behind popups
+inline constexpr engine::Color kBar{0.98f, 0.97f, 0.95f, 0.92f};       // top bar
+inline constexpr engine::Color kCard{0.98f, 0.97f, 0.95f, 1.0f};       // popup cards: opaque
+inline constexpr engine::Color kTrack{0.85f, 0.82f, 0.78f, 1.0f};      // empty progress
+inline constexpr engine::Color kTrackDark{0.30f, 0.27f, 0.36f, 1.0f};  // empty gauge on a pill
+inline constexpr engine::Color kFill{0.36f, 0.74f, 0.55f, 1.0f};       // progress fill
+inline constexpr engine::Color kAccent{0.98f, 0.62f, 0.22f, 1.0f};     // gauge, highlights
+inline constexpr engine::Color kPill{0.16f, 0.14f, 0.22f, 0.62f};      // counters' backing
+inline constexpr engine::Color kCamera{0.95f, 0.92f, 0.87f, 1.0f};     // scene background
 // Beside the layout on a screen wider than it (a landscape window): a darker shade of the same.
 inline constexpr engine::Color kSides{0.80f, 0.76f, 0.70f, 1.0f};
 }  // namespace palette
@@ -44,6 +46,8 @@ namespace ui {
 // Plates (art "panel…" and "button…") are drawn nine-sliced; their corners come out this many
 // canvas units per pixel of art (a 96-pixel plate's corner of 24 pixels: 36 units).
 inline constexpr float kPlateBorderScale = 1.5f;
+// How far a popup's dim reaches past its layer on every side, in canvas units.
+inline constexpr float kShadeReach = 4000.0f;
 bool IsPlate(std::string_view art);
 // The widest shape the game's layout takes (width / height, 3:4): on a wider screen, such as a
 // landscape window or a browser on a monitor, the interface and the world's camera keep this
