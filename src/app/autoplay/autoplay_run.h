@@ -16,6 +16,10 @@
 #include "app/autoplay/progress_watch.h"
 #include "progress/date_time.h"
 
+namespace facet::engine {
+class RenderBackend;
+}  // namespace facet::engine
+
 namespace facet::app {
 
 struct SoldPicture;
@@ -31,6 +35,13 @@ struct AutoplayOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> resources;
     DateTime clockStart;
+    // The close time stored when the run leaves the game: the real time by default, so the next
+    // real start counts the time away from when the run ended, not from its simulated clock
+    // (which runs ahead of the wall by the simulation's speed).
+    std::function<DateTime()> closeClock;
+    // A real renderer (offscreen GL) for the sell screen's frames, so sold pictures get their
+    // icons as in the game; null: nothing is drawn and no icon is written.
+    engine::RenderBackend* iconRenderer = nullptr;
     // Told of every sale as it happens (before `then` is known), for a caller that shows progress.
     std::function<void(const SoldPicture&)> onSale;
 };
