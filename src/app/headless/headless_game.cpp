@@ -112,6 +112,8 @@ void HeadlessGame::Boot() {
 
 void HeadlessGame::Step() {
     engine::Input::BeginFrame();
+    // Tests that take pictures put a GL backend in; without one nothing would be seen.
+    world_->SetDrawing(engine::Graphics::backend().drawsPixels());
     world_->Step();
     ++frames_;
     if (options_.clockFollowsFrames)
