@@ -55,6 +55,8 @@ TEST(RunCsv, ASaleReadsBackWithEveryFigure) {
     p.triangles = 48;
     p.drawingSeconds = 21.75f;
     p.chapterMaxSeconds = 40;
+    p.area = 162.59832763671875;
+    p.plainPrice = 7804.7197265625;
     p.price = 23440.1171875;
     p.moneyBefore = 33856.73692654073;
     p.moneyAfter = 57296.85411404073;
@@ -81,6 +83,8 @@ TEST(RunCsv, ASaleReadsBackWithEveryFigure) {
     EXPECT_FLOAT_EQ(b.drawingSeconds, 21.75f);
     EXPECT_EQ(b.chapterMaxSeconds, 40);
     // Money is written to the last bit, so it can be held against a save.
+    EXPECT_EQ(b.area, p.area);
+    EXPECT_EQ(b.plainPrice, p.plainPrice);
     EXPECT_EQ(b.price, p.price);
     EXPECT_EQ(b.moneyBefore, p.moneyBefore);
     EXPECT_EQ(b.moneyAfter, p.moneyAfter);

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <sys/wait.h>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -33,9 +35,11 @@ struct Ran {
     std::string output;  // stdout and stderr
 };
 
-Ran Facet(const std::string& arguments) {
+// `launcher` goes before the executable (taskset, for one).
+Ran Facet(const std::string& arguments, const std::string& launcher = "") {
     Ran ran;
-    const std::string command = std::string(FACET_EXECUTABLE) + " " + arguments + " 2>&1";
+    const std::string command =
+        launcher + std::string(FACET_EXECUTABLE) + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return ran;
@@ -89,6 +93,12 @@ void ExpectTableAgreesWithSave(const fs::path& play) {
         EXPECT_GT(p.drawingSeconds, 0.0f);
         EXPECT_GT(p.price, 0.0);
         EXPECT_DOUBLE_EQ(p.moneyAfter - p.moneyBefore, p.price);
+        // No pigment before the fourth picture: the sale paid the offered price, or twice it
+        // after a video.
+        EXPECT_GT(p.area, 0.0);
+        EXPECT_TRUE(std::abs(p.price - p.plainPrice) < 1e-3 * p.price ||
+                    std::abs(p.price - 2.0 * p.plainPrice) < 1e-3 * p.price)
+            << p.name << ": price " << p.price << ", offered " << p.plainPrice;
         EXPECT_EQ(p.pen, "basic");
         EXPECT_GE(p.waitingSeconds, 0.0);
         EXPECT_LE(p.waitingSeconds, p.playSeconds);
@@ -166,6 +176,23 @@ TEST(SimulateCommand, ABrokenConfigurationIsRefusedBeforeAnythingIsPlayed) {
               std::string::npos)
         << ran.output;
     EXPECT_FALSE(fs::exists(dir / "out" / "plays"));
+}
+
+TEST(SimulateCommand, WithoutJobsItPlaysAsManyAtATimeAsItHasCores) {
+    // Pinned to one core (the first this test may use), a simulation plays one game at a time,
+    // not as many as the machine has cores.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(sched_getaffinity(0, sizeof(allowed), &allowed), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &allowed))
+        ++first;
+    test::TempDir dir;
+    const Ran ran =
+        Facet("simulate --levels 1 --runs 2 --rewards off --out " + (dir / "out").string(),
+              "taskset -c " + std::to_string(first) + " ");
+    ASSERT_EQ(ran.status, 0) << ran.output;
+    EXPECT_NE(ran.output.find("2 plays, 1 at a time"), std::string::npos) << ran.output;
 }
 
 TEST(SimulateCommand, HelpNamesTheOptionsAndWhatIsWritten) {

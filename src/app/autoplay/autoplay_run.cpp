@@ -229,6 +229,8 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
             sale.price = record.Money - moneyBefore;
             sale.moneyBefore = moneyBefore;
             sale.moneyAfter = record.Money;
+            sale.area = static_cast<double>(picture->getAllPolygonsArea());
+            sale.plainPrice = static_cast<double>(startPrice);
             if (chapter != nullptr) {
                 sale.chapter = chapter->Index + 1;
                 sale.chapterMaxSeconds = picture->PicDef->MaxDrawingTime;

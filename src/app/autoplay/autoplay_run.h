@@ -53,6 +53,10 @@ struct SoldPicture {
     float drawingSeconds = 0.0f;
     double price = 0.0;
     double moneyAfter = 0.0;
+    // The picture's area as it was sized for the player's upgrades, and the price the sell screen
+    // offered before any pigment or doubled sale: what the upgrades alone make of the picture.
+    double area = 0.0;
+    double plainPrice = 0.0;
     std::string pen;              // the pen it was drawn with
     std::string pigment;          // applied on the sell screen; empty for none
     double pigmentPercent = 0.0;  // what the pigment added to the price

@@ -2,6 +2,7 @@
 // once, with tables, charts and a report. `facet simulate-play` (not listed) is one of those
 // games, started by `simulate` as a child process.
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -50,7 +51,8 @@ Writes into --out:
   chapters.csv           the same per chapter: hours, waiting minutes, videos
   plays/CONFIG/rewards-on|off/seed-S/run.csv
                          one row per picture: level, name, chapter, triangles, drawing
-                         seconds, chapter's maximum, price, money before and after, the six
+                         seconds, chapter's maximum, area, price offered before any pigment
+                         or doubling, price paid, money before and after, the six
                          upgrade levels, pen, pigment, rewards taken, seconds waiting with
                          nothing affordable, play seconds; beside it the autoplay lines and
                          the save the play left (data/)
@@ -71,6 +73,17 @@ int LevelsFrom(const std::string& text) {
     return value;
 }
 
+// The cores this process may run on: a simulation pinned with taskset or a container's CPU set
+// gets as many plays at a time as it has cores, not the machine's count.
+int UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0)
+        return CPU_COUNT(&set);
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores > 0 ? static_cast<int>(cores) : 1;
+}
+
 std::filesystem::path Executable() {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -88,8 +101,7 @@ void Simulate(const SimulateArgs& args) {
     options.rewardsOff = args.rewards != "on";
     for (const std::string& dir : args.configs)
         options.configs.emplace_back(dir);
-    const unsigned cores = std::thread::hardware_concurrency();
-    options.jobs = args.jobs > 0 ? args.jobs : static_cast<int>(cores > 0 ? cores : 1);
+    options.jobs = args.jobs > 0 ? args.jobs : UsableCores();
     options.out = args.out;
     options.executable = Executable();
     options.resources = UseGameResources();
@@ -138,7 +150,8 @@ void RegisterSimulateCommands(CLI::App& app, const AppOptions& /*options*/) {
                     "Folders of other Configs/ files to compare with the shipped ones")
         ->type_name("DIR...")
         ->check(CLI::ExistingDirectory);
-    cmd->add_option("--jobs", args->jobs, "Plays at a time (default: the number of cores)")
+    cmd->add_option("--jobs", args->jobs,
+                    "Plays at a time (default: the cores this process may use)")
         ->check(CLI::PositiveNumber);
     cmd->add_option("--out", args->out, "Folder for the tables, charts and report.html")
         ->type_name("DIR")

@@ -12,16 +12,28 @@ namespace facet::app {
 const char* const kTrackColumns[6] = {"pens_level",  "speed_level", "reward_level",
                                       "width_level", "sell_level",  "offline_level"};
 
-const std::vector<std::string> kRunColumns = {"level",           "name",
-                                              "chapter",         "triangles",
-                                              "drawing_seconds", "chapter_max_seconds",
-                                              "price",           "money_before",
-                                              "money_after",     kTrackColumns[0],
-                                              kTrackColumns[1],  kTrackColumns[2],
-                                              kTrackColumns[3],  kTrackColumns[4],
-                                              kTrackColumns[5],  "pen",
-                                              "pigment",         "pigment_percent",
-                                              "rewards_taken",   "waiting_seconds",
+const std::vector<std::string> kRunColumns = {"level",
+                                              "name",
+                                              "chapter",
+                                              "triangles",
+                                              "drawing_seconds",
+                                              "chapter_max_seconds",
+                                              "area",
+                                              "plain_price",
+                                              "price",
+                                              "money_before",
+                                              "money_after",
+                                              kTrackColumns[0],
+                                              kTrackColumns[1],
+                                              kTrackColumns[2],
+                                              kTrackColumns[3],
+                                              kTrackColumns[4],
+                                              kTrackColumns[5],
+                                              "pen",
+                                              "pigment",
+                                              "pigment_percent",
+                                              "rewards_taken",
+                                              "waiting_seconds",
                                               "play_seconds"};
 
 namespace {
@@ -47,6 +59,8 @@ std::string RunCsv(const std::vector<SoldPicture>& sold) {
                                         fmt::format("{}", p.triangles),
                                         fmt::format("{:.3f}", p.drawingSeconds),
                                         fmt::format("{}", p.chapterMaxSeconds),
+                                        fmt::format("{}", p.area),
+                                        fmt::format("{}", p.plainPrice),
                                         fmt::format("{}", p.price),
                                         fmt::format("{}", p.moneyBefore),
                                         fmt::format("{}", p.moneyAfter)};
@@ -88,6 +102,8 @@ std::vector<SoldPicture> ReadRunCsv(std::string_view text) {
         p.triangles = static_cast<size_t>(integer());
         p.drawingSeconds = static_cast<float>(real());
         p.chapterMaxSeconds = static_cast<int>(integer());
+        p.area = real();
+        p.plainPrice = real();
         p.price = real();
         p.moneyBefore = real();
         p.moneyAfter = real();
