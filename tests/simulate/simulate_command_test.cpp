@@ -178,6 +178,35 @@ TEST(SimulateCommand, ABrokenConfigurationIsRefusedBeforeAnythingIsPlayed) {
     EXPECT_FALSE(fs::exists(dir / "out" / "plays"));
 }
 
+TEST(SimulateCommand, AnotherConfigurationIsPlayedAndChartedBesideTheShippedOne) {
+    test::TempDir dir;
+    fs::create_directories(dir / "quick" / "Configs");
+    std::ofstream(dir / "quick" / "Configs" / "chapters.config")
+        << "chapter_name,levels_count,max_draw_time\n"
+           "First Strokes,6,30\nMeadow,12,50\nOrchard,16,60\nSeaside,18,70\nForest,20,80\n"
+           "Savanna,22,90\nRiverbank,24,100\nMountains,24,110\nKitchen,26,120\nWinter,26,135\n"
+           "Jungle,27,150\nIslands,28,165\nNight Sky,30,180\nGrand Gallery,30,210\n";
+    const fs::path out = dir / "out";
+    const Ran ran = Facet("simulate --levels 2 --rewards off --jobs 2 --configs " +
+                          (dir / "quick").string() + " --out " + out.string());
+    ASSERT_EQ(ran.status, 0) << ran.output;
+    const fs::path shipped = out / "plays" / "shipped" / "rewards-off" / "seed-1" / "run.csv";
+    const fs::path quick = out / "plays" / "quick" / "rewards-off" / "seed-1" / "run.csv";
+    for (const fs::path& table : {shipped, quick}) {
+        SCOPED_TRACE(table.string());
+        const std::vector<SoldPicture> sold = ReadRunCsv(Read(table));
+        ASSERT_EQ(sold.size(), 2u);
+        EXPECT_EQ(sold[0].chapterMaxSeconds, table == quick ? 30 : 40);
+    }
+    // A panel per configuration, side by side.
+    std::string why;
+    const auto png = test::PngSize(out / "charts" / "drawing_time.png", why);
+    ASSERT_TRUE(png) << why;
+    EXPECT_EQ(png->width, 2 * 800);
+    const CsvTable summary = CsvTable::Parse(Read(out / "summary.csv"));
+    EXPECT_EQ(summary.rows().size(), 2u * 2u);
+}
+
 TEST(SimulateCommand, WithoutJobsItPlaysAsManyAtATimeAsItHasCores) {
     // Pinned to one core (the first this test may use), a simulation plays one game at a time,
     // not as many as the machine has cores.
