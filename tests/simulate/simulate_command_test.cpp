@@ -101,7 +101,8 @@ void ExpectTableAgreesWithSave(const fs::path& play) {
             << p.name << ": price " << p.price << ", offered " << p.plainPrice;
         EXPECT_EQ(p.pen, "basic");
         EXPECT_GE(p.waitingSeconds, 0.0);
-        EXPECT_LE(p.waitingSeconds, p.playSeconds);
+        // Waiting is drawing with nothing to buy: never more than the picture's drawing time.
+        EXPECT_LE(p.waitingSeconds, static_cast<double>(p.drawingSeconds) + 1e-3) << p.name;
         if (i > 0) {
             EXPECT_GT(p.playSeconds, sold[i - 1].playSeconds);
         }

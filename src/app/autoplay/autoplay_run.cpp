@@ -202,10 +202,13 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
         const Chapter* chapter = picture && picture->PicDef ? picture->PicDef->Chapter : nullptr;
         const bool chapterDoneBefore = chapter != nullptr && chapter->IsCompleted();
         const bool waiting = WaitingWithNothingAffordable(record);
-        const double turnStart = game.simulatedSeconds();
+        // Only the seconds the picture was really drawn count: a turn that starts with nothing
+        // affordable may go on into a video or a popup, during which the drawing stands still.
+        const float drawnBefore = picture ? picture->DrawTime : 0.0f;
         player.Act();
-        if (waiting)
-            waitingSinceSale += game.simulatedSeconds() - turnStart;
+        if (waiting && picture != nullptr && picture == game.picture() &&
+            picture->DrawTime >= drawnBefore)
+            waitingSinceSale += static_cast<double>(picture->DrawTime - drawnBefore);
         if (sponsorBreak != nullptr) {
             const bool shown = sponsorBreak->activeInHierarchy();
             if (breakShown && !shown)
