@@ -10,12 +10,14 @@ StrokeFrameTable::StrokeFrameTable(float penSpeed) : step_(penSpeed * kFrameTime
     seconds_.push_back(0.0f);
 }
 
-int64_t StrokeFrameTable::FramesFor(float length) {
-    while (travelled_.empty() || travelled_.back() < length)
-        travelled_.push_back((travelled_.empty() ? 0.0f : travelled_.back()) + step_);
+int64_t StrokeFrameTable::FramesFor(float length, float steps) {
+    if (travelled_.empty())
+        travelled_.push_back(step_);
+    while (travelled_.back() < length)
+        travelled_.push_back(travelled_.back() + step_);
     // The sums stay close to k steps, so the first distance that reaches the length lies a
     // row or two from length / step: start there and walk to it.
-    size_t at = std::min(static_cast<size_t>(length / step_), travelled_.size() - 1);
+    size_t at = std::min(static_cast<size_t>(steps), travelled_.size() - 1);
     while (at > 0 && !(travelled_[at - 1] < length))
         --at;
     while (travelled_[at] < length)
@@ -38,7 +40,8 @@ void StrokeFrameTable::Add(Tally& tally, float length) {
         tally.endless = true;
         return;
     }
-    const float estimate = std::ceil(length / step_);
+    const float steps = length / step_;
+    const float estimate = std::ceil(steps);
     if (estimate > kMaxSimulatedFrames) {
         if (tally.fromTable)
             tally.seconds = SecondsAfter(tally.frames);
@@ -46,7 +49,7 @@ void StrokeFrameTable::Add(Tally& tally, float length) {
         tally.seconds += estimate * kFrameTime;
         return;
     }
-    const int64_t n = FramesFor(length);
+    const int64_t n = FramesFor(length, steps);
     if (tally.fromTable) {
         tally.frames += n;
         return;

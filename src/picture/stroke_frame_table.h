@@ -42,8 +42,8 @@ class StrokeFrameTable {
 
   private:
     // Frames a pen spends on a stroke of this positive length: the first frame at which the
-    // distance it has travelled is no longer below the length.
-    int64_t FramesFor(float length);
+    // distance it has travelled is no longer below the length; `steps` is length / step.
+    int64_t FramesFor(float length, float steps);
     // The seconds after this many frames, counted one frame at a time from 0.
     float SecondsAfter(int64_t frames);
 
