@@ -43,11 +43,8 @@ uint32_t Classify(const Component& c) {
 
 }  // namespace
 
-uint32_t UiKindsOf(const Component& component) {
-    // The highest bit says the kinds were stored (a component may have none of them).
+uint32_t ClassifyUiKinds(const Component& component) {
     constexpr uint32_t kStored = 1u << 31;
-    if (const uint32_t stored = component.cachedKinds(); stored != 0)
-        return stored & ~kStored;
     // Keyed by the address of the type's description: the same type always has the same
     // roles, so even a second description of one type only costs one more classification.
     static std::vector<KnownType> known;
