@@ -45,7 +45,13 @@ void ParticleCube::Update() {
     const engine::Camera* camera = context.MainCamera();
     if (!camera || !pool)
         return;
-    const Vec3 v = pool->viewport().ViewportPoint(*camera, node()->position());
+    // Where the cube is, as its parent's matrix applied to its own place: the point its world
+    // matrix would hold, without building that matrix of place, turn and size for every cube in
+    // every frame when nothing draws them.
+    const engine::Node* parent = node()->parent();
+    const Vec3 local = node()->localPosition();
+    const Vec3 at = parent != nullptr ? parent->localToWorldMatrix().MultiplyPoint(local) : local;
+    const Vec3 v = pool->viewport().ViewportPoint(*camera, at);
     if (v.x <= 0.0f || v.x >= 1.0f || v.y <= 0.0f || v.y >= 1.0f)
         pool->ReturnCubeToPool(this);
 }

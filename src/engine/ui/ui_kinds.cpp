@@ -6,6 +6,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
@@ -38,16 +40,17 @@ uint32_t Classify(const Component& c) {
         kinds |= ui_kind::kLayoutGroup;
     if (dynamic_cast<const ContentSizeFitter*>(&c) != nullptr)
         kinds |= ui_kind::kContentSizeFitter;
+    if (dynamic_cast<const LayoutElement*>(&c) != nullptr)
+        kinds |= ui_kind::kLayoutElement;
+    if (dynamic_cast<const Image*>(&c) != nullptr)
+        kinds |= ui_kind::kImage;
     return kinds;
 }
 
 }  // namespace
 
-uint32_t UiKindsOf(const Component& component) {
-    // The highest bit says the kinds were stored (a component may have none of them).
+uint32_t ClassifyUiKinds(const Component& component) {
     constexpr uint32_t kStored = 1u << 31;
-    if (const uint32_t stored = component.cachedKinds(); stored != 0)
-        return stored & ~kStored;
     // Keyed by the address of the type's description: the same type always has the same
     // roles, so even a second description of one type only costs one more classification.
     static std::vector<KnownType> known;
