@@ -28,13 +28,15 @@ DecodedAnalyticsProgress AnalyticsProgressCodec::Decode(const nrbf::Graph& graph
         out.notes.push_back(std::to_string(graph.trailingBytes) +
                             " bytes after the end of the record were ignored");
     }
-    auto values = nrbf::ReadDictionary<int64_t>(graph, nrbf::RequiredMember(root, "LongValues"),
-                                                "LongValues");
+    const nrbf::Value* member = nrbf::OptionalMember(root, "LongValues");
+    auto values =
+        member ? nrbf::ReadDictionary<int64_t>(graph, *member, "LongValues") : std::nullopt;
     if (values) {
         out.record.LongValues = std::move(*values);
     } else {
         out.longValuesWasNull = true;
-        out.notes.push_back("LongValues was null; read as empty");
+        out.notes.push_back(member ? "LongValues was null; read as empty"
+                                   : "member LongValues is missing; read as empty");
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/device/folders.h"
 #include "progress/record_file.h"
+#include "progress/saturating.h"
 #include "progress/user_progress_codec.h"
 
 namespace facet {
@@ -49,7 +50,7 @@ bool UserProgress::SaveToDisk() {
 }
 
 void UserProgress::incrementSoldCount(std::string_view name) {
-    SoldCount.Set(name, SoldCount.Get(name) + 1);
+    addToIntForKey(name, 1);
 }
 
 int32_t UserProgress::getSoldCount(std::string_view name) const {
@@ -62,6 +63,10 @@ int32_t UserProgress::getIntForKey(std::string_view key) const {
 
 void UserProgress::setIntForKey(std::string_view key, int32_t value) {
     SoldCount.Set(key, value);
+}
+
+void UserProgress::addToIntForKey(std::string_view key, int32_t delta) {
+    SoldCount.Set(key, SaturatingAdd(SoldCount.Get(key), delta));
 }
 
 bool UserProgress::getBoolForKey(std::string_view key) const {

@@ -19,7 +19,7 @@ namespace facet {
 void BonusPopup::Show(const std::string& messageText, double toCollect) {
     collected = false;
     UserProgress& progress = UserProgress::Instance();
-    progress.FreeBonusCount(progress.FreeBonusCount() + 1);
+    progress.AddToFreeBonusCount(1);
     const int n = progress.FreeBonusCount();
     const int c = AdsManager::Instance().config_free_bonus_count;
     node()->SetActive(true);

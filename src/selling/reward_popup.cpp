@@ -77,7 +77,7 @@ void RewardPopup::ShowPenReward(PenDecorator* pen, OnClose onClose) {
     scene_calls::WaitAndCall(kConfettiDelay,
                              [icon] { scene_calls::PlayEffectOn("Confetti", icon); });
     AnalyticsProgress& analytics = AnalyticsProgress::Instance();
-    analytics.PenRewardNumber(analytics.PenRewardNumber() + 1);
+    analytics.AddToPenRewardNumber(1);
 }
 
 void RewardPopup::ShowPigmentIcon(const PigmentDecorator& pigment) {
@@ -94,7 +94,7 @@ void RewardPopup::ShowPigmentPieceReward(PigmentDecorator* pigment, OnClose onCl
     ShowPigmentIcon(*pigment);
     StartLockAnimation(pigment);
     AnalyticsProgress& analytics = AnalyticsProgress::Instance();
-    analytics.PigmentPieceRewardNumber(analytics.PigmentPieceRewardNumber() + 1);
+    analytics.AddToPigmentPieceRewardNumber(1);
 }
 
 void RewardPopup::ShowPigmentReward(PigmentDecorator* pigment, bool /*isFree*/, OnClose onClose) {
@@ -105,7 +105,7 @@ void RewardPopup::ShowPigmentReward(PigmentDecorator* pigment, bool /*isFree*/, 
     ShowPigmentIcon(*pigment);
     StartLockAnimation(pigment);
     AnalyticsProgress& analytics = AnalyticsProgress::Instance();
-    analytics.PigmentRewardNumber(analytics.PigmentRewardNumber() + 1);
+    analytics.AddToPigmentRewardNumber(1);
 }
 
 void RewardPopup::StartLockAnimation(PigmentDecorator* pigment) {

@@ -49,11 +49,11 @@ engine::Routine SellPicture::DoSellPicture(float price, engine::RectTransform* e
     UserProgress& progress = UserProgress::Instance();
     if (_soldEntry)
         _soldEntry->Sold();
-    progress.TotalSoldModelsCount(progress.TotalSoldModelsCount() + 1);
+    progress.AddToTotalSoldModelsCount(1);
     hud_links::OnSellNewPicture();
     if (_usedPigment && _usedPigment != &Decorators::Instance().NoPigment) {
         AnalyticsProgress& analytics = AnalyticsProgress::Instance();
-        analytics.PigmentsUseNumber(analytics.PigmentsUseNumber() + 1);
+        analytics.AddToPigmentsUseNumber(1);
     }
     progress.Money += static_cast<double>(price);
 

@@ -149,7 +149,7 @@ void HUD::OnChaptersButtonClick() {
     PanelSeams::Current().ChaptersShow();
     SoundManager::PlaySound(SoundManager::Sounds::Back);
     AnalyticsProgress& analytics = AnalyticsProgress::Instance();
-    analytics.ChapterButtonUseNumber(analytics.ChapterButtonUseNumber() + 1);
+    analytics.AddToChapterButtonUseNumber(1);
     ReportOpenUI("OpenChaptersPanel", true);
 }
 

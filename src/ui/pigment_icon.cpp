@@ -103,7 +103,7 @@ void PigmentIcon::OnUnlockWithCrystals() {
         hud_links::ToggleShop();
         return;
     }
-    progress.CrystalsCount(progress.CrystalsCount() - _pigment->DiamondPrice);
+    progress.AddToCrystalsCount(-_pigment->DiamondPrice);
     _pigment->ForceUnlock();
     InitWithPigment(_pigment);
     if (hud && hud->rewardPopup) {

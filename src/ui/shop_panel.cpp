@@ -113,7 +113,7 @@ void ShopPanel::OnShowOrHide() {
 void ShopPanel::OnOpenClick() {
     OnShowOrHide();
     AnalyticsProgress& counters = AnalyticsProgress::Instance();
-    counters.ShopButtonUseNumber(counters.ShopButtonUseNumber() + 1);
+    counters.AddToShopButtonUseNumber(1);
     ui_calls::ReportOpenUI("ShopPanel", true);
 }
 
@@ -149,7 +149,7 @@ void ShopPanel::OnPack3() {
 
 void ShopPanel::AddCrystalsAndClose(int crystals) {
     UserProgress& progress = UserProgress::Instance();
-    progress.CrystalsCount(progress.CrystalsCount() + crystals);
+    progress.AddToCrystalsCount(crystals);
     OnShowOrHide();
 }
 

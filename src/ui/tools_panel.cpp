@@ -62,7 +62,7 @@ void ToolsPanel::OnShowOrHide() {
 void ToolsPanel::OnOpenClick() {
     OnShowOrHide();
     AnalyticsProgress& counters = AnalyticsProgress::Instance();
-    counters.ItemsButtonUseNumber(counters.ItemsButtonUseNumber() + 1);
+    counters.AddToItemsButtonUseNumber(1);
 }
 
 void ToolsPanel::OnCloseClick() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 
+#include "engine/device/folders.h"
 #include "mono_peer.h"
 #include "progress/analytics_progress_codec.h"
 #include "progress/nrbf_writer.h"
@@ -208,6 +209,38 @@ TEST_F(PeerHistory, ANullSoldCountFromTheRuntimeReadsAsEmpty) {
     // Written back, the runtime reads an empty dictionary where the null was.
     RecordFile::WriteDurably(dir_ / "back.gd", UserProgressCodec::Encode(read.record));
     EXPECT_NE(MonoPeer::Read(dir_ / "back.gd").find("dict SoldCount 0\n"), std::string::npos);
+}
+
+// A save written by the runtime from an earlier version of the record class, one without
+// LastSeenPicture: the runtime reads it with that field at 0, and the player keeps the rest.
+TEST_F(PeerHistory, AnEarlierRecordClassWithoutAMemberReadsWithItsDefault) {
+    const auto file = dir_ / "progress5.gd";
+    const std::string command = std::string("'") + FACET_MONO + "' '" + FACET_MONO_OLDER_WRITER +
+                                "' '" + file.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const DecodedUserProgress read = UserProgressCodec::Decode(Bytes(file));
+    UserProgress expected;
+    expected.PenLevel = 3;
+    expected.SpeedLevel = 4;
+    expected.WidthLevel = 5;
+    expected.RewardLevel = 6;
+    expected.SellLevel = 7;
+    expected.CurrentLevel = 8;
+    expected.CurrentLevelValue = 9;
+    expected.Money = 1234.5;
+    expected.LastClosedTime = {638'700'000'000'000'000, DateTime::Kind::Utc};
+    expected.setIntForKey("cat", 2);
+    expected.setIntForKey("total_sold_count", 2);
+    EXPECT_EQ(read.record, expected);
+    EXPECT_EQ(read.notes,
+              std::vector<std::string>{"member LastSeenPicture is missing; read as its default"});
+    // The game starts with that progress rather than setting the file aside.
+    engine::Folders::OverridePersistentData(dir_.path());
+    UserProgress::ResetInstance();
+    EXPECT_EQ(UserProgress::Instance(), expected);
+    UserProgress::ResetInstance();
+    engine::Folders::OverridePersistentData(std::nullopt);
+    EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 struct AnalyticsCase {
