@@ -22,7 +22,12 @@ int main(int argc, char** argv) {
     std::string dataDir;
     cli.add_option("--data-dir", dataDir,
                    "Folder for progress and icons (default: XDG data folder)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        // An empty name would quietly save in the home folder's XDG folder instead.
+        ->check([](const std::string& dir) {
+            return dir.empty() ? std::string("the data folder cannot be an empty name")
+                               : std::string();
+        });
     cli.add_option("--seed", options.seed, "Seed of the random source (0: from the clock)");
     std::string lang;
     cli.add_option("--lang", lang, "Interface language code, e.g. en or zh (default: system)");

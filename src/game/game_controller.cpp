@@ -317,7 +317,25 @@ void GameController::DoLoadNewPicture(const PictureDef& pic, Mode mode) {
         Log::Error("GameController: no picture in the scene to load \"{}\" into", pic.Name);
         return;
     }
-    picture->InitWithPictureDef(pic, mode);
+    // A picture that cannot be loaded is named and passed over for the next one: without it
+    // the game would wait for good on a picture that never comes.
+    const PictureDef* loading = &pic;
+    for (std::size_t tried = 0;; ++tried) {
+        try {
+            picture->InitWithPictureDef(*loading, mode);
+            break;
+        } catch (const std::exception& e) {
+            Log::Error("Picture \"{}\" cannot be loaded, going on with the next one: {}",
+                       loading->Name, e.what());
+            Chapters& chapters = Chapters::Instance();
+            const PictureDef* next = chapters.GetNextPicture(const_cast<PictureDef&>(*loading));
+            if (next == nullptr || next == loading || tried >= chapters.AllPictures.size()) {
+                Log::Error("GameController: no picture after \"{}\" can be loaded", loading->Name);
+                return;
+            }
+            loading = next;
+        }
+    }
     HUD* hud = HUD::Instance();
     if (hud && hud->topPanel)
         hud->topPanel->OnStartDrawNewPicture();
