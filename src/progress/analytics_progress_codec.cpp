@@ -1,5 +1,6 @@
 #include "progress/analytics_progress_codec.h"
 
+#include "progress/direct_record_codec.h"
 #include "progress/nrbf_dictionary.h"
 #include "progress/nrbf_reader.h"
 #include "progress/nrbf_writer.h"
@@ -8,6 +9,10 @@
 namespace facet {
 
 std::vector<uint8_t> AnalyticsProgressCodec::Encode(const AnalyticsProgress& record) {
+    return DirectRecordCodec::Encode(record);
+}
+
+std::vector<uint8_t> AnalyticsProgressCodec::EncodeThroughGraph(const AnalyticsProgress& record) {
     nrbf::OutObject root;
     root.className = kClassName;
     root.library = nrbf::kGameLibrary;
@@ -18,6 +23,11 @@ std::vector<uint8_t> AnalyticsProgressCodec::Encode(const AnalyticsProgress& rec
 }
 
 DecodedAnalyticsProgress AnalyticsProgressCodec::Decode(std::span<const uint8_t> bytes) {
+    if (auto direct = DirectRecordCodec::DecodeAnalytics(bytes)) {
+        DecodedAnalyticsProgress out;
+        out.record = std::move(*direct);
+        return out;
+    }
     return Decode(nrbf::Reader::Read(bytes));
 }
 

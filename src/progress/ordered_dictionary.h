@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,6 +34,16 @@ class OrderedDictionary {
         return v != nullptr ? *v : fallback;
     }
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+    // The key's position in insertion order, or nothing.
+    std::optional<size_t> IndexOf(std::string_view key) const {
+        const auto it = index_.find(key);
+        return it == index_.end() ? std::nullopt : std::optional<size_t>(it->second);
+    }
+    // Room for `n` entries in all, so that reading a file's entries allocates once.
+    void Reserve(size_t n) {
+        entries_.reserve(n);
+        index_.reserve(n);
+    }
 
     // Replaces the value of an existing key in place, or appends a new entry.
     void Set(std::string_view key, V value) {
@@ -41,16 +52,16 @@ class OrderedDictionary {
             ++modifications_;
             return;
         }
-        buckets_ = RuntimeBucketsAfterAdd(buckets_, static_cast<int32_t>(entries_.size()));
-        index_.emplace(std::string(key), entries_.size());
-        entries_.emplace_back(std::string(key), std::move(value));
-        ++modifications_;
+        Append(std::string(key), std::move(value));
     }
-    // Adds a new key; false (and nothing changes) when the key is already there.
+    // Adds a new key; false (and nothing changes) when the key is already there. One look-up.
     bool Add(std::string_view key, V value) {
-        if (Contains(key))
+        const auto [it, inserted] = index_.try_emplace(std::string(key), entries_.size());
+        if (!inserted)
             return false;
-        Set(key, std::move(value));
+        buckets_ = RuntimeBucketsAfterAdd(buckets_, static_cast<int32_t>(entries_.size()));
+        entries_.emplace_back(it->first, std::move(value));
+        ++modifications_;
         return true;
     }
     // Keeps the bucket count, and counts as a change only when there was something to clear,
@@ -80,6 +91,13 @@ class OrderedDictionary {
     bool operator==(const OrderedDictionary& o) const { return entries_ == o.entries_; }
 
   private:
+    void Append(std::string key, V value) {
+        buckets_ = RuntimeBucketsAfterAdd(buckets_, static_cast<int32_t>(entries_.size()));
+        entries_.emplace_back(key, std::move(value));
+        index_.emplace(std::move(key), entries_.size() - 1);
+        ++modifications_;
+    }
+
     // Looks up string views without building a string first.
     struct KeyHash {
         using is_transparent = void;

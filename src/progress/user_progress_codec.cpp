@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "progress/direct_record_codec.h"
 #include "progress/nrbf_dictionary.h"
 #include "progress/nrbf_error.h"
 #include "progress/nrbf_reader.h"
@@ -42,7 +43,7 @@ uint64_t DateTimeToBits(const DateTime& t) {
 }  // namespace
 
 std::vector<uint8_t> UserProgressCodec::Encode(const UserProgress& record) {
-    return nrbf::Writer::Write(ToObject(record));
+    return DirectRecordCodec::Encode(record);
 }
 
 nrbf::OutObject UserProgressCodec::ToObject(const UserProgress& record) {
@@ -73,6 +74,12 @@ nrbf::OutObject UserProgressCodec::ToObject(const UserProgress& record) {
 }
 
 DecodedUserProgress UserProgressCodec::Decode(std::span<const uint8_t> bytes) {
+    // The usual layout straight into the record; anything else through the object graph.
+    if (auto direct = DirectRecordCodec::DecodeProgress(bytes)) {
+        DecodedUserProgress out;
+        out.record = std::move(*direct);
+        return out;
+    }
     return Decode(nrbf::Reader::Read(bytes));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/device/folders.h"
 #include "mono_peer.h"
 #include "progress/analytics_progress_codec.h"
+#include "progress/direct_record_codec.h"
 #include "progress/nrbf_writer.h"
 #include "progress/record_file.h"
 #include "progress/user_progress_codec.h"
@@ -149,6 +150,20 @@ TEST_P(ProgressPeer, OurBytesAreTheRuntimeBytes) {
     EXPECT_EQ(UserProgressCodec::Encode(record), Bytes(file));
 }
 
+// The runtime's file is in the layout the direct reader takes, and reads the same as through
+// the general reader's object graph.
+TEST_P(ProgressPeer, TheRuntimesFileIsReadDirectlyAsThroughTheGraph) {
+    const UserProgress record = GetParam().make();
+    const auto file = dir_ / "progress5.gd";
+    ASSERT_EQ(MonoPeer::Write(MonoPeer::Describe(record), file), std::nullopt);
+    const auto bytes = Bytes(file);
+    const auto direct = DirectRecordCodec::DecodeProgress(bytes);
+    ASSERT_TRUE(direct.has_value());
+    EXPECT_EQ(*direct, UserProgressCodec::DecodeThroughGraph(bytes).record);
+    EXPECT_EQ(direct->SoldCount.modifications(), record.SoldCount.modifications());
+    EXPECT_EQ(direct->SoldCount.buckets(), record.SoldCount.buckets());
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ProgressPeer, ::testing::ValuesIn(kProgressCases),
                          [](const auto& c) { return std::string(c.param.name); });
 
@@ -285,6 +300,9 @@ TEST_P(AnalyticsPeer, BothDirectionsAndTheSameBytes) {
     const auto theirs = dir_ / "theirs.gd";
     ASSERT_EQ(MonoPeer::Write(MonoPeer::Describe(record), theirs), std::nullopt);
     EXPECT_EQ(AnalyticsProgressCodec::Decode(Bytes(theirs)).record, record);
+    const auto direct = DirectRecordCodec::DecodeAnalytics(Bytes(theirs));
+    ASSERT_TRUE(direct.has_value());
+    EXPECT_EQ(*direct, AnalyticsProgressCodec::DecodeThroughGraph(Bytes(theirs)).record);
 
     const auto ours = dir_ / "a_progress.gd";
     RecordFile::WriteDurably(ours, AnalyticsProgressCodec::Encode(record));
