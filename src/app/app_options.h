@@ -18,6 +18,8 @@ struct AppOptions {
     std::optional<std::string> lang;               // default: the system language
     std::optional<std::filesystem::path> screenshot;
     int frames = 1;
+    int width = 540;  // pixels of the window or offscreen surface at start
+    int height = 960;
     RunMode mode = RunMode::Window;
     std::string host = "desktop";  // "desktop" or "none"
     std::string promo;             // a cross-promotion for the desktop host: "icon URL&text"

@@ -40,16 +40,19 @@ namespace {
 using namespace facet::engine;
 using ModelType = PictureFile2Triangles::ModelType;
 
-std::unique_ptr<Platform> MakePlatform(RunMode mode, std::string& error) {
-    switch (mode) {
+std::unique_ptr<Platform> MakePlatform(const AppOptions& options, std::string& error) {
+    switch (options.mode) {
         case RunMode::Headless:
-            return CreateHeadlessPlatform(540, 960);
+            return CreateHeadlessPlatform(options.width, options.height);
         case RunMode::Offscreen:
-            return CreateOffscreenPlatform(540, 960, error);
+            return CreateOffscreenPlatform(options.width, options.height, error);
         case RunMode::Window:
             break;
     }
-    auto p = CreateWindowPlatform(WindowOptions{}, error);
+    WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    auto p = CreateWindowPlatform(window, error);
     if (!p)
         error += " (without a display, try --offscreen or --headless)";
     return p;
@@ -114,7 +117,7 @@ int RunGame(const AppOptions& options) {
                      options.lang->c_str(), Localization::Instance().CurrentLanguage().c_str());
 
     std::string error;
-    std::unique_ptr<Platform> platform = MakePlatform(options.mode, error);
+    std::unique_ptr<Platform> platform = MakePlatform(options, error);
     if (!platform) {
         std::fprintf(stderr, "facet: %s\n", error.c_str());
         return 1;
