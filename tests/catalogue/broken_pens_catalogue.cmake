@@ -1,5 +1,5 @@
-# `facet catalogue` with a pens configuration that stops the game: a copy of the executable
-# beside a resources folder whose pens.config lists no pen must print one line and exit 1.
+# `facet catalogue` with a pens configuration that stops the game: given a resources folder
+# whose pens.config lists no pen, it must print one line and exit 1.
 # -DFACET=<executable> -DRESOURCES=<the shipped resources> -DWORK=<a scratch folder>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/bin ${WORK}/resources)
@@ -13,7 +13,8 @@ foreach(entry ${shipped})
 endforeach()
 file(COPY ${RESOURCES}/Configs DESTINATION ${WORK}/resources)
 file(WRITE ${WORK}/resources/Configs/pens.config "free line\npens_icon,pens_levels,pens_upgrade\n")
-execute_process(COMMAND ${WORK}/bin/${exe_name} --data-dir ${WORK}/data catalogue
+execute_process(COMMAND ${WORK}/bin/${exe_name} --data-dir ${WORK}/data
+        --resources ${WORK}/resources catalogue
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 1)
     message(FATAL_ERROR "exit status ${status}, not 1; stderr: ${err}")
