@@ -12,6 +12,7 @@
 
 #include "engine/device/folders.h"
 #include "progress/record_file.h"
+#include "progress/record_saver.h"
 #include "progress/user_progress.h"
 #include "progress/user_progress_codec.h"
 
@@ -85,5 +86,33 @@ void BM_ProgressSaveToDiskAndLoad1000Keys(benchmark::State& state) {
     facet::engine::Folders::OverridePersistentData(std::nullopt);
 }
 BENCHMARK(BM_ProgressSaveToDiskAndLoad1000Keys)->Unit(benchmark::kMicrosecond);
+
+// What a purchase costs the frame: the durable save the game waited for before, and the save
+// handed to the writer's thread now (the write itself waited for outside the timing).
+void BM_ProgressPurchaseSaveOnTheFrame1000Keys(benchmark::State& state) {
+    const bool waited = state.range(0) == 1;
+    BenchFolder folder;
+    facet::engine::Folders::OverridePersistentData(folder.path);
+    UserProgress::ResetInstance();
+    UserProgress::Instance() = ThousandKeys();
+    for (auto _ : state) {
+        ++UserProgress::Instance().PenLevel;
+        if (waited) {
+            benchmark::DoNotOptimize(UserProgress::Instance().SaveToDisk());
+        } else {
+            UserProgress::Instance().SaveSoon();
+            state.PauseTiming();
+            facet::RecordSaver::Instance().Wait();
+            state.ResumeTiming();
+        }
+    }
+    UserProgress::ResetInstance();
+    facet::engine::Folders::OverridePersistentData(std::nullopt);
+}
+BENCHMARK(BM_ProgressPurchaseSaveOnTheFrame1000Keys)
+    ->ArgName("waited")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "host/desktop_host.h"
 #include "host/host_setup.h"
 #include "host/send_msg_android_util.h"
+#include "progress/record_saver.h"
 
 namespace facet::app {
 namespace {
@@ -182,7 +183,8 @@ int RunGame(const AppOptions& options) {
             loop.maxFrames = options.frames;
         }
         AppLoop(*platform, std::move(hooks), loop).Run();
-    }  // the scene goes before the renderer and its GL context
+        RecordSaver::Instance().Wait();  // every save on the disk before the game is gone
+    }                                    // the scene goes before the renderer and its GL context
     // The host's pause hook refers to the world that has just gone.
     SendMsgAndroidUtil::ResetStatics();
     Vibration::Close();

@@ -265,6 +265,7 @@ void GameController::HandlePause() {
     engine::Time::SetTimeScale(0.0f);
     UserProgress& progress = UserProgress::Instance();
     progress.LastClosedTime = UtcNow();
+    // The game may not come back: this one is on the disk before the pause goes on.
     progress.SaveToDisk();
 }
 
@@ -279,7 +280,7 @@ void GameController::HandleResume() {
     // The offline-earnings popup installs this call; without the popup nothing is shown.
     PanelSeams::Current().AwayPopupShow(static_cast<float>(away));
     progress.LastClosedTime = DateTime::MinValue();
-    progress.SaveToDisk();
+    progress.SaveSoon();
 }
 
 int GameController::CurrentLevelNumber() const {

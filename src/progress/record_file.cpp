@@ -14,6 +14,8 @@
 #include <system_error>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/bounded_file.h"
 #include "engine/core/log.h"
 #include "engine/device/folders.h"
@@ -194,7 +196,15 @@ void RecordFile::WriteDurably(const fs::path& path, std::span<const uint8_t> byt
     SyncFolder(folder);
 }
 
-bool RecordFile::Save(std::span<const uint8_t> bytes, SaveError* error) const {
+bool RecordFile::Save(std::span<const uint8_t> bytes, SaveError* error,
+                      std::vector<std::string>* lines) const {
+    // Off the game's thread the lines are handed back rather than logged.
+    const auto report = [lines](std::string line) {
+        if (lines != nullptr)
+            lines->push_back(std::move(line));
+        else
+            engine::Log::Error(line);
+    };
     try {
         const fs::path folder = FolderOf(path_);
         std::error_code made;
@@ -208,8 +218,8 @@ bool RecordFile::Save(std::span<const uint8_t> bytes, SaveError* error) const {
             previous = SecondName(path_, WithSuffix(path_, kBackupSuffix));
         } catch (const std::exception& e) {
             // The new file is still worth writing: it is as good as the old one.
-            engine::Log::Error("{}: could not keep the previous save: {}", path_.string(),
-                               e.what());
+            report(
+                fmt::format("{}: could not keep the previous save: {}", path_.string(), e.what()));
         }
         if (::rename(fresh.path().c_str(), path_.c_str()) != 0)
             throw SystemError(path_, "cannot replace");
@@ -220,15 +230,15 @@ bool RecordFile::Save(std::span<const uint8_t> bytes, SaveError* error) const {
             // name is removed either way when `previous` goes.
             const fs::path backup = BackupPath();
             if (::rename(previous.path().c_str(), backup.c_str()) != 0) {
-                engine::Log::Error("{}: could not keep the previous save: cannot replace {}: {}",
+                report(fmt::format("{}: could not keep the previous save: cannot replace {}: {}",
                                    path_.string(), backup.filename().string(),
-                                   std::strerror(errno));
+                                   std::strerror(errno)));
             }
             SyncFolder(folder);
         }
         return true;
     } catch (const std::exception& e) {
-        engine::Log::Error("{}: not saved: {}", path_.string(), e.what());
+        report(fmt::format("{}: not saved: {}", path_.string(), e.what()));
         if (error != nullptr) {
             const auto* system = dynamic_cast<const SystemCallError*>(&e);
             *error = {system ? system->code() : 0, e.what()};

@@ -50,8 +50,10 @@ class RecordFile {
         std::string message;
     };
     // False (the reason logged, and given in `error`) when the bytes could not be made durable;
-    // the old file and its backup are then as they were.
-    bool Save(std::span<const uint8_t> bytes, SaveError* error = nullptr) const;
+    // the old file and its backup are then as they were. With `lines`, what would be logged is
+    // added there instead (the log belongs to the game's thread). Safe on any thread.
+    bool Save(std::span<const uint8_t> bytes, SaveError* error = nullptr,
+              std::vector<std::string>* lines = nullptr) const;
     // Removes the temporary files of interrupted saves of this record; how many were removed.
     int RemoveLeftovers() const;
 

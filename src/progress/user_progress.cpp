@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/device/folders.h"
 #include "progress/record_file.h"
+#include "progress/record_saver.h"
 #include "progress/saturating.h"
 #include "progress/user_progress_codec.h"
 
@@ -22,6 +23,8 @@ std::unique_ptr<UserProgress>& instance() {
 UserProgress& UserProgress::Instance() {
     auto& record = instance();
     if (!record) {
+        // A save still on its way to the disk is what the file holds.
+        RecordSaver::Instance().Wait();
         // An unreadable file is set aside and the backup or a new record used, so the game
         // always starts; the log says what happened.
         auto loaded = std::make_unique<UserProgress>();
@@ -46,7 +49,12 @@ std::filesystem::path UserProgress::FilePath() {
 }
 
 bool UserProgress::SaveToDisk() {
-    return RecordFile(FilePath()).Save(UserProgressCodec::Encode(*this));
+    return RecordSaver::Instance().SaveAndWait(FilePath(), UserProgressCodec::Encode(*this));
+}
+
+void UserProgress::SaveSoon() {
+    // Encoded now, while the record is this thread's alone; written on the saver's thread.
+    RecordSaver::Instance().Submit(FilePath(), UserProgressCodec::Encode(*this));
 }
 
 void UserProgress::incrementSoldCount(std::string_view name) {

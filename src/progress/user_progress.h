@@ -39,9 +39,13 @@ class UserProgress {
     // The persistent data folder followed by "/progress5.gd".
     static std::filesystem::path FilePath();
 
-    // Writes the whole record; false (and the error logged) when that failed. The in-memory
-    // record stays usable either way.
+    // Writes the whole record and returns once it is on the disk (after any save asked for
+    // before); false (and the error logged) when that failed. The in-memory record stays usable
+    // either way. For pausing and leaving.
     bool SaveToDisk();
+    // The same without waiting: the bytes are taken now and written off the game's thread, in
+    // order with every other save (RecordSaver). For saves during play, such as a purchase.
+    void SaveSoon();
 
     void incrementSoldCount(std::string_view name);
     int32_t getSoldCount(std::string_view name) const;

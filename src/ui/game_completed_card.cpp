@@ -20,8 +20,8 @@ bool GameCompletedCard::ShowOnce() {
     if (progress.getBoolForKey(kShownKey))
         return false;
     progress.setBoolForKey(kShownKey, true);
-    // The mark must outlive a closed game: written now, not at the next upgrade.
-    progress.SaveToDisk();
+    // The mark must outlive a closed game: written now (off the frame), not at the next upgrade.
+    progress.SaveSoon();
     if (stats != nullptr) {
         const int32_t seconds = PlayClock::PlayedSeconds();
         stats->SetParameter("sold", std::to_string(progress.TotalSoldModelsCount()));

@@ -258,7 +258,8 @@ void UpgradesPanel::SaveTrack(Upgrade& u) {
         progress.SellLevel = u.CurrentLevel;
     else
         progress.OfflineLevel(u.CurrentLevel);
-    progress.SaveToDisk();
+    // Off the frame: a purchase must not wait for the disk.
+    progress.SaveSoon();
     WriteTexts(TrackOf(u));
 }
 

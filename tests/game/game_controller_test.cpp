@@ -15,6 +15,7 @@
 #include "game/game_controller.h"
 #include "game/speed2x.h"
 #include "host/ads_manager.h"
+#include "progress/record_saver.h"
 #include "progress/user_progress.h"
 #include "support/game_harness.h"
 #include "ui/draw_mode_info.h"
@@ -100,6 +101,7 @@ TEST_P(GameControllerResume, HandsTheTimeAwayToThePopupAndSavesTheClearedCloseTi
     ASSERT_EQ(away.shown.size(), 1u);
     EXPECT_FLOAT_EQ(away.shown[0], static_cast<float>(GetParam().secondsAway));
     EXPECT_EQ(game.Progress().LastClosedTime, DateTime::MinValue());
+    RecordSaver::Instance().Wait();  // the resume's save is written off the frame
     EXPECT_TRUE(std::filesystem::exists(UserProgress::FilePath()));
 
     game.Resume();  // a second resume finds nothing pending

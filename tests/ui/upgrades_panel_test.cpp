@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "progress/record_saver.h"
 #include "selling/panel_fixture.h"
 
 namespace facet::test {
@@ -84,6 +85,7 @@ TEST_F(UpgradesPanelTest, AShortPurchaseTakesNothingButStillSavesTheLevel) {
     EXPECT_FALSE(panel->OnUpgrade(Upgrades::Instance().Width));
     panel->OnWidthUpgrade();
     EXPECT_EQ(Upgrades::Instance().Width.CurrentLevel, 0);
+    RecordSaver::Instance().Wait();  // the purchase's save is written off the frame
     EXPECT_TRUE(std::filesystem::exists(UserProgress::FilePath()));
 }
 
