@@ -26,10 +26,12 @@
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
+#include "progress/record_saver.h"
 #include "progress/user_progress.h"
 #include "selling/away_popup.h"
 #include "selling/reward_popup.h"
 #include "selling/sell_picture.h"
+#include "support/full_disk.h"
 #include "support/game_harness.h"
 #include "ui/chapters_scene.h"
 #include "ui/game_completed_card.h"
@@ -39,6 +41,7 @@
 #include "ui/start_page.h"
 #include "ui/system_message.h"
 #include "ui/ui_sprites.h"
+#include "ui/upgrades_panel.h"
 
 namespace facet::test {
 namespace {
@@ -222,6 +225,27 @@ TEST_F(PanelsScreenshot, TheEndOfTheGameCard) {
     game.Seconds(1.2f);
     ASSERT_TRUE(game.hud()->gameCompleted->IsShown());
     Capture("end_of_game");
+}
+
+// An upgrade bought on a full disk: the player is told that progress is not being saved.
+TEST_F(PanelsScreenshot, APurchaseThatCannotBeSaved) {
+    GameHarness& game = Game();
+    for (int i = 0; i < 4; ++i)  // past the first pictures, where upgrades are still closed
+        Chapters::Instance().AllPictures[static_cast<size_t>(i)]->Sold();
+    game.Progress().TotalSoldModelsCount(4);
+    game.Progress().Money = 1e6;
+    game.Boot();
+    game.Frames(2);
+    {
+        FullDisk full;
+        game.hud()->upgradesPanel->OnPenUpgrade();
+        RecordSaver::Instance().Wait();
+    }
+    game.Seconds(0.5f);
+    ASSERT_TRUE(game.hud()->systemMessage->IsNoteVisible());
+    Capture("save_failed");
+    game.hud()->systemMessage->Hide();
+    EXPECT_TRUE(game.Progress().SaveToDisk());  // later games start from a save that worked
 }
 
 // A picture finished while the tools panel was open: the sell screen alone, the panel gone.

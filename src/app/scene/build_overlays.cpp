@@ -11,6 +11,7 @@
 #include "ui/delect_all_data.h"
 #include "ui/fps_display.h"
 #include "ui/hud.h"
+#include "ui/save_problem_note.h"
 #include "ui/share_button.h"
 #include "ui/system_message.h"
 
@@ -37,6 +38,8 @@ void BuildOverlays(BuildContext& ctx) {
         ui::Image(ctx, message, "Loading", Place::At({0.5f, 0.5f}, {0, 0}, {140, 140}), "timer");
     message->SetActive(false);
     hud.Register(hud.systemMessage, system);
+    // On the layer, which stays active while the message comes and goes.
+    ctx.overlayLayer->AddComponent<SaveProblemNote>()->message = system;
 
     Node* fade = ui::Rect(ctx.overlayLayer, "AdPlayOverlay", Place::Stretch());
     engine::Image* black = ui::Blocker(fade, "", false);
