@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
+#include <sys/mount.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+
+#include "engine/device/folders.h"
 #include "engine/l10n/localized_label.h"
 #include "engine/ui/image.h"
 #include "progress/record_saver.h"
@@ -96,6 +101,55 @@ TEST_F(SaveProblemNoteTest, WaitsForAMessageAlreadyUpAndGoesByItself) {
     Seconds(SaveProblemNote::kNoteSeconds + 0.5f);
     EXPECT_FALSE(message->node()->activeSelf());
     Purchase(false);
+}
+
+// A folder the game cannot write into: read-only by its mode for a player, or (where the tests
+// run as root, whom modes do not stop) a read-only file system mounted over it.
+class ReadOnlyFolder {
+  public:
+    explicit ReadOnlyFolder(const std::filesystem::path& folder) : folder_(folder) {
+        if (::geteuid() != 0) {
+            std::filesystem::permissions(
+                folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+            ready_ = true;
+        } else {
+            mounted_ = ::mount("facet-test", folder.c_str(), "tmpfs", MS_RDONLY, "size=64k") == 0;
+            ready_ = mounted_;
+        }
+    }
+    ~ReadOnlyFolder() {
+        if (mounted_)
+            ::umount(folder_.c_str());
+        else if (ready_)
+            std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    bool ready() const { return ready_; }
+
+  private:
+    std::filesystem::path folder_;
+    bool ready_ = false;
+    bool mounted_ = false;
+};
+
+TEST_F(SaveProblemNoteTest, AReadOnlySaveFolderIsToldAsSuch) {
+    const std::filesystem::path folder = dir() / "read-only";
+    std::filesystem::create_directory(folder);
+    engine::Folders::OverridePersistentData(folder);
+    {
+        ReadOnlyFolder readOnly(folder);
+        if (!readOnly.ready())
+            GTEST_SKIP() << "no read-only folder can be made here";
+        UserProgress::Instance().SaveSoon();
+        RecordSaver::Instance().Wait();
+        Frames(1);
+        ASSERT_TRUE(Told());
+        EXPECT_EQ(message->text->key(), ui::text_keys::kSaveFailedReadOnly);
+    }
+    engine::Folders::OverridePersistentData(dir().path());
+    message->Hide();
+    EXPECT_TRUE(UserProgress::Instance().SaveToDisk());
 }
 
 }  // namespace
