@@ -1,6 +1,6 @@
 // The subject of scripts/kill-during-save: saves the progress record in DIR over and over, one
-// generation (the pen level) higher each time, and prints each generation once its save has
-// returned; or looks at what a killed run left in DIR.
+// generation (the pen level) higher each time, on the saver's thread as the game does, and
+// prints a generation once the wait for it has returned; or looks at what a killed run left.
 //   save_loop run DIR     load as the game does (leftovers removed, recovery), then save for ever
 //   save_loop start DIR   only load, as the game starts
 //   save_loop check DIR   "file G|unreadable|missing backup G|unreadable|missing leftovers N"
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "progress/record_file.h"
+#include "progress/record_saver.h"
 #include "progress/user_progress_codec.h"
 
 namespace {
@@ -48,13 +49,20 @@ facet::UserProgress Load(const RecordFile& file) {
     return record;
 }
 
+// Saves as the game does during play, through the saver's thread: three generations asked for
+// in a row (the later ones may replace a waiting one), then waited for, as a pause waits.
 int Run(const fs::path& dir) {
     const RecordFile file(dir / "progress5.gd");
     facet::UserProgress record = Load(file);
+    facet::RecordSaver saver;
     for (;;) {
-        ++record.PenLevel;
-        record.setIntForKey("generation", record.PenLevel);
-        if (!file.Save(UserProgressCodec::Encode(record)))
+        for (int i = 0; i < 3; ++i) {
+            ++record.PenLevel;
+            record.setIntForKey("generation", record.PenLevel);
+            saver.Submit(file.path(), UserProgressCodec::Encode(record));
+        }
+        saver.Wait();
+        if (saver.Poll().failing)
             return 1;
         std::printf("%d\n", record.PenLevel);
         std::fflush(stdout);
