@@ -37,6 +37,7 @@ AnalyticsProgress& AnalyticsProgress::Instance() {
 }
 
 void AnalyticsProgress::ResetInstance() {
+    RecordSaver::Instance().Wait();  // nothing of the forgotten record is written later
     instance().reset();
 }
 

@@ -41,6 +41,7 @@ UserProgress& UserProgress::Instance() {
 }
 
 void UserProgress::ResetInstance() {
+    RecordSaver::Instance().Wait();  // nothing of the forgotten record is written later
     instance().reset();
 }
 
