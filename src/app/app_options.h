@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace facet::app {
 
@@ -24,7 +25,13 @@ struct AppOptions {
     std::string model = "NotSet";
     bool verbose = false;
     std::string show;  // a panel to open shortly before the screenshot (development)
+    std::optional<std::filesystem::path> frameLog;  // every frame's time, one line a frame
+    int windowWidth = 540;                          // the window's or offscreen frame's size
+    int windowHeight = 960;
 };
+
+// Reads "WIDTHxHEIGHT" (each 16 to 8192); false for anything else, leaving the sizes alone.
+bool ParseWindowSize(std::string_view text, int& width, int& height);
 
 // A failure of a command that the user can act on: printed as one line, exit status 1.
 struct CommandError {

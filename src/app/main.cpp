@@ -50,6 +50,13 @@ int main(int argc, char** argv) {
                    "Picture model type: NotSet, EachTriangleAsOneBoldTriangle, "
                    "EachTriangleAsOneThinTriangle, EachTriangleAs2ThinTriangles, "
                    "EachTriangleAs2BoldTriangles");
+    std::string frameLog;
+    cli.add_option("--frame-log", frameLog,
+                   "Write every frame's time (milliseconds, and the part spent working) to FILE")
+        ->type_name("FILE");
+    std::string windowSize;
+    cli.add_option("--window-size", windowSize, "Window (or offscreen frame) size, e.g. 720x1280")
+        ->type_name("WxH");
     cli.add_flag("-v,--verbose", options.verbose, "Print the game's information log lines");
 
     // Global options are parsed before any subcommand runs; the callbacks read `options`.
@@ -62,6 +69,12 @@ int main(int argc, char** argv) {
             options.lang = lang;
         if (!screenshot.empty())
             options.screenshot = screenshot;
+        if (!frameLog.empty())
+            options.frameLog = frameLog;
+        if (!windowSize.empty() &&
+            !app::ParseWindowSize(windowSize, options.windowWidth, options.windowHeight))
+            throw CLI::ValidationError("--window-size",
+                                       "\"" + windowSize + "\" is not WIDTHxHEIGHT (16 to 8192)");
         if (headless)
             options.mode = app::RunMode::Headless;
         if (offscreen)

@@ -16,6 +16,7 @@
 #include "app/scene/show_panel.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sdl_audio_driver.h"
+#include "engine/core/frame_time_record.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/folders.h"
@@ -40,16 +41,19 @@ namespace {
 using namespace facet::engine;
 using ModelType = PictureFile2Triangles::ModelType;
 
-std::unique_ptr<Platform> MakePlatform(RunMode mode, std::string& error) {
-    switch (mode) {
+std::unique_ptr<Platform> MakePlatform(const AppOptions& options, std::string& error) {
+    switch (options.mode) {
         case RunMode::Headless:
-            return CreateHeadlessPlatform(540, 960);
+            return CreateHeadlessPlatform(options.windowWidth, options.windowHeight);
         case RunMode::Offscreen:
-            return CreateOffscreenPlatform(540, 960, error);
+            return CreateOffscreenPlatform(options.windowWidth, options.windowHeight, error);
         case RunMode::Window:
             break;
     }
-    auto p = CreateWindowPlatform(WindowOptions{}, error);
+    WindowOptions window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    auto p = CreateWindowPlatform(window, error);
     if (!p)
         error += " (without a display, try --offscreen or --headless)";
     return p;
@@ -114,8 +118,12 @@ int RunGame(const AppOptions& options) {
                      options.lang->c_str(), Localization::Instance().CurrentLanguage().c_str());
 
     std::string error;
-    std::unique_ptr<Platform> platform = MakePlatform(options.mode, error);
+    std::unique_ptr<Platform> platform = MakePlatform(options, error);
     if (!platform) {
+        std::fprintf(stderr, "facet: %s\n", error.c_str());
+        return 1;
+    }
+    if (options.frameLog && !FrameTimeRecord::Instance().OpenLog(*options.frameLog, error)) {
         std::fprintf(stderr, "facet: %s\n", error.c_str());
         return 1;
     }
@@ -184,6 +192,7 @@ int RunGame(const AppOptions& options) {
     SendMsgAndroidUtil::ResetStatics();
     Vibration::Close();
     Audio::UseDriver(nullptr);
+    FrameTimeRecord::Instance().CloseLog();
     return status;
 }
 
