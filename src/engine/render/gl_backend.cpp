@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/gl_helpers.h"
+#include "engine/render/shader_variant.h"
 
 namespace facet::engine {
 namespace {
@@ -53,10 +54,10 @@ GlBackend::~GlBackend() {
     glDeleteBuffers(1, &uiIbo_);
 }
 
-GlProgram* GlBackend::ProgramFor(const Shader& shader) {
-    auto& slot = programs_[shader.id()];
+GlProgram* GlBackend::ProgramFor(const Shader& shader, uint32_t bits) {
+    auto& slot = programs_[shader.id() * 4 + bits];
     if (!slot)
-        slot = std::make_unique<GlProgram>(shader);
+        slot = std::make_unique<GlProgram>(shader, VariantDefines(bits));
     return slot->ok() ? slot.get() : nullptr;
 }
 
@@ -102,6 +103,7 @@ void GlBackend::BeginView(const RenderTexture* target, PixelRect viewport,
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     viewProjection_ = viewProjection;
+    material_ = nullptr;
     program_ = nullptr;
     GLbitfield mask = 0;
     if (clearColor) {
@@ -128,16 +130,34 @@ void GlBackend::BeginView(const RenderTexture* target, PixelRect viewport,
 void GlBackend::BindMaterial(const Material& material) {
     stats_.CountMaterialBind();
     const Shader& shader = *material.shader();
-    program_ = ProgramFor(shader);
-    if (!program_)
-        return;
-    glUseProgram(program_->id());
+    material_ = &material;
+    program_ = nullptr;
+    auto [variants, fresh] = variantsOfShader_.try_emplace(shader.id(), 0u);
+    if (fresh)
+        variants->second = SupportedVariantBits(shader.fragmentSource());
+    materialVariants_ = variants->second;
+    materialShowsLayer_ = false;
+    if ((materialVariants_ & kVariantTextureLayer) != 0) {
+        const int index = shader.PropertyIndex("_TextureAlpha");
+        if (index >= 0) {
+            const MaterialValue& v = material.ValueForShaderProperty(static_cast<size_t>(index));
+            materialShowsLayer_ = std::holds_alternative<float>(v) ? std::get<float>(v) > 0.0f
+                                  : std::holds_alternative<int>(v) ? std::get<int>(v) > 0
+                                                                   : false;
+        }
+    }
     ApplyState(shader.state());
-    glUniformMatrix4fv(program_->viewProjection(), 1, GL_FALSE, viewProjection_.m.data());
+}
+
+void GlBackend::UseMaterialOn(GlProgram& program) {
+    const Material& material = *material_;
+    const Shader& shader = *material.shader();
+    glUseProgram(program.id());
+    glUniformMatrix4fv(program.viewProjection(), 1, GL_FALSE, viewProjection_.m.data());
     GLint unit = 0;
     const auto& props = shader.properties();
     for (size_t i = 0; i < props.size(); ++i) {
-        const GLint loc = program_->propertyLocation(i);
+        const GLint loc = program.propertyLocation(i);
         if (loc < 0)
             continue;
         const MaterialValue& v = material.ValueForShaderProperty(i);
@@ -173,8 +193,21 @@ void GlBackend::BindMaterial(const Material& material) {
 }
 
 void GlBackend::DrawMesh(const Mesh& mesh, const Mat4& objectToWorld) {
-    if (!program_)
+    if (!material_)
         return;
+    uint32_t bits = 0;
+    if ((materialVariants_ & kVariantTextureLayer) != 0 &&
+        (materialShowsLayer_ || mesh.showsLayer()))
+        bits |= kVariantTextureLayer;
+    if ((materialVariants_ & kVariantVertexLight) != 0 && mesh.flatShaded())
+        bits |= kVariantVertexLight;
+    GlProgram* program = ProgramFor(*material_->shader(), bits);
+    if (!program)
+        return;
+    if (program != program_) {
+        UseMaterialOn(*program);
+        program_ = program;
+    }
     const GlMeshCache::Entry& e = meshes_.Get(mesh, frame_, stats_);
     if (e.indexCount == 0)
         return;
@@ -250,6 +283,7 @@ void GlBackend::DrawInterface(const UiDrawList& list) {
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+    material_ = nullptr;
     program_ = nullptr;
 }
 

@@ -36,38 +36,27 @@ const GlMeshCache::Entry& GlMeshCache::Get(const Mesh& mesh, uint64_t frame, Ren
     Entry& e = entries_[&mesh];
     e.lastUsedFrame = frame;
     if (e.vao == 0 || e.version != mesh.version()) {
+        mesh.TakeChangedRuns();  // the whole mesh goes now
         Upload(mesh, e);
         e.version = mesh.version();
+        e.runVersion = mesh.runVersion();
         stats.CountMeshUpload();
+    } else if (e.runVersion != mesh.runVersion()) {
+        UploadRuns(mesh, e, stats);
+        e.runVersion = mesh.runVersion();
     }
     return e;
 }
 
-void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
+void GlMeshCache::FillVertices(const Mesh& mesh, size_t begin, size_t end) {
     const auto& verts = mesh.vertices();
     const auto& normals = mesh.normals();
     const auto& colors = mesh.colors();
     const auto& uvs = mesh.uvs();
-    const auto& indices = mesh.indices();
-    const size_t n = verts.size();
-
-    // A bad index would make the GPU read past the buffer: refuse the whole mesh instead.
-    e.valid = true;
-    indexScratch_.resize(indices.size());
-    for (size_t i = 0; i < indices.size(); ++i) {
-        if (indices[i] < 0 || static_cast<size_t>(indices[i]) >= n) {
-            if (e.valid)
-                Log::Error("mesh with {} vertices has index {} at position {}; not drawn", n,
-                           indices[i], i);
-            e.valid = false;
-            break;
-        }
-        indexScratch_[i] = static_cast<uint32_t>(indices[i]);
-    }
-
-    scratch_.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        Vertex& v = scratch_[i];
+    const auto& layers = mesh.layerAlphas();
+    scratch_.resize(end - begin);
+    for (size_t i = begin; i < end; ++i) {
+        Vertex& v = scratch_[i - begin];
         v.position[0] = verts[i].x;
         v.position[1] = verts[i].y;
         v.position[2] = verts[i].z;
@@ -83,7 +72,44 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
         const Vec2 uv = i < uvs.size() ? uvs[i] : Vec2{};
         v.uv[0] = uv.x;
         v.uv[1] = uv.y;
+        v.layerAlpha = i < layers.size() ? layers[i] : 0.0f;
     }
+}
+
+void GlMeshCache::UploadRuns(const Mesh& mesh, Entry& e, RenderStats& stats) {
+    const size_t n = mesh.vertices().size();
+    glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+    for (const Mesh::Run& run : mesh.TakeChangedRuns()) {
+        const size_t end = std::min(run.end, n);
+        if (run.begin >= end)
+            continue;
+        FillVertices(mesh, run.begin, end);
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(run.begin * sizeof(Vertex)),
+                        static_cast<GLsizeiptr>((end - run.begin) * sizeof(Vertex)),
+                        scratch_.data());
+        stats.CountVertexRunUpload();
+    }
+}
+
+void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
+    const auto& indices = mesh.indices();
+    const size_t n = mesh.vertices().size();
+
+    // A bad index would make the GPU read past the buffer: refuse the whole mesh instead.
+    e.valid = true;
+    indexScratch_.resize(indices.size());
+    for (size_t i = 0; i < indices.size(); ++i) {
+        if (indices[i] < 0 || static_cast<size_t>(indices[i]) >= n) {
+            if (e.valid)
+                Log::Error("mesh with {} vertices has index {} at position {}; not drawn", n,
+                           indices[i], i);
+            e.valid = false;
+            break;
+        }
+        indexScratch_[i] = static_cast<uint32_t>(indices[i]);
+    }
+
+    FillVertices(mesh, 0, n);
 
     if (e.vao == 0) {
         glGenVertexArrays(1, &e.vao);
@@ -99,6 +125,8 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
         gl::VertexAttribute(kAttribColor, 4, GL_UNSIGNED_BYTE, true, stride,
                             offsetof(Vertex, color));
         gl::VertexAttribute(kAttribUV, 2, GL_FLOAT, false, stride, offsetof(Vertex, uv));
+        gl::VertexAttribute(kAttribLayerAlpha, 1, GL_FLOAT, false, stride,
+                            offsetof(Vertex, layerAlpha));
     } else {
         glBindVertexArray(e.vao);
         glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
