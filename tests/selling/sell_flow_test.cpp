@@ -237,8 +237,7 @@ TEST_F(SellFlowTest, APigmentMaterialTurnsTheDominantHueOrTakesItsColourOnAGreyP
     EXPECT_NEAR(material->GetFloat("_HueShift"), 0.1666667f, 1e-5f);
     EXPECT_EQ(material->GetInt("_IsWhite"), 0);
     EXPECT_EQ(material->GetColor("_Color"), engine::Color::White());
-    for (Triangle* t : game.picture()->PictureTriangles)
-        EXPECT_EQ(t->meshRenderer->sharedMaterial(), material);
+    EXPECT_EQ(game.picture()->batch().material(), material);
 
     game.picture()->MostPopularHue = -1.0f;
     sell()->ApplyPigment(&p);
