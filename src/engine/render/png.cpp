@@ -45,9 +45,9 @@ std::vector<uint8_t> EncodePng(const Texture& texture) {
     const auto stride = -static_cast<png_int_32>(texture.width() * 4);
     const void* pixels = texture.pixels().data();
 
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels, stride, nullptr))
-        return {};
+    // One pass into a buffer of the largest size the image can take (libpng's own bound),
+    // instead of a first pass that only measures: an icon is written on the frame of a sale.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::vector<uint8_t> bytes(size);
     if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, stride, nullptr))
         return {};
