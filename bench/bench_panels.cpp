@@ -49,7 +49,7 @@ void BM_SaleArithmetic(benchmark::State& state) {
     for (auto _ : state) {
         t += 0.25f;
         benchmark::DoNotOptimize(SaleRules::Price(1000.0f + t, 2.0f, 3.0f, 20.0f));
-        benchmark::DoNotOptimize(SaleRules::RatingWord(t, 60));
+        benchmark::DoNotOptimize(SaleRules::RatingKey(t, 60));
         benchmark::DoNotOptimize(SaleRules::AwayEarnings(t * 100.0f, 5.0f, 100.0f));
     }
 }

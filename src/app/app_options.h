@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace facet::app {
 
@@ -19,6 +18,8 @@ struct AppOptions {
     std::optional<std::string> lang;               // default: the system language
     std::optional<std::filesystem::path> screenshot;
     int frames = 1;
+    int width = 540;  // pixels of the window or offscreen surface at start
+    int height = 960;
     RunMode mode = RunMode::Window;
     std::string host = "desktop";  // "desktop" or "none"
     std::string promo;             // a cross-promotion for the desktop host: "icon URL&text"
@@ -26,12 +27,7 @@ struct AppOptions {
     bool verbose = false;
     std::string show;  // a panel to open shortly before the screenshot (development)
     std::optional<std::filesystem::path> frameLog;  // every frame's time, one line a frame
-    int windowWidth = 540;                          // the window's or offscreen frame's size
-    int windowHeight = 960;
 };
-
-// Reads "WIDTHxHEIGHT" (each 16 to 8192); false for anything else, leaving the sizes alone.
-bool ParseWindowSize(std::string_view text, int& width, int& height);
 
 // A failure of a command that the user can act on: printed as one line, exit status 1.
 struct CommandError {

@@ -5,9 +5,12 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "app/app_options.h"
 #include "app/cli/commands.h"
+#include "app/resource_root.h"
+#include "app/version.h"
 #include "engine/core/log.h"
 #include "engine/device/folders.h"
 
@@ -16,12 +19,21 @@ int main(int argc, char** argv) {
     app::AppOptions options;
 
     CLI::App cli{"Facet: an idle low-poly painting game", "facet"};
-    cli.set_version_flag("--version", "facet 0.1.0");
+    cli.set_version_flag("--version", std::string("facet ") + app::kFacetVersion);
     cli.option_defaults()->always_capture_default();
+    // Options of the whole program may come before or after the subcommand (`facet catalogue
+    // --data-dir D` as well as `facet --data-dir D catalogue`): the subcommands created below
+    // inherit this and hand options they do not know to the program. One subcommand a run.
+    cli.fallthrough();
+    cli.require_subcommand(0, 1);
 
     std::string dataDir;
     cli.add_option("--data-dir", dataDir,
                    "Folder for progress and icons (default: XDG data folder)")
+        ->type_name("DIR");
+    std::string resources;
+    cli.add_option("--resources", resources,
+                   "Folder of the game's packaged content (default: the installed one)")
         ->type_name("DIR");
     cli.add_option("--seed", options.seed, "Seed of the random source (0: from the clock)");
     std::string lang;
@@ -31,8 +43,22 @@ int main(int argc, char** argv) {
         ->type_name("OUT.png");
     cli.add_option("--frames", options.frames, "Frames to render before the screenshot")
         ->check(CLI::PositiveNumber);
+    std::string size;
+    cli.add_option("--size", size, "Window or offscreen size in pixels (default 540x960)")
+        ->type_name("WIDTHxHEIGHT")
+        ->check(
+            [](const std::string& text) {
+                int w = 0;
+                int h = 0;
+                char x = 0;
+                char rest = 0;
+                const bool ok = std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 &&
+                                x == 'x' && w >= 16 && h >= 16 && w <= 16384 && h <= 16384;
+                return ok ? std::string() : "expected WIDTHxHEIGHT, each 16 to 16384 pixels";
+            },
+            "WIDTHxHEIGHT");
     cli.add_option("--show", options.show,
-                   "Open a panel before the screenshot: tools, pigments, chapters, shop, settings "
+                   "Open a panel before the screenshot: tools, pigments, chapters, shop, settings, "
                    "bonus or sponsor_break")
         ->check(CLI::IsMember(
             {"tools", "pigments", "chapters", "shop", "settings", "bonus", "sponsor_break"}));
@@ -54,9 +80,6 @@ int main(int argc, char** argv) {
     cli.add_option("--frame-log", frameLog,
                    "Write every frame's time (milliseconds, and the part spent working) to FILE")
         ->type_name("FILE");
-    std::string windowSize;
-    cli.add_option("--window-size", windowSize, "Window (or offscreen frame) size, e.g. 720x1280")
-        ->type_name("WxH");
     cli.add_flag("-v,--verbose", options.verbose, "Print the game's information log lines");
 
     // Global options are parsed before any subcommand runs; the callbacks read `options`.
@@ -65,16 +88,16 @@ int main(int argc, char** argv) {
             options.dataDir = dataDir;
             engine::Folders::OverridePersistentData(options.dataDir);
         }
+        if (!resources.empty())
+            app::OverrideGameResources(resources);
         if (!lang.empty())
             options.lang = lang;
         if (!screenshot.empty())
             options.screenshot = screenshot;
+        if (!size.empty())
+            std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height);
         if (!frameLog.empty())
             options.frameLog = frameLog;
-        if (!windowSize.empty() &&
-            !app::ParseWindowSize(windowSize, options.windowWidth, options.windowHeight))
-            throw CLI::ValidationError("--window-size",
-                                       "\"" + windowSize + "\" is not WIDTHxHEIGHT (16 to 8192)");
         if (headless)
             options.mode = app::RunMode::Headless;
         if (offscreen)

@@ -44,15 +44,15 @@ using ModelType = PictureFile2Triangles::ModelType;
 std::unique_ptr<Platform> MakePlatform(const AppOptions& options, std::string& error) {
     switch (options.mode) {
         case RunMode::Headless:
-            return CreateHeadlessPlatform(options.windowWidth, options.windowHeight);
+            return CreateHeadlessPlatform(options.width, options.height);
         case RunMode::Offscreen:
-            return CreateOffscreenPlatform(options.windowWidth, options.windowHeight, error);
+            return CreateOffscreenPlatform(options.width, options.height, error);
         case RunMode::Window:
             break;
     }
     WindowOptions window;
-    window.width = options.windowWidth;
-    window.height = options.windowHeight;
+    window.width = options.width;
+    window.height = options.height;
     auto p = CreateWindowPlatform(window, error);
     if (!p)
         error += " (without a display, try --offscreen or --headless)";

@@ -1,7 +1,9 @@
 #include "economy/money_text.h"
 
+#include <cmath>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "engine/core/number_format.h"
 
@@ -34,11 +36,33 @@ constexpr Band kCounterBands[] = {
     {0, 1e12, "#.##", "MB"},
 };
 
+// The largest unit takes every amount above it, so its count could run to three hundred digits
+// for a damaged or absurd save. From a million units on, the amount is written as a mantissa in
+// the band's pattern and a power of ten ("1.2e21"), which stays short enough for any plate.
+constexpr double kMostUnitsWritten = 1e6;
+
+std::string InPowersOfTen(double value, const char* pattern) {
+    int exponent = static_cast<int>(std::floor(std::log10(value)));
+    double mantissa = value / std::pow(10.0, exponent);
+    // Rounding may carry the mantissa to ten (9.96 in "#.#"): write it as the next power.
+    if (engine::NumberFormat::FormatCustom(mantissa, pattern) == "10") {
+        mantissa /= 10.0;
+        ++exponent;
+    }
+    return engine::NumberFormat::FormatCustom(mantissa, pattern) + "e" + std::to_string(exponent);
+}
+
 std::string InBand(double value, const Band& band) {
-    return engine::NumberFormat::FormatCustom(value / band.unit, band.pattern) + band.suffix;
+    const double units = value / band.unit;
+    if (units >= kMostUnitsWritten)
+        return InPowersOfTen(value, band.pattern);
+    return engine::NumberFormat::FormatCustom(units, band.pattern) + band.suffix;
 }
 
 std::string Format(double value, std::span<const Band> bands) {
+    // Not a number or an infinity only comes from a damaged file: show it as no money.
+    if (!std::isfinite(value))
+        return "0";
     if (value < 0)
         return "";
     if (value > kInfinityBound)

@@ -135,11 +135,13 @@ bool GameController::ComputeDoNotDraw() const {
     const HUD* hud = HUD::Instance();
     if (!hud)
         return AdsManager::Instance().IsAdPlaying;
+    // The reward and help cards stop the drawing as every other popup does, so a picture cannot
+    // finish, and its sell screen come, underneath one of them.
     return hud->IsUp(hud->awayPopup) || hud->IsUp(hud->levelUp) || hud->IsUp(hud->bonusPopup) ||
            hud->IsUp(hud->sellPicture) || AdsManager::Instance().IsAdPlaying ||
            HUD::IsUp(hud->upgradeTutorial) || HUD::IsUp(hud->tapToSpeedupTutorial) ||
            HUD::IsUp(hud->swipeToRotateTutorial) || HUD::IsUp(hud->tutorialCompleted) ||
-           hud->IsUp(hud->chaptersScene);
+           hud->IsUp(hud->chaptersScene) || hud->IsUp(hud->rewardPopup) || HUD::IsUp(hud->help);
 }
 
 void GameController::AddIncome() {

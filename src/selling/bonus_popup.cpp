@@ -2,6 +2,8 @@
 
 #include "economy/money_text.h"
 #include "engine/anim/animator.h"
+#include "engine/l10n/localization.h"
+#include "engine/l10n/text_template.h"
 #include "engine/scene/component_ref.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -12,6 +14,7 @@
 #include "progress/analytics_progress.h"
 #include "progress/user_progress.h"
 #include "ui/panel_seams.h"
+#include "ui/text_keys.h"
 #include "ui/ui_calls.h"
 
 namespace facet {
@@ -31,7 +34,9 @@ void BonusPopup::Show(const std::string& messageText, double toCollect) {
     if (message != nullptr)
         message->SetText(messageText);
     if (earnings != nullptr)
-        earnings->SetText("金币" + Utils::getMoneyStringShort(_toCollect));
+        earnings->SetText(engine::FillTemplate(
+            engine::Localization::Instance().Translate(ui::text_keys::kBonusEarnings),
+            {{"amount", Utils::getMoneyStringShort(_toCollect)}}));
     if (collect != nullptr)
         collect->node()->SetActive(c >= n);
     if (collectForAd != nullptr)

@@ -9,6 +9,7 @@
 #include "ui/chapters_scene.h"
 #include "ui/draw_mode_info.h"
 #include "ui/hud.h"
+#include "ui/settings_panel.h"
 #include "ui/shop_panel.h"
 #include "ui/start_page.h"
 #include "ui/tools_panel.h"
@@ -62,6 +63,18 @@ void ToggleTools() {
 void ToggleShop() {
     if (Hud() && Hud()->shopPanel)
         Hud()->shopPanel->OnShowOrHide();
+}
+
+void CloseSlideInPanels() {
+    HUD* hud = Hud();
+    if (!hud)
+        return;
+    if (hud->toolsPanel)
+        hud->toolsPanel->Close();
+    if (hud->settingsPanel && hud->settingsPanel->IsOpen)
+        hud->settingsPanel->OnShowOrHide();
+    if (hud->shopPanel && hud->shopPanel->isOpen())
+        hud->shopPanel->OnShowOrHide();
 }
 
 void ShowPenUnlock(PenDecorator* pen) {

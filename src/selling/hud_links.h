@@ -19,6 +19,8 @@ void CloseTools();
 // The toggles of the tools panel and the shop (open when closed, close when open).
 void ToggleTools();
 void ToggleShop();
+// Closes whichever of the tools, settings and shop panels is open.
+void CloseSlideInPanels();
 void ShowPenUnlock(PenDecorator* pen);
 void ShowPigmentUnlock(PigmentDecorator* pigment);
 void ShowCompleteChapter(PictureDef& def);

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "ui/text_keys.h"
+
 namespace facet::SaleRules {
 
 float Price(float area, float rewardValue, float sellValue, float penPowerPercent) {
     return area * rewardValue * sellValue * (1.0f + penPowerPercent * 0.01f);
 }
 
-std::string_view RatingWord(float drawTime, int32_t maxDrawingTime) {
+std::string_view RatingKey(float drawTime, int32_t maxDrawingTime) {
     const float half = static_cast<float>(maxDrawingTime) * 0.5f;
     float r = (drawTime - half) / half;
     // 0 ÷ 0: a chapter without a time and a picture that took none; rate it the best.
@@ -17,14 +19,14 @@ std::string_view RatingWord(float drawTime, int32_t maxDrawingTime) {
     r = std::clamp(r, 0.0f, 1.0f);
     const double rating = static_cast<double>(r);
     if (rating < 0.2)
-        return "完美!";
+        return ui::text_keys::kRatingPerfect;
     if (rating < 0.4)
-        return "卓越!";
+        return ui::text_keys::kRatingExcellent;
     if (rating < 0.6)
-        return "精彩!";
+        return ui::text_keys::kRatingWonderful;
     if (rating < 0.8)
-        return "喝彩!";
-    return "优良!";
+        return ui::text_keys::kRatingBravo;
+    return ui::text_keys::kRatingGood;
 }
 
 float CompleteAnimationDuration(size_t triangleCount, float minTime, float maxTime,

@@ -11,9 +11,10 @@ namespace facet::SaleRules {
 // area × reward value × sell value × (1 + pen power % × 0.01), all in 32-bit floats.
 float Price(float area, float rewardValue, float sellValue, float penPowerPercent);
 
-// The rating word for a picture drawn in `drawTime` seconds when its chapter allows
-// `maxDrawingTime`: at most half the allowed time is perfect, the full time or more the lowest.
-std::string_view RatingWord(float drawTime, int32_t maxDrawingTime);
+// The localization key of the rating word for a picture drawn in `drawTime` seconds when its
+// chapter allows `maxDrawingTime`: at most half the allowed time is perfect ("完美!" in
+// Chinese), the full time or more the lowest ("优良!").
+std::string_view RatingKey(float drawTime, int32_t maxDrawingTime);
 
 // Completion sweep length: from `minTime` with no triangles to `maxTime` at `fullAtTriangles`.
 float CompleteAnimationDuration(size_t triangleCount, float minTime, float maxTime,

@@ -10,6 +10,7 @@
 #include "engine/core/quat.h"
 #include "engine/core/time.h"
 #include "engine/device/vibration.h"
+#include "engine/l10n/localization.h"
 #include "engine/l10n/localized_label.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
@@ -77,6 +78,10 @@ void SellPicture::Show(PolyPicture& pic) {
     if (!UserProgress::Instance().VibroOff())
         engine::Vibration::Vibrate();
     hud_links::HideBonus();
+    // One thing in front at a time: the sell screen takes the screen, so a tools, settings or
+    // shop panel left open while the last strokes went in slides away instead of staying
+    // half covered by the strip and the buttons.
+    hud_links::CloseSlideInPanels();
     hud_links::PlayHudState("hide_draw_ui");
     node()->SetActive(true);
     if (animator) {
@@ -110,7 +115,8 @@ engine::Routine SellPicture::PictureCompleteAnimation() {
     if (amazingText)
         amazingText->node()->SetActive(false);
     if (picture && picture->PicDef)
-        ShowAmazing(SaleRules::RatingWord(picture->DrawTime, picture->PicDef->MaxDrawingTime));
+        ShowAmazing(engine::Localization::Instance().Translate(
+            SaleRules::RatingKey(picture->DrawTime, picture->PicDef->MaxDrawingTime)));
     const float duration = SaleRules::CompleteAnimationDuration(
         picture ? picture->PictureTriangles.size() : 0, MinCompleteAnimationTime,
         MaxCompleteAnimationTime, CompleteAnimationTimeK);

@@ -1,6 +1,9 @@
 // The PNG files the sell screen writes: the sold picture's icon and the share image, both read
 // back from the picture icon camera's render target.
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -34,6 +37,27 @@ void CopyStrip(const engine::Texture& strip, engine::Texture& dst, int y) {
         for (int i = 0; i < strip.width() && i < dst.width(); ++i)
             if (y + j >= 0 && y + j < dst.height())
                 dst.SetPixel(i, y + j, strip.GetPixel(i, j));
+}
+
+// The picture camera clears to transparent so that icons sit on any cell. A shared image goes to
+// programs that show transparency as white or black, so it gets the scene's own background.
+void PutOnBackground(engine::Texture& image, int y0, int rows) {
+    const engine::Camera* main = engine::Camera::main();
+    const engine::Color bg = main ? main->backgroundColor : engine::Color::White();
+    const auto channel = [](float v) {
+        return static_cast<float>(std::clamp(v, 0.0f, 1.0f) * 255.0f);
+    };
+    const float br = channel(bg.r), bgG = channel(bg.g), bb = channel(bg.b);
+    for (int y = y0; y < y0 + rows && y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const engine::Color32 c = image.GetPixel(x, y);
+            const float a = static_cast<float>(c.a) / 255.0f;
+            const auto mix = [a](unsigned char front, float back) {
+                return static_cast<unsigned char>(
+                    std::lround(static_cast<float>(front) * a + back * (1.0f - a)));
+            };
+            image.SetPixel(x, y, {mix(c.r, br), mix(c.g, bgG), mix(c.b, bb), 255});
+        }
 }
 
 }  // namespace
@@ -71,6 +95,7 @@ bool SellPicture::SaveSharePicture(PolyPicture* /*pic*/, const std::string& path
     const int h = target->height();
     engine::Texture image(w, h + topHeight + bottomHeight);
     target->ReadPixels(image, 0, bottomHeight);
+    PutOnBackground(image, bottomHeight, h);
     if (bottom)
         CopyStrip(*bottom, image, 0);
     if (top)

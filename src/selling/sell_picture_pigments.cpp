@@ -95,7 +95,9 @@ void SellPicture::PulsePrice() {
 }
 
 void SellPicture::ApplyPigment(PigmentDecorator* pigment) {
-    if (!pigment)
+    // A pigment still missing pieces is shown in the strip to be collected, not used: applying
+    // it would make the pieces and the crystal price pointless.
+    if (!pigment || !pigment->IsUnlocked())
         return;
     _usedPigment = pigment;
     if (TutorialHand)

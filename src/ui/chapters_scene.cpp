@@ -12,10 +12,12 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "progress/user_progress.h"
 #include "ui/chapter_header.h"
 #include "ui/chapter_levels.h"
 #include "ui/chapter_rules.h"
+#include "ui/game_completed_card.h"
 #include "ui/hud.h"
 #include "ui/panel_seams.h"
 #include "ui/ui_calls.h"
@@ -124,6 +126,10 @@ void ChaptersScene::ShowPicChapterHideOthers(const PictureDef* level) {
     allChapters->SetLocalPosition(p);
     if (ChapterLevels* grid = GridOf(*level->Chapter)) {
         grid->OpenWithoutAnimation();
+        // A grid that has never been shown (the screen is built hidden) has no cell positions
+        // yet: lay the interface out before reading the cell's place, or every picture would
+        // scroll to the same row on the first opening.
+        world().Service<engine::UiSystem>().RefreshLayout();
         grid->SetScrollerPosToPicture(*level);
     }
 }
@@ -139,6 +145,11 @@ void ChaptersScene::OpenChapterAndHideOthers(const Chapter& chapter) {
     StopAllRoutines();
     engine::Vec3 target = allChapters->localPosition();
     target.y = ScrollYFor(chapter);
+    // A hidden screen has nothing to glide: it is put in place for its next showing.
+    if (!isActiveAndEnabled()) {
+        allChapters->SetLocalPosition(target);
+        return;
+    }
     StartRoutine(MoveSliderToTargetPos(target));
 }
 
@@ -157,8 +168,15 @@ void ChaptersScene::ShowCompleteChapterAnimation(const PictureDef& def) {
     node()->SetActive(true);
     ShowPicChapterHideOthers(&def);
     Chapters& chapters = Chapters::Instance();
-    if (def.Chapter == nullptr || chapter_rules::IsLastChapter(chapters, *def.Chapter))
+    if (def.Chapter == nullptr)
         return;
+    if (chapter_rules::IsLastChapter(chapters, *def.Chapter)) {
+        // The whole gallery is painted: say so once, in front of the screen.
+        HUD* hud = HUD::Instance();
+        if (hud != nullptr && hud->gameCompleted != nullptr && chapters.AllPicsComplete())
+            hud->gameCompleted->ShowOnce();
+        return;
+    }
     const int index = def.Chapter->Index;
     auto* done =
         node()->FindDeepChildOfType<ChapterHeader>(fmt::format("Chapter_Header_{0}", index));
@@ -167,16 +185,28 @@ void ChaptersScene::ShowCompleteChapterAnimation(const PictureDef& def) {
     if (done != nullptr)
         done->ShowCompletedAnimation();
     engine::ComponentRef<ChapterHeader> nextRef(next);
-    ui_calls::WaitAndCall(kCompletedToNextSeconds, [nextRef] {
+    engine::ComponentRef<ChaptersScene> self(this);
+    // The next chapter opens a moment later, only if the player is still looking: one who has
+    // already picked a level has hidden the screen, and its next showing opens the right chapter.
+    const auto stillShown = [self] {
+        ChaptersScene* s = self.get();
+        return s != nullptr && s->isActiveAndEnabled();
+    };
+    ui_calls::WaitAndCall(kCompletedToNextSeconds, [nextRef, stillShown] {
         ChapterHeader* header = nextRef.get();
-        if (header == nullptr)
+        if (header == nullptr || !stillShown())
             return;
         header->OnTap();
-        ui_calls::WaitAndCall(kNextToHandSeconds, [nextRef] {
-            if (ChapterHeader* h = nextRef.get())
+        ui_calls::WaitAndCall(kNextToHandSeconds, [nextRef, stillShown] {
+            if (ChapterHeader* h = nextRef.get(); h != nullptr && stillShown())
                 h->ShowUnlockAnimation();
         });
     });
+}
+
+void ChaptersScene::OnEnable() {
+    // Once every picture is sold, every level can be played again: the screen says so.
+    ui_calls::SetActive(replayHint, Chapters::Instance().AllPicsComplete());
 }
 
 void ChaptersScene::Update() {

@@ -33,6 +33,7 @@ class ChaptersScene : public engine::Component {
     engine::RectTransform* adBannerBg = nullptr;
     engine::RectTransform* back = nullptr;
     engine::RectTransform* chapterScroller = nullptr;
+    engine::Node* replayHint = nullptr;  // shown once every picture is sold
     std::vector<ChapterHeader*> chapterHeaders;
     std::vector<ChapterLevels*> chapterLevels;
 
@@ -50,6 +51,7 @@ class ChaptersScene : public engine::Component {
 
   protected:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
 

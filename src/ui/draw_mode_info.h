@@ -1,10 +1,13 @@
 #pragma once
-// The drawing screen's money line ("金币:" and the money with thousands grouped), the label that
-// counts the pictures left before the next chapter, and the speed-up gauge. The money line is
-// rebuilt only every 3rd frame while the speed-up runs (else every 5th) and only on a change of
-// at least 1; the chapter label only when its number changes.
+// The drawing screen's money line (the money with thousands grouped, after "金币:" in Chinese),
+// the label that counts the pictures left before the next chapter, and the speed-up gauge. The
+// money line is rebuilt only every 3rd frame while the speed-up runs (else every 5th) and only on
+// a change of at least 1, or when the language changes; the chapter label only when its number
+// changes.
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 
@@ -20,7 +23,9 @@ class Speed2x;
 
 class DrawModeInfo : public engine::Component {
   public:
-    static constexpr const char* kMoneyPrefix = "金币:";
+    // From this amount on the line shows the coin counter's short form ("1000MB"): nineteen
+    // grouped digits are as many as the line's plate holds at a readable size.
+    static constexpr double kFullDigitsBelow = 1e15;
 
     DrawModeInfo() = default;
     DrawModeInfo(const DrawModeInfo&) = default;
@@ -33,9 +38,11 @@ class DrawModeInfo : public engine::Component {
 
     void UpdateNewChapterUnlockText();
 
-    // The money line for an amount: the prefix and the nearest whole number, commas between
-    // thousands; 0 shows the prefix alone.
-    static void FormatMoneyLine(std::string& out, double money);
+    // The money line for an amount in the line's text with its {money} parameter ("金币:{money}"
+    // in Chinese): the nearest whole number, commas between thousands (0 writes no digits, so
+    // the Chinese line shows its prefix alone); from kFullDigitsBelow on the short form; what is
+    // not a finite number counts as 0. A line that would be empty reads "0".
+    static void FormatMoneyLine(std::string& out, std::string_view lineText, double money);
 
     double lastShownMoney() const { return _lastShownMoney; }
     int lastShownN() const { return lastShownN_; }
@@ -46,6 +53,8 @@ class DrawModeInfo : public engine::Component {
   private:
     double _lastShownMoney = -1.0;
     std::string _strBuilder;
+    std::string _lineText;           // the current language's money line, read on a change
+    uint64_t _lineRevision = ~0ull;  // the localization revision `_lineText` was read at
     int lastShownN_ = -1;
 };
 

@@ -38,6 +38,7 @@ class ShopPanel;
 class ToolsPanel;
 class AdPlayOverlay;
 class SystemMessage;
+class GameCompletedCard;
 
 class HUD : public engine::Component {
   public:
@@ -73,6 +74,7 @@ class HUD : public engine::Component {
     engine::Node* swipeToRotateTutorial = nullptr;
     engine::Animator* tutorialCompleted = nullptr;
     SystemMessage* systemMessage = nullptr;
+    GameCompletedCard* gameCompleted = nullptr;  // the end of the game
     bool IsIPnoneX = false;
 
     // Nodes the tall-screen layout moves, set by the builders before the canvas wakes. The

@@ -13,6 +13,8 @@
 #include "selling/reward_popup.h"
 #include "selling/sell_picture.h"
 #include "ui/hud.h"
+#include "ui/pigments_tab.h"
+#include "ui/tools_panel.h"
 #include "ui/ui_sprites.h"
 
 namespace facet {
@@ -106,6 +108,9 @@ void PigmentIcon::OnUnlockWithCrystals() {
     progress.CrystalsCount(progress.CrystalsCount() - _pigment->DiamondPrice);
     _pigment->ForceUnlock();
     InitWithPigment(_pigment);
+    // The tab's count is read on opening; a purchase made while it is open changes it now.
+    if (hud && hud->toolsPanel && hud->toolsPanel->pigments)
+        hud->toolsPanel->pigments->UpdatePigmentsInfo();
     if (hud && hud->rewardPopup) {
         PigmentDecorator* pigment = _pigment;
         hud->rewardPopup->ShowPigmentReward(pigment, false,

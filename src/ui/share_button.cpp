@@ -1,11 +1,17 @@
 #include "ui/share_button.h"
 
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/device/folders.h"
 #include "engine/device/share.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
 #include "game/game_controller.h"
 #include "selling/sell_picture.h"
 #include "ui/hud.h"
+#include "ui/system_message.h"
+#include "ui/text_keys.h"
 
 namespace facet {
 
@@ -18,19 +24,34 @@ void ShareButton::OnPointerClick() {
 }
 
 engine::Routine ShareButton::MakeImageAndShare() {
+    HUD* hud = HUD::Instance();
+    // The picture camera only runs while the sell screen shows. Anywhere else (drawing, the
+    // start page) it is switched on for this one frame, so the image is the picture as it stands
+    // and not whatever the camera's target held last.
+    engine::Camera* camera = hud != nullptr ? hud->PicturesIconCamera : nullptr;
+    const bool switchedOn = camera != nullptr && !camera->node()->activeSelf();
+    if (switchedOn)
+        camera->node()->SetActive(true);
     // The picture is composed from what this frame rendered.
     co_await engine::EndOfFrame{};
     const std::filesystem::path path = SharePath();
     engine::Folders::Ensure(path.parent_path());
     engine::Log::Info("share: make screen " + path.string());
-    HUD* hud = HUD::Instance();
     GameController* game = GameController::Instance();
+    bool written = false;
     if (hud != nullptr && hud->sellPicture != nullptr && game != nullptr)
-        hud->sellPicture->SaveSharePicture(game->picture, path.string(), 0.0f, 1.0f);
+        written = hud->sellPicture->SaveSharePicture(game->picture, path.string(), 0.0f, 1.0f);
     engine::Log::Info("share: screen made");
+    // Leave the camera as the sell screen wants it: on while that screen is up.
+    if (switchedOn && !hud->IsUp(hud->sellPicture))
+        camera->node()->SetActive(false);
     co_await engine::WaitSeconds{kShareDelaySeconds};
     engine::Log::Info("share: share");
     engine::Share::ShareFile(path);
+    // Without a share sheet nothing else would tell the player where the picture went.
+    if (written && hud->systemMessage != nullptr)
+        hud->systemMessage->ShowNote(std::string(ui::text_keys::kSharedPicture),
+                                     {{"path", path.string()}}, kNoteSeconds);
 }
 
 }  // namespace facet

@@ -1,6 +1,7 @@
 #pragma once
 // The share button: writes the current picture, composed by the sell screen, to
-// "screenshot.png" in the cache folder and hands the file to the system's share step.
+// "screenshot.png" in the cache folder, hands the file to the system's share step and says
+// where the file is.
 
 #include <filesystem>
 
@@ -12,6 +13,7 @@ class ShareButton : public engine::Component {
   public:
     static constexpr const char* kFileName = "screenshot.png";
     static constexpr float kShareDelaySeconds = 0.5f;
+    static constexpr float kNoteSeconds = 4.0f;  // how long the file's place stays on screen
 
     ShareButton() = default;
     ShareButton(const ShareButton&) = default;

@@ -5,6 +5,7 @@
 #include "catalogue/pigment_decorator.h"
 #include "drawing/poly_picture.h"
 #include "engine/anim/animator.h"
+#include "engine/l10n/localization.h"
 #include "engine/scene/component_ref.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -16,13 +17,12 @@
 #include "progress/user_progress.h"
 #include "ui/hud.h"
 #include "ui/settings_panel.h"
+#include "ui/text_keys.h"
 #include "ui/ui_calls.h"
 
 namespace facet {
 
 namespace {
-// The price line of every offer that is paid for by watching a video.
-constexpr const char* kVideoPrice = "激励视频";
 const engine::Color kDimmed{1.0f, 1.0f, 1.0f, 0.2f};
 
 void SetText(engine::Text* text, std::string_view value) {
@@ -57,10 +57,13 @@ void ShopPanel::Start() {
     SetText(pack1Value, "240");
     SetText(pack2Value, "720");
     SetText(pack3Value, "1340");
-    SetText(superBundlePrice, kVideoPrice);
-    SetText(pack1Price, kVideoPrice);
-    SetText(pack2Price, kVideoPrice);
-    SetText(pack3Price, kVideoPrice);
+    // The price line of every offer that is paid for by watching a video.
+    const std::string videoPrice =
+        engine::Localization::Instance().Translate(ui::text_keys::kShopVideoPrice);
+    SetText(superBundlePrice, videoPrice);
+    SetText(pack1Price, videoPrice);
+    SetText(pack2Price, videoPrice);
+    SetText(pack3Price, videoPrice);
     SetText(removeAdsPrice, "?");
 }
 

@@ -1,5 +1,11 @@
 #pragma once
-// The system message overlay: a spinner while something loads, or a one-line message.
+// The system message overlay: a spinner while something loads, a one-line message, or a note
+// that goes by itself after a few seconds (or at a tap).
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -26,10 +32,21 @@ class SystemMessage : public engine::Component {
     bool IsLoadingVisible() const;
     void ShowLoading();
     void ShowMessage(Message msg);
+    // A text by key with its parameters, hidden after `seconds` or at a tap on the shade.
+    using Parameters = std::vector<std::pair<std::string, std::string>>;
+    void ShowNote(const std::string& key, const Parameters& parameters, float seconds);
+    bool IsNoteVisible() const { return node()->activeSelf() && _noting; }
+    // The shade's tap: only a note gives way to it.
+    void OnShadeTap();
     void Hide();
 
   protected:
     void Update() override;
+
+  private:
+    engine::Routine HideNoteAfter(float seconds, int note);
+    bool _noting = false;
+    int _notes = 0;  // a later note keeps an earlier note's timer from hiding it
 };
 
 }  // namespace facet

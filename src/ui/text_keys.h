@@ -44,6 +44,20 @@ inline constexpr std::string_view kNextPenPower = "NEXT_PEN_POWER";       // {po
 inline constexpr std::string_view kChapterUnlock = "CHAPTER_UNLOCK";      // {n}
 inline constexpr std::string_view kStartPageLevel = "START_PAGE_LEVEL";   // {number}
 
+// Money texts: the money line while drawing and the bonus popup's amount. In Chinese they
+// carry the word for coins; in English the coin icon beside them says it.
+inline constexpr std::string_view kMoneyLine = "MONEY_LINE";          // {money}
+inline constexpr std::string_view kBonusEarnings = "BONUS_EARNINGS";  // {amount}
+// The price line of the shop's offers paid for by watching a video.
+inline constexpr std::string_view kShopVideoPrice = "SHOP_VIDEO_PRICE";
+
+// The sell screen's rating of the drawing time, best first.
+inline constexpr std::string_view kRatingPerfect = "RATING_PERFECT";
+inline constexpr std::string_view kRatingExcellent = "RATING_EXCELLENT";
+inline constexpr std::string_view kRatingWonderful = "RATING_WONDERFUL";
+inline constexpr std::string_view kRatingBravo = "RATING_BRAVO";
+inline constexpr std::string_view kRatingGood = "RATING_GOOD";
+
 // Plain interface words.
 inline constexpr std::string_view kSell = "SELL";
 inline constexpr std::string_view kDoubleIt = "DOUBLE_IT";
@@ -92,6 +106,16 @@ inline constexpr std::string_view kTutorialSwipeToRotate = "TUTORIAL_SWIPE_TO_RO
 inline constexpr std::string_view kTutorialUsePigment = "TUTORIAL_USE_PIGMENT";
 inline constexpr std::string_view kTutorialCompleted = "TUTORIAL_COMPLETED";
 
+// Share, the end of the game, the first minutes and the tap gauge.
+inline constexpr std::string_view kSharedPicture = "SHARED_PICTURE";  // {path}
+inline constexpr std::string_view kGameCompleted = "GAME_COMPLETED";
+inline constexpr std::string_view kGameCompletedStats =
+    "GAME_COMPLETED_STATS";  // {sold} {hours} {minutes}
+inline constexpr std::string_view kGameCompletedReplay = "GAME_COMPLETED_REPLAY";
+inline constexpr std::string_view kUpgradesOpenLater = "UPGRADES_OPEN_LATER";
+inline constexpr std::string_view kTutorialUpgradeAgain = "TUTORIAL_UPGRADE_AGAIN";
+inline constexpr std::string_view kTapGauge = "TAP_GAUGE";
+
 }  // namespace text_keys
 
 // The chapter title key of a 0-based chapter index: "CHAPTER1" for index 0.
@@ -131,6 +155,14 @@ inline constexpr std::array kFixedTextKeys{
     TextKey{text_keys::kNextPenPower, "power"},
     TextKey{text_keys::kChapterUnlock, "n"},
     TextKey{text_keys::kStartPageLevel, "number"},
+    TextKey{text_keys::kMoneyLine, "money"},
+    TextKey{text_keys::kBonusEarnings, "amount"},
+    TextKey{text_keys::kShopVideoPrice, ""},
+    TextKey{text_keys::kRatingPerfect, ""},
+    TextKey{text_keys::kRatingExcellent, ""},
+    TextKey{text_keys::kRatingWonderful, ""},
+    TextKey{text_keys::kRatingBravo, ""},
+    TextKey{text_keys::kRatingGood, ""},
     TextKey{text_keys::kSell, ""},
     TextKey{text_keys::kDoubleIt, ""},
     TextKey{text_keys::kCollect, ""},
@@ -177,6 +209,13 @@ inline constexpr std::array kFixedTextKeys{
     TextKey{text_keys::kTutorialSwipeToRotate, ""},
     TextKey{text_keys::kTutorialUsePigment, ""},
     TextKey{text_keys::kTutorialCompleted, ""},
+    TextKey{text_keys::kSharedPicture, "path"},
+    TextKey{text_keys::kGameCompleted, ""},
+    TextKey{text_keys::kGameCompletedStats, "sold hours minutes"},
+    TextKey{text_keys::kGameCompletedReplay, ""},
+    TextKey{text_keys::kUpgradesOpenLater, ""},
+    TextKey{text_keys::kTutorialUpgradeAgain, ""},
+    TextKey{text_keys::kTapGauge, ""},
 };
 
 }  // namespace facet::ui

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "catalogue/picture_def.h"
+#include "drawing/poly_picture.h"
 #include "economy/upgrades.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -158,6 +160,31 @@ void UpgradesPanel::UpdateBooster(bool active, const std::string& timer, engine:
     }
 }
 
+void UpgradesPanel::ShowLock(const Track& track) {
+    if (!track.button)
+        return;
+    engine::Node* button = track.button->node();
+    const bool locked = !track.upgrade->IsEnabled;
+    for (size_t i = 0; i < button->childCount(); ++i) {
+        engine::Node* child = button->GetChild(i);
+        if (child->name() == "Lock")
+            child->SetActive(locked);
+        else if (child->name() == "Coin")
+            child->SetActive(!locked);
+    }
+}
+
+void UpgradesPanel::UpdateLockedNote() {
+    if (!lockedNote)
+        return;
+    const GameController* game = GameController::Instance();
+    const PolyPicture* picture = game ? game->picture : nullptr;
+    const bool firstPicture = picture && picture->PicDef && picture->PicDef->IndexInGame == 0 &&
+                              picture->drawMode == PolyPicture::Mode::DrawMode;
+    if (lockedNote->activeSelf() != firstPicture)
+        lockedNote->SetActive(firstPicture);
+}
+
 void UpgradesPanel::Update() {
     if (camera)
         if (auto* background = GetComponent<engine::Image>())
@@ -173,7 +200,9 @@ void UpgradesPanel::Update() {
         if (t.button)
             t.button->SetInteractable(u->IsEnabled && money >= static_cast<double>(price) &&
                                       price > 0.0f);
+        ShowLock(t);
     }
+    UpdateLockedNote();
 
     GameController* controller = GameController::Instance();
     if (!controller || !controller->DoNotDraw) {

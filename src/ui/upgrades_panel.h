@@ -58,6 +58,8 @@ class UpgradesPanel : public engine::Component {
     engine::ScrollRect* scrollRect = nullptr;
     engine::RectTransform* rectTransform = nullptr;
     engine::Camera* camera = nullptr;
+    // Over the strip on the first picture, where every track is closed by the tutorial.
+    engine::Node* lockedNote = nullptr;
     float shownSpeedValue = 0.0f;
     float shownRewardValue = 0.0f;
 
@@ -94,6 +96,10 @@ class UpgradesPanel : public engine::Component {
         engine::Text* price;
         engine::Button* button;
     };
+    // A closed track shows a padlock in place of its coin; one the player cannot afford yet
+    // keeps its coin and is only dimmed.
+    void ShowLock(const Track& track);
+    void UpdateLockedNote();
     void FindElements();
     void WriteTexts(const Track& track);
     void SaveTrack(Upgrade& u);

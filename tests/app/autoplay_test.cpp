@@ -3,13 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <functional>
+#include <memory>
 #include <numeric>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/autoplay/autoplay_run.h"
 #include "engine/device/folders.h"
+#include "engine/platform/platform.h"
+#include "engine/render/png.h"
+#include "engine/render/texture.h"
 #include "progress/user_progress.h"
 #include "support/temp_dir.h"
 
@@ -55,6 +62,8 @@ class AutoplayTest : public testing::Test {
         o.dataDir = data;
         o.resources = std::filesystem::path(FACET_SOURCE_DIR) / "resources";
         o.clockStart = DateTime::FromUnixSeconds(startSeconds);
+        o.closeClock = closeClock;
+        o.iconRenderer = iconRenderer;
         std::ostringstream out;
         AutoplayResult r = RunAutoplay(o, out);
         printed = out.str();
@@ -73,6 +82,9 @@ class AutoplayTest : public testing::Test {
 
     test::TempDir dir;
     std::filesystem::path data = dir.path();
+    // Ten minutes after the start, whatever the simulated clock says; unset: the real time.
+    std::function<DateTime()> closeClock = [] { return DateTime::FromUnixSeconds(kStart + 600.0); };
+    engine::RenderBackend* iconRenderer = nullptr;
     std::string printed;
 };
 
@@ -215,6 +227,49 @@ TEST_F(AutoplayTest, WithoutRewardsTheOfflineEarningsAreCollected) {
     ASSERT_TRUE(back.ok()) << back.message;
     EXPECT_EQ(TapsOn(back, kAwayDouble), 0);
     EXPECT_EQ(TapsOn(back, kAwayCollect), 1);
+}
+
+TEST_F(AutoplayTest, TheCloseTimeIsTheRealTimeAtExitNotTheSimulatedClock) {
+    closeClock = nullptr;
+    const DateTime before = DateTime::UtcNow();
+    // Started a day ahead: a simulated clock would close later still.
+    ASSERT_TRUE(Play(2, false, static_cast<double>(std::time(nullptr)) + 86400.0).ok());
+    const DateTime after = DateTime::UtcNow();
+    WithSavedRecord([&](UserProgress& saved) {
+        EXPECT_GE(saved.LastClosedTime, before);
+        EXPECT_LE(saved.LastClosedTime, after);
+    });
+}
+
+// With a renderer the sold pictures get the icons the chapters screen shows, drawn as in the
+// game, and the run plays exactly as it does headless.
+TEST_F(AutoplayTest, WithARendererTheSoldPicturesGetTheirDrawnIcons) {
+    const AutoplayResult headless = Play(2, false);
+    ASSERT_TRUE(headless.ok()) << headless.message;
+    const std::string headlessLines = printed.substr(0, printed.find("sold 2 pictures"));
+    EXPECT_FALSE(std::filesystem::exists(data / "origami.png")) << "headless draws no icon";
+
+    std::string error;
+    const std::unique_ptr<engine::Platform> platform =
+        engine::CreateOffscreenPlatform(540, 960, error);
+    if (!platform)
+        GTEST_SKIP() << "no offscreen GL here: " << error;
+    test::TempDir other;
+    data = other.path();
+    iconRenderer = &platform->renderer();
+    const AutoplayResult drawn = Play(2, false);
+    ASSERT_TRUE(drawn.ok()) << drawn.message;
+    EXPECT_EQ(printed.substr(0, printed.find("sold 2 pictures")), headlessLines);
+    for (const char* name : {"origami", "ship_origami"}) {
+        engine::Texture icon;
+        const engine::PngResult read =
+            engine::ReadPngFile(data / (std::string(name) + ".png"), icon);
+        ASSERT_TRUE(read.ok) << name << ": " << read.error;
+        std::set<uint32_t> colours;
+        for (const engine::Color32& c : icon.pixels())
+            colours.insert(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
+        EXPECT_GT(colours.size(), 10u) << name << " looks blank";
+    }
 }
 
 TEST_F(AutoplayTest, TheTimeCapStopsTheRunWithAReasonAndStillSaves) {

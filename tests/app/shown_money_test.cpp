@@ -16,10 +16,19 @@ struct ShownCase {
 
 TEST(ShownMoney, ReadsThePricesTheButtonsShow) {
     const ShownCase cases[] = {
-        {"0", 0.0},           {"950", 950.0},      {"1.2K", 1200.0},
-        {"35K", 35000.0},     {"4.5M", 4.5e6},     {"2.1B", 2.1e9},
-        {"3MB", 3e12},        {"7.5GB", 7.5e15},   {"MAX", std::nullopt},
-        {"", std::nullopt},   {"K", std::nullopt}, {"1.2X", std::nullopt},
+        {"0", 0.0},
+        {"950", 950.0},
+        {"1.2K", 1200.0},
+        {"35K", 35000.0},
+        {"4.5M", 4.5e6},
+        {"2.1B", 2.1e9},
+        {"3MB", 3e12},
+        {"7.5GB", 7.5e15},
+        {"1.2e21", 1.2e21},
+        {"MAX", std::nullopt},
+        {"", std::nullopt},
+        {"K", std::nullopt},
+        {"1.2X", std::nullopt},
         {"-5", std::nullopt},
     };
     for (const ShownCase& c : cases) {
@@ -32,7 +41,7 @@ TEST(ShownMoney, ReadsThePricesTheButtonsShow) {
 }
 
 TEST(ShownMoney, ReadsBackWhatTheShortMoneyTextWrites) {
-    for (double amount : {7.0, 999.0, 1500.0, 72000.0, 3.3e6, 8.8e10}) {
+    for (double amount : {7.0, 999.0, 1500.0, 72000.0, 3.3e6, 8.8e10, 6.7e21}) {
         const std::string shown = Utils::getMoneyStringShort(amount);
         const std::optional<double> read = ReadShownMoney(shown);
         ASSERT_TRUE(read.has_value()) << shown;

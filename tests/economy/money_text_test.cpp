@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace facet::test {
 namespace {
 
@@ -31,7 +33,13 @@ INSTANTIATE_TEST_SUITE_P(
                     MoneyCase{250e6, "250M"}, MoneyCase{1e9, "1B"}, MoneyCase{1.5e9, "1.5B"},
                     MoneyCase{1e12, "1MB"}, MoneyCase{1e15, "1GB"}, MoneyCase{2e12, "2MB"},
                     MoneyCase{3e15, "3GB"}, MoneyCase{2.25e18, "2250GB"},
-                    MoneyCase{5.4e307, "infinity"}, MoneyCase{6e307, "infinity"}));
+                    MoneyCase{9.9999e20, "999990GB"}, MoneyCase{1e21, "1e21"},
+                    MoneyCase{1.25e24, "1.3e24"}, MoneyCase{9.97e29, "1e30"},
+                    MoneyCase{3.4028235e38, "3.4e38"}, MoneyCase{5.39e307, "5.4e307"},
+                    MoneyCase{5.4e307, "infinity"}, MoneyCase{6e307, "infinity"},
+                    MoneyCase{std::numeric_limits<double>::infinity(), "0"},
+                    MoneyCase{-std::numeric_limits<double>::infinity(), "0"},
+                    MoneyCase{std::numeric_limits<double>::quiet_NaN(), "0"}));
 
 INSTANTIATE_TEST_SUITE_P(Table, CounterMoneyText,
                          testing::Values(MoneyCase{-0.5, ""}, MoneyCase{42.7, "42"},
@@ -40,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Table, CounterMoneyText,
                                          MoneyCase{2e6, "2M"}, MoneyCase{1e9, "1B"},
                                          MoneyCase{1.5e9, "1.5B"}, MoneyCase{1e12, "1MB"},
                                          MoneyCase{5e13, "50MB"}, MoneyCase{3e15, "3000MB"},
-                                         MoneyCase{6e307, "infinity"}));
+                                         MoneyCase{1e18, "1e18"}, MoneyCase{1.234e200, "1.23e200"},
+                                         MoneyCase{6e307, "infinity"},
+                                         MoneyCase{std::numeric_limits<double>::max(), "infinity"},
+                                         MoneyCase{std::numeric_limits<double>::quiet_NaN(), "0"}));
 
 }  // namespace
 }  // namespace facet::test

@@ -147,5 +147,34 @@ TEST_F(GameTexts, EveryKeyIsUpperSnakeCase) {
     }
 }
 
+// The texts the game once wrote in Chinese in its code keep those very words in Chinese.
+TEST_F(GameTexts, TheChineseTableKeepsTheGamesOwnChineseTexts) {
+    const std::pair<std::string_view, std::string_view> kept[] = {
+        {text_keys::kMoneyLine, "金币:{money}"},  {text_keys::kBonusEarnings, "金币{amount}"},
+        {text_keys::kShopVideoPrice, "激励视频"}, {text_keys::kRatingPerfect, "完美!"},
+        {text_keys::kRatingExcellent, "卓越!"},   {text_keys::kRatingWonderful, "精彩!"},
+        {text_keys::kRatingBravo, "喝彩!"},       {text_keys::kRatingGood, "优良!"},
+    };
+    for (const auto& [key, text] : kept) {
+        const std::string* found = tables_.at("zh").Find(key);
+        ASSERT_NE(found, nullptr) << key;
+        EXPECT_EQ(*found, text) << key;
+    }
+}
+
+// An English player meets no Chinese: no English text holds a character of the CJK blocks
+// (their UTF-8 lead bytes are 0xE3 to 0xE9 and 0xEF for the full-width forms).
+TEST_F(GameTexts, NoEnglishTextHoldsChinese) {
+    const engine::LocalizationTable& english = tables_.at("en");
+    for (const auto& key : english.Keys()) {
+        const std::string& text = *english.Find(key);
+        const bool chinese = std::any_of(text.begin(), text.end(), [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return (b >= 0xE3 && b <= 0xE9) || b == 0xEF;
+        });
+        EXPECT_FALSE(chinese) << key << ": " << text;
+    }
+}
+
 }  // namespace
 }  // namespace facet::ui

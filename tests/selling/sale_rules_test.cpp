@@ -20,28 +20,31 @@ struct RatingCase {
     std::string_view word;
 };
 
-class RatingWordTest : public testing::TestWithParam<RatingCase> {};
+class RatingKeyTest : public testing::TestWithParam<RatingCase> {};
 
 // A chapter of 60 s: half of it (30 s) is the best rating, the full time or more the lowest;
 // the bands are 6 s wide in between.
-TEST_P(RatingWordTest, FollowsTheDrawingTime) {
-    EXPECT_EQ(SaleRules::RatingWord(GetParam().drawTime, 60), GetParam().word);
+TEST_P(RatingKeyTest, FollowsTheDrawingTime) {
+    EXPECT_EQ(SaleRules::RatingKey(GetParam().drawTime, 60), GetParam().word);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bands, RatingWordTest,
-    testing::Values(RatingCase{"Instant", 0.0f, "完美!"}, RatingCase{"HalfTime", 30.0f, "完美!"},
-                    RatingCase{"JustBelowFirstBand", 35.9f, "完美!"},
-                    RatingCase{"FirstBand", 36.0f, "卓越!"},
-                    RatingCase{"SecondBand", 42.0f, "精彩!"},
-                    RatingCase{"ThirdBand", 48.0f, "喝彩!"}, RatingCase{"LastBand", 54.0f, "优良!"},
-                    RatingCase{"FullTime", 60.0f, "优良!"},
-                    RatingCase{"Overtime", 600.0f, "优良!"}),
-    [](const testing::TestParamInfo<RatingCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bands, RatingKeyTest,
+                         testing::Values(RatingCase{"Instant", 0.0f, "RATING_PERFECT"},
+                                         RatingCase{"HalfTime", 30.0f, "RATING_PERFECT"},
+                                         RatingCase{"JustBelowFirstBand", 35.9f, "RATING_PERFECT"},
+                                         RatingCase{"FirstBand", 36.0f, "RATING_EXCELLENT"},
+                                         RatingCase{"SecondBand", 42.0f, "RATING_WONDERFUL"},
+                                         RatingCase{"ThirdBand", 48.0f, "RATING_BRAVO"},
+                                         RatingCase{"LastBand", 54.0f, "RATING_GOOD"},
+                                         RatingCase{"FullTime", 60.0f, "RATING_GOOD"},
+                                         RatingCase{"Overtime", 600.0f, "RATING_GOOD"}),
+                         [](const testing::TestParamInfo<RatingCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(SaleRulesTest, RatingOfAChapterWithoutTimeDoesNotDivideIntoNonsense) {
-    EXPECT_EQ(SaleRules::RatingWord(0.0f, 0), "完美!");
-    EXPECT_EQ(SaleRules::RatingWord(5.0f, 0), "优良!");
+    EXPECT_EQ(SaleRules::RatingKey(0.0f, 0), "RATING_PERFECT");
+    EXPECT_EQ(SaleRules::RatingKey(5.0f, 0), "RATING_GOOD");
 }
 
 TEST(SaleRulesTest, CompletionSweepGrowsWithTheTriangleCountUpToItsLongest) {

@@ -190,10 +190,41 @@ TEST_F(SellFlowTest, TappingAStripIconAppliesItsPigment) {
         SaleRules::PigmentPrice(sell()->_startPrice, sell()->pigmentsPowers.at(p.Name)));
 }
 
+// The lock shade lies over the icon's button: a tap through the pointer on a pigment with some
+// pieces but not all must change neither the price nor the picture's look.
+TEST_F(SellFlowTest, TappingALockedStripIconAppliesNothing) {
+    BootDrawing();
+    PigmentDecorator& p = *Decorators::Instance().Pigments[0];
+    p.CurrentPieces = 1;
+    ASSERT_FALSE(p.IsUnlocked());
+    FinishAndWaitForSellUI();
+    game.Seconds(1.0f);  // the strip has risen into place
+    sell()->pigmentsPowers[p.Name] = 40.0f;
+    const float plain = sell()->_currentPrice;
+    const auto materialBefore =
+        game.picture()->PictureTriangles.front()->meshRenderer->sharedMaterial();
+    ASSERT_TRUE(
+        game.Tap("HUD/Popups/SellPicture/SellUI/PigmentsScroll/Viewport/AllPigments/" + p.Name));
+    EXPECT_EQ(sell()->_usedPigment, nullptr);
+    EXPECT_FLOAT_EQ(sell()->_currentPrice, plain);
+    EXPECT_EQ(sell()->SellPrice->parameters().at("price"), Utils::getMoneyStringShort(plain));
+    EXPECT_EQ(game.picture()->PictureTriangles.front()->meshRenderer->sharedMaterial(),
+              materialBefore);
+    EXPECT_FALSE(UserProgress::Instance().UsePigmentTutorialShown());
+
+    // The same tap once the last piece is in applies it.
+    p.CurrentPieces = p.Pieces;
+    ASSERT_TRUE(
+        game.Tap("HUD/Popups/SellPicture/SellUI/PigmentsScroll/Viewport/AllPigments/" + p.Name));
+    EXPECT_EQ(sell()->_usedPigment, &p);
+    EXPECT_FLOAT_EQ(sell()->_currentPrice, SaleRules::PigmentPrice(plain, 40.0f));
+}
+
 TEST_F(SellFlowTest, PigmentsRaiseThePriceFromThePlainPriceEachTime) {
     BootDrawing();
     Decorators& d = Decorators::Instance();
     d.Pigments[0]->ForceUnlock();
+    d.Pigments[1]->ForceUnlock();
     FinishAndWaitForSellUI();
     sell()->_startPrice = 1000.0f;
     sell()->pigmentsPowers[d.Pigments[0]->Name] = 25.0f;

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
+#include "catalogue/chapters.h"
+#include "catalogue/picture_def.h"
+#include "engine/core/rect.h"
 #include "engine/scene/node.h"
 #include "host/promote_qv_manager.h"
 #include "support/game_harness.h"
@@ -23,12 +29,37 @@ TEST(CrossPromotionInGame, SitsInTheAwayPopupWiredUpAndHiddenWithoutAPromotion) 
     EXPECT_NE(widget->IconImg, nullptr);
     EXPECT_NE(widget->ContentText, nullptr);
     for (const engine::Animator* animator :
-         {widget->BackModelsAnimation, widget->BorderModelsAnimation,
-          widget->IconModelsAnimation, widget->ContentModelsAnimation})
+         {widget->BackModelsAnimation, widget->BorderModelsAnimation, widget->IconModelsAnimation,
+          widget->ContentModelsAnimation})
         EXPECT_NE(animator, nullptr);
     ASSERT_GT(root->childCount(), 0);
     EXPECT_EQ(root->GetChild(0)->name(), "Content");
     EXPECT_FALSE(root->GetChild(0)->activeSelf());
+}
+
+// Once shown, the widget lies clear of the Welcome-back card and of the start page's "Tap to
+// play" beneath the popup, in a phone's window and a tall one.
+TEST(CrossPromotionInGame, AShownPromotionCoversNeitherTheCardNorTapToPlay) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1170}}) {
+        SCOPED_TRACE(height);
+        GameHarness::Options options;
+        options.width = width;
+        options.height = height;
+        GameHarness game(options);
+        Chapters::Instance().AllPictures.front()->Sold();  // the start page shows
+        game.Boot();
+        game.Frames(2);
+        game.Find("HUD/Popups/AwayPopup")->SetActive(true);
+        game.Find(std::string(kWidget) + "/Content")->SetActive(true);
+        game.Frames(1);
+        const auto widget = game.game().ScreenRectOf(std::string(kWidget) + "/Content/Back");
+        const auto card = game.game().ScreenRectOf("HUD/Popups/AwayPopup/Content/Plate");
+        const auto tap = game.game().ScreenRectOf("HUD/Popups/StartPage/TapToPlay");
+        ASSERT_TRUE(widget && card && tap);
+        EXPECT_GE(widget->y, card->y + card->height) << "above the card, not on it";
+        EXPECT_LE(widget->y + widget->height, static_cast<float>(height)) << "on the screen";
+        EXPECT_GE(widget->y, tap->y + tap->height) << "clear of Tap to play";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -47,24 +48,36 @@ void BootAfterSelling(GameHarness& game, int sold, bool draw) {
 struct MoneyCase {
     const char* name;
     double money;
-    const char* line;
+    const char* chinese;  // in "金币:{money}"
+    const char* english;  // in "{money}", the coin icon beside it
 };
 
 class MoneyLine : public testing::TestWithParam<MoneyCase> {};
 
-TEST_P(MoneyLine, PrefixAndTheNearestWholeNumberGroupedByThousands) {
+TEST_P(MoneyLine, TheNearestWholeNumberGroupedByThousandsThenTheShortForm) {
     std::string out = "stale";
-    DrawModeInfo::FormatMoneyLine(out, GetParam().money);
-    EXPECT_EQ(out, GetParam().line);
+    DrawModeInfo::FormatMoneyLine(out, "金币:{money}", GetParam().money);
+    EXPECT_EQ(out, GetParam().chinese);
+    DrawModeInfo::FormatMoneyLine(out, "{money}", GetParam().money);
+    EXPECT_EQ(out, GetParam().english);
 }
 
-INSTANTIATE_TEST_SUITE_P(Amounts, MoneyLine,
-                         testing::Values(MoneyCase{"Zero", 0.0, "金币:"},
-                                         MoneyCase{"BelowHalf", 0.4, "金币:"},
-                                         MoneyCase{"RoundsUpToAThousand", 999.6, "金币:1,000"},
-                                         MoneyCase{"Small", 42.0, "金币:42"},
-                                         MoneyCase{"Millions", 1234567.4, "金币:1,234,567"}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, MoneyLine,
+    testing::Values(
+        MoneyCase{"Zero", 0.0, "金币:", "0"}, MoneyCase{"BelowHalf", 0.4, "金币:", "0"},
+        MoneyCase{"RoundsUpToAThousand", 999.6, "金币:1,000", "1,000"},
+        MoneyCase{"Small", 42.0, "金币:42", "42"},
+        MoneyCase{"Millions", 1234567.4, "金币:1,234,567", "1,234,567"},
+        MoneyCase{"TwelveBillions", 12345679943.0, "金币:12,345,679,943", "12,345,679,943"},
+        MoneyCase{"LargestInFull", 999999999999999.0, "金币:999,999,999,999,999",
+                  "999,999,999,999,999"},
+        MoneyCase{"ShortFromAThousandMB", 1e15, "金币:1000MB", "1000MB"},
+        MoneyCase{"PowersOfTen", 1e300, "金币:1e300", "1e300"},
+        MoneyCase{"Largest", std::numeric_limits<double>::max(), "金币:infinity", "infinity"},
+        MoneyCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), "金币:", "0"},
+        MoneyCase{"Infinite", std::numeric_limits<double>::infinity(), "金币:", "0"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(MoneyLineRefresh, OnlyEveryFifthFrameOrThirdWithTheGaugeAndOnlyOnAChangeOfOne) {
     GameHarness game;
@@ -75,16 +88,16 @@ TEST(MoneyLineRefresh, OnlyEveryFifthFrameOrThirdWithTheGaugeAndOnlyOnAChangeOfO
     game.Progress().Money = 1500.0;
     game.FramesUntil([] { return engine::Time::frameCount() % 5 == 4; }, 10);
     game.Frames(1);
-    EXPECT_EQ(info.moneyFull->text(), "金币:1,500");
+    EXPECT_EQ(info.moneyFull->text(), "1,500");
     game.Progress().Money = 1500.9;
     game.Frames(10);
     EXPECT_EQ(info.lastShownMoney(), 1500.0) << "a change below 1 is not shown";
     game.Progress().Money = 2000.0;
     game.FramesUntil([] { return engine::Time::frameCount() % 5 == 3; }, 10);
     game.Frames(1);  // frame count 4: neither 3 nor 5 divides it
-    EXPECT_EQ(info.moneyFull->text(), "金币:1,500");
+    EXPECT_EQ(info.moneyFull->text(), "1,500");
     game.Frames(1);
-    EXPECT_EQ(info.moneyFull->text(), "金币:2,000");
+    EXPECT_EQ(info.moneyFull->text(), "2,000");
 }
 
 TEST(ChapterUnlock, CountsThePicturesLeftInTheChapter) {

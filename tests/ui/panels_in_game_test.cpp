@@ -11,7 +11,9 @@
 
 #include "catalogue/chapter.h"
 #include "catalogue/chapters.h"
+#include "catalogue/decorators.h"
 #include "catalogue/picture_def.h"
+#include "catalogue/pigment_decorator.h"
 #include "drawing/poly_picture.h"
 #include "economy/upgrades.h"
 #include "engine/core/time.h"
@@ -62,7 +64,8 @@ TEST_F(PanelsInGameTest, TheMainScreenButtonsOpenAndCloseTheSlideInPanels) {
 }
 
 // A resized or full-screen window can be far wider than the portrait screen the panels were laid
-// out on: resting panels must still lie out of sight, not over the buttons that open them.
+// out on: the layout keeps its portrait shape, centred, and resting panels lie outside it (where
+// the canvas clips them), not over the buttons that open them.
 struct WindowShape {
     const char* name;
     int width;
@@ -86,14 +89,18 @@ TEST_P(PanelsInAnyWindow, RestingPanelsLieOffScreenAndTheirButtonsOpenThem) {
     HUD& hud = *game.hud();
     const float w = static_cast<float>(options.width);
     const float h = static_cast<float>(options.height);
+    const auto layout = game.Find("HUD")->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    EXPECT_NEAR(layout[0].x + layout[2].x, w, 1.0f) << "the layout is centred";
+    EXPECT_NEAR(layout[2].y - layout[0].y, h, 1.0f) << "the layout takes the full height";
+    EXPECT_LE((layout[2].x - layout[0].x) / h, 0.75f + 1e-3f) << "no wider than 3:4";
     for (const char* body : {"HUD/Panels/SettingsPanel/Body", "HUD/Panels/ShopPanel/Body",
                              "HUD/Panels/ToolsPanel/Body"}) {
         engine::Node* node = game.Find(body);
         ASSERT_NE(node, nullptr) << body;
         const auto corners = node->GetComponent<engine::RectTransform>()->GetWorldCorners();
-        const bool offScreen =
-            corners[2].x <= 0.0f || corners[0].x >= w || corners[2].y <= 0.0f || corners[0].y >= h;
-        EXPECT_TRUE(offScreen) << body << " shows at rest, from x " << corners[0].x << " to "
+        const bool offLayout = corners[2].x <= layout[0].x || corners[0].x >= layout[2].x ||
+                               corners[2].y <= layout[0].y || corners[0].y >= layout[2].y;
+        EXPECT_TRUE(offLayout) << body << " shows at rest, from x " << corners[0].x << " to "
                                << corners[2].x;
     }
     ASSERT_TRUE(game.Tap("HUD/DrawUI/SettingsButton"));
@@ -109,7 +116,8 @@ TEST_P(PanelsInAnyWindow, RestingPanelsLieOffScreenAndTheirButtonsOpenThem) {
 INSTANTIATE_TEST_SUITE_P(Shapes, PanelsInAnyWindow,
                          testing::Values(WindowShape{"Portrait", 540, 960},
                                          WindowShape{"Square", 1100, 1100},
-                                         WindowShape{"FullHdLandscape", 1920, 1080}),
+                                         WindowShape{"FullHdLandscape", 1920, 1080},
+                                         WindowShape{"WideFullScreen", 2560, 1600}),
                          [](const testing::TestParamInfo<WindowShape>& shape) {
                              return std::string(shape.param.name);
                          });
@@ -287,6 +295,31 @@ TEST(BonusInGame, ATapOpensThePopupWithAMessageAndAnAmountNearTheMedianPrice) {
                 1e-6);   // drawing stops while it is up
     game.Seconds(2.0f);  // closes 2 s after collecting, then hides in 0.5 s
     EXPECT_FALSE(hud.bonusPopup->node()->activeSelf());
+}
+
+}  // namespace
+}  // namespace facet
+
+namespace facet {
+namespace {
+
+// A pigment bought with crystals while the pigments tab is open counts at once in the tab.
+TEST(PigmentsTabInGame, TheCountFollowsAPurchaseMadeWhileTheTabIsOpen) {
+    test::GameHarness game;
+    game.Progress().CrystalsCount(1000);
+    game.Boot();
+    game.Frames(2);
+    HUD& hud = *game.hud();
+    hud.toolsPanel->Open();
+    hud.toolsPanel->OpenPigments();
+    game.Seconds(0.6f);
+    auto* count = game.Find("HUD/Panels/ToolsPanel/Body/PigmentsTab/PigmentsCount")
+                      ->GetComponent<engine::Text>();
+    const size_t total = Decorators::Instance().Pigments.size();
+    ASSERT_EQ(count->text(), "0 / " + std::to_string(total));
+    ASSERT_TRUE(game.Tap("HUD/Panels/ToolsPanel/Body/PigmentsTab/PigmentsGrid/rainbow/Price"));
+    EXPECT_TRUE(Decorators::Instance().Pigments[0]->IsUnlocked());
+    EXPECT_EQ(count->text(), "1 / " + std::to_string(total));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/device/share.h"
 #include "engine/input/input.h"
+#include "engine/l10n/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "selling/bonus.h"
@@ -31,10 +32,21 @@ TEST_F(OverlaysTest, TheBonusPopupCountsItselfAndPaysOnce) {
     popup->Show("mere trifle,\nmoney for nothing", 605.0);
     EXPECT_EQ(UserProgress::Instance().FreeBonusCount(), 1);
     EXPECT_EQ(popup->message->text(), "mere trifle,\nmoney for nothing");
-    EXPECT_TRUE(popup->earnings->text().starts_with("金币"));
+    EXPECT_EQ(popup->earnings->text(), "605") << "English needs no word beside the coin icon";
     popup->OnCollectClick();
     popup->OnCollectClick();
     EXPECT_DOUBLE_EQ(UserProgress::Instance().Money, 615.0);
+}
+
+TEST_F(OverlaysTest, TheBonusAmountCarriesTheWordForCoinsInChinese) {
+    engine::Localization::Instance().Reset();
+    ASSERT_TRUE(engine::Localization::Instance().SetLanguage("zh"));
+    engine::Node* root = Node("BonusPanel");
+    auto* popup = root->AddComponent<BonusPopup>();
+    popup->earnings = Node("Earnings", root)->AddComponent<engine::Text>();
+    popup->Show("", 28000.0);
+    EXPECT_EQ(popup->earnings->text(), "金币28K");
+    engine::Localization::Instance().Reset();
 }
 
 TEST_F(OverlaysTest, CollectingForAVideoPaysNothing) {

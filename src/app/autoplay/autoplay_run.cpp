@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "app/autoplay/autoplay_player.h"
+#include "app/autoplay/icon_frames.h"
 #include "app/headless/headless_game.h"
 #include "catalogue/chapter.h"
 #include "catalogue/decorators.h"
@@ -119,6 +120,9 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
     AutoplayResult result;
 
     game.Boot();
+    std::optional<IconFrames> icons;
+    if (options.iconRenderer != nullptr)
+        icons.emplace(game.world(), *options.iconRenderer);
     game.Frames(1);
     UserProgress& record = game.Progress();
     ProgressWatch watch;
@@ -206,6 +210,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
         if (record.Money != moneyBefore)
             break;
     }
+    game.SetClock(options.closeClock ? options.closeClock() : DateTime::UtcNow());
     game.Pause();
     if (held) {
         Watch(watch, result.sold[*held].then);

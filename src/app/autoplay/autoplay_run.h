@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <optional>
@@ -14,6 +15,10 @@
 #include "app/autoplay/player_hands.h"
 #include "app/autoplay/progress_watch.h"
 #include "progress/date_time.h"
+
+namespace facet::engine {
+class RenderBackend;
+}  // namespace facet::engine
 
 namespace facet::app {
 
@@ -28,6 +33,13 @@ struct AutoplayOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> resources;
     DateTime clockStart;
+    // The close time stored when the run leaves the game: the real time by default, so the next
+    // real start counts the time away from when the run ended, not from its simulated clock
+    // (which runs ahead of the wall by the simulation's speed).
+    std::function<DateTime()> closeClock;
+    // A real renderer (offscreen GL) for the sell screen's frames, so sold pictures get their
+    // icons as in the game; null: nothing is drawn and no icon is written.
+    engine::RenderBackend* iconRenderer = nullptr;
 };
 
 struct SoldPicture {

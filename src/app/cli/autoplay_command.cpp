@@ -10,6 +10,7 @@
 #include "app/cli/commands.h"
 #include "app/resource_root.h"
 #include "engine/device/folders.h"
+#include "engine/platform/platform.h"
 
 namespace facet::app {
 
@@ -40,9 +41,19 @@ void Run(const AutoplayArgs& args, const AppOptions& app) {
     options.host = app.host;
     if (app.lang)
         options.lang = *app.lang;
-    // The game's clock starts at the real time and then runs with the simulated frames, so
-    // the time between two runs is offline time as it would be for a player.
+    // The game's clock starts at the real time and then runs with the simulated frames; the
+    // close time is the real time at exit, so the time between two runs is offline time as it
+    // would be for a player.
     options.clockStart = DateTime::UtcNow();
+    // With --offscreen the sell screen's frames are drawn, so the sold pictures get their icons.
+    std::unique_ptr<engine::Platform> platform;
+    if (app.mode == RunMode::Offscreen) {
+        std::string error;
+        platform = engine::CreateOffscreenPlatform(540, 960, error);
+        if (!platform)
+            throw CommandError{"autoplay --offscreen: " + error};
+        options.iconRenderer = &platform->renderer();
+    }
     const AutoplayResult result = RunAutoplay(options, std::cout);
     std::cout.flush();
     if (!result.ok())
@@ -54,7 +65,9 @@ void Run(const AutoplayArgs& args, const AppOptions& app) {
 void RegisterAutoplayCommand(CLI::App& app, const AppOptions& options) {
     auto args = std::make_shared<AutoplayArgs>();
     CLI::App* cmd = app.add_subcommand(
-        "autoplay", "Play headless by taps alone until --levels pictures are sold");
+        "autoplay",
+        "Play headless by taps alone until --levels pictures are sold (with --offscreen, the "
+        "sold pictures' icons are drawn for the chapters screen)");
     cmd->add_option("--levels", args->levels, "Stop after this many pictures are sold")
         ->check(CLI::PositiveNumber);
     cmd->add_option("--rewards", args->rewards,

@@ -21,16 +21,18 @@ namespace keys = facet::ui::text_keys;
 namespace {
 
 // The cross-promotion widget in the popup's reserved place: hidden (its "Content" inactive)
-// until the host hands it a promotion, then the icon and text with their four animators.
+// until the host hands it a promotion, then the icon and text with their four animators. It
+// rides just above the card, clear of the card's own texts and of the start page's "Tap to
+// play" lower down, and grows in with the card.
 void BuildCrossPromotion(BuildContext& ctx, engine::Node* popupContent) {
     engine::Image* place =
         ui::Image(ctx, popupContent, "CrossPromoPlaceholder",
-                  Place::At({0.5f, 0.0f}, {0, -120}, {760, 170}), "", {1, 1, 1, 0});
+                  Place::At({0.5f, 1.0f}, {0, 125}, {760, 170}), "", {1, 1, 1, 0});
     place->raycastTarget = false;
     engine::Node* root = ui::Rect(place->node(), "PromoteQV", Place::Stretch());
     engine::Node* shown = ui::Rect(root, "Content", Place::Stretch());
     auto* widget = root->AddComponent<PromoteQVManager>();
-    engine::Image* back = ui::Image(ctx, shown, "Back", Place::Stretch(), "panel", palette::kBar);
+    engine::Image* back = ui::Image(ctx, shown, "Back", Place::Stretch(), "panel", palette::kCard);
     engine::Image* border = ui::Image(ctx, shown, "Border", Place::Stretch(), "", {1, 1, 1, 0});
     engine::Image* icon =
         ui::Image(ctx, shown, "Icon", Place::At({0.0f, 0.5f}, {90, 0}, {140, 140}), "");
@@ -50,7 +52,7 @@ void BuildAwayPopup(BuildContext& ctx) {
     engine::Node* root = ui::Rect(ctx.popupsLayer, "AwayPopup", Place::Stretch());
     ui::Blocker(root, "Shade", true);
     engine::Node* content = ui::Rect(root, "Content", Place::At({0.5f, 0.5f}, {0, 40}, {860, 900}));
-    ui::Image(ctx, content, "Plate", Place::Stretch(), "panel", palette::kBar);
+    ui::Image(ctx, content, "Plate", Place::Stretch(), "panel", palette::kCard);
     auto* popup = root->AddComponent<AwayPopup>();
     ui::AddPopupAnimator(root);
 
@@ -62,6 +64,7 @@ void BuildAwayPopup(BuildContext& ctx) {
                      keys::kOfflineEarnings, 46, palette::kInk);
     earnings->SetParameter("earnings", "");
     popup->earnings = earnings->GetComponent<engine::Text>();
+    ui::FitOnOneLine(popup->earnings);
 
     engine::Button* doubleIt =
         ui::Button(ctx, content, "DoubleIt", Place::At({0.5f, 0.0f}, {0, 275}, {560, 150}),

@@ -55,6 +55,7 @@ void BuildBonus(BuildContext& ctx) {
     popup->earnings =
         ui::Label(ctx, content->node(), "Earnings", Place::At({0.5f, 0.5f}, {40, -40}, {500, 100}),
                   "", 60, {0.26f, 0.55f, 0.42f, 1.0f});
+    ui::FitOnOneLine(popup->earnings);
     popup->collect =
         ui::Button(ctx, content->node(), "Collect", Place::At({0.5f, 0.0f}, {0, 120}, {420, 130}),
                    "button_green", [popup] { popup->OnCollectClick(); });

@@ -23,6 +23,7 @@
 #include "ui/chapter_levels.h"
 #include "ui/chapters_scene.h"
 #include "ui/hud.h"
+#include "ui/text_keys.h"
 
 namespace facet::scene {
 
@@ -162,6 +163,20 @@ void BuildChaptersScreen(BuildContext& ctx) {
                   "", palette::kPill);
     screen->adBannerBg = ui::RectOf(banner->node());
     banner->node()->SetActive(false);
+
+    // Once the whole gallery is painted every level opens again; a pill over the foot of the
+    // list says so. It lets taps through to the cells under it.
+    engine::Image* replay =
+        ui::Image(ctx, root, "ReplayHint", Place::At({0.5f, 0.0f}, {0, 230}, {940, 110}),
+                  "panel_dark", palette::kPill);
+    replay->raycastTarget = false;
+    engine::Text* replayText =
+        ui::KeyLabel(ctx, replay->node(), "Text", Place::Stretch(),
+                     facet::ui::text_keys::kGameCompletedReplay, 44, palette::kPaper)
+            ->GetComponent<engine::Text>();
+    replayText->raycastTarget = false;
+    screen->replayHint = replay->node();
+    replay->node()->SetActive(false);
 
     screen->InstallSeams();
     root->SetActive(false);

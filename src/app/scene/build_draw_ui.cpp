@@ -19,17 +19,29 @@ using ui::Place;
 namespace {
 
 Speed2x* BuildGauge(BuildContext& ctx, engine::Node* parent) {
+    // Its own dark pill with its name on it, so that the gauge does not read as the chapter's
+    // progress printed just above it.
     engine::Node* gauge =
-        ui::Rect(parent, "Speed2x", Place::At({0.5f, 0.5f}, {0, -175}, {460, 64}));
-    ui::Image(ctx, gauge, "Track", Place::At({0.5f, 0.5f}, {30, 0}, {380, 30}), "",
-              palette::kTrack);
+        ui::Rect(parent, "Speed2x", Place::At({0.5f, 0.5f}, {0, -190}, {500, 76}));
+    ui::Image(ctx, gauge, "Backing", Place::Stretch(), "panel_dark", palette::kPill)
+        ->raycastTarget = false;
+    ui::Image(ctx, gauge, "Track", Place::At({0.5f, 0.5f}, {36, 0}, {380, 40}), "",
+              palette::kTrackDark)
+        ->raycastTarget = false;
     engine::Image* fill = ui::Image(
-        ctx, gauge, "Progress", Place::At({0.5f, 0.5f}, {30, 0}, {380, 30}), "", palette::kAccent);
+        ctx, gauge, "Progress", Place::At({0.5f, 0.5f}, {36, 0}, {380, 40}), "", palette::kAccent);
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::FillMethod::Horizontal);
     fill->SetFillOrigin(engine::fill_origin::kLeft);
     fill->SetFillAmount(0.0f);
-    ui::Image(ctx, gauge, "Icon", Place::At({0.5f, 0.5f}, {-190, 0}, {72, 72}), "booster_speed");
+    fill->raycastTarget = false;
+    engine::LocalizedLabel* caption =
+        ui::KeyLabel(ctx, gauge, "Caption", Place::At({0.5f, 0.5f}, {36, 0}, {370, 40}),
+                     facet::ui::text_keys::kTapGauge, 28, palette::kPaper);
+    if (auto* text = caption->GetComponent<engine::Text>())
+        text->raycastTarget = false;
+    ui::Image(ctx, gauge, "Icon", Place::At({0.5f, 0.5f}, {-200, 0}, {72, 72}), "booster_speed")
+        ->raycastTarget = false;
     return gauge->AddComponent<Speed2x>();
 }
 
@@ -47,8 +59,9 @@ void BuildDrawUI(BuildContext& ctx) {
         ui::Image(ctx, info, "MoneyBg", Place::Stretch(), "panel_dark", palette::kPill)->node();
     ui::Image(ctx, pill, "Coin", Place::At({0.0f, 0.5f}, {62, 0}, {84, 84}), "coins");
     drawModeInfo->moneyFull =
-        ui::Label(ctx, pill, "MoneyFull", Place::At({0.5f, 0.5f}, {40, 0}, {480, 100}),
-                  DrawModeInfo::kMoneyPrefix, 58, palette::kPaper);
+        ui::Label(ctx, pill, "MoneyFull", Place::At({0.5f, 0.5f}, {40, 0}, {480, 100}), "", 58,
+                  palette::kPaper);
+    ui::FitOnOneLine(drawModeInfo->moneyFull);
     drawModeInfo->chapterUnlock =
         ui::KeyLabel(ctx, info, "ChapterUnlock", Place::At({0.5f, 0.5f}, {0, -100}, {900, 60}),
                      facet::ui::text_keys::kChapterUnlock, 38, palette::kInk);

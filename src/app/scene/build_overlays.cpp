@@ -23,8 +23,10 @@ void BuildOverlays(BuildContext& ctx) {
     HUD& hud = *ctx.hud;
 
     Node* message = ui::Rect(ctx.overlayLayer, "SystemMessage", Place::Stretch());
-    ui::Blocker(message, "Shade", true);
+    engine::Image* shade = ui::Blocker(message, "Shade", true);
     auto* system = message->AddComponent<SystemMessage>();
+    shade->node()->AddComponent<engine::Button>()->onClick.AddListener(
+        [system] { system->OnShadeTap(); });
     engine::Image* box =
         ui::Image(ctx, message, "Popup", Place::At({0.5f, 0.5f}, {0, 0}, {860, 260}), "panel",
                   palette::kPaper);

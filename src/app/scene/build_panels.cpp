@@ -17,6 +17,7 @@ void BuildPanels(BuildContext& ctx) {
     BuildSettingsPanel(ctx);
     BuildBonus(ctx);
     BuildChaptersScreen(ctx);
+    BuildGameCompleted(ctx);
     BuildOverlays(ctx);
 }
 

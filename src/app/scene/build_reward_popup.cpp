@@ -24,7 +24,7 @@ constexpr engine::Color kLockShade{0.12f, 0.10f, 0.16f, 0.72f};
 
 engine::Node* Panel(BuildContext& ctx, engine::Node* root, engine::Vec2 size) {
     engine::Node* content = ui::Rect(root, "Content", Place::At({0.5f, 0.5f}, {0, 60}, size));
-    ui::Image(ctx, content, "Plate", Place::Stretch(), "panel", palette::kBar);
+    ui::Image(ctx, content, "Plate", Place::Stretch(), "panel", palette::kCard);
     return content;
 }
 

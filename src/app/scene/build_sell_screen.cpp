@@ -106,6 +106,7 @@ engine::Node* BuildCounters(BuildContext& ctx, engine::Node* root, Vec2 at) {
         engine::Text* count =
             ui::Label(ctx, pill, "Count", Place::At({0.5f, 0.5f}, {36, 0}, {240, 90}), "0", 48,
                       palette::kPaper);
+        ui::FitOnOneLine(count);
         (i == 0 ? counters->coinsCount : counters->crystalsCount) = count;
     }
     return block;
@@ -188,6 +189,7 @@ void BuildSellScreen(BuildContext& ctx) {
     sell->SellPrice = ui::KeyLabel(ctx, sellButton->node(), "SellPrice", Place::Stretch(),
                                    keys::kSellPrice, 52, palette::kPaper);
     sell->SellPrice->SetParameter("price", "");
+    ui::FitOnOneLine(sell->SellPrice->GetComponent<engine::Text>());
 
     engine::Button* doubleButton =
         ui::Button(ctx, buttons, "DoubleSell", Place::At({0.5f, 0.5f}, {235, 0}, {450, 170}),
@@ -201,9 +203,19 @@ void BuildSellScreen(BuildContext& ctx) {
                                          Place::At({0.0f, 0.5f}, {80, 0}, {96, 96}), "video")
                                    ->node();
 
-    engine::Image* hand = ui::Image(ctx, sellUI, "TutorialHand",
-                                    Place::At({0.5f, 1.0f}, {-330, -220}, {130, 130}), "hand");
-    ui::AddBobAnimator(hand->node(), {0, 22}, 0.9f);
+    // The pigment hint's hand: under the strip, its fingertip (a third in from the sprite's left,
+    // at its top) on the strip's lower edge below the second icon, the first pigment the player
+    // owns (the strip puts the no-pigment choice first and unlocked pigments next). It pushes
+    // down and back, so the strip drawn over it never hides it.
+    constexpr float kStripLeft = -520.0f;
+    constexpr float kSecondIcon = kStripLeft + 16.0f + kIconSize + 16.0f + 0.5f * kIconSize;
+    constexpr float kHand = 130.0f;
+    engine::Image* hand = ui::Image(
+        ctx, sellUI, "TutorialHand",
+        Place::At({0.5f, 1.0f}, {kSecondIcon + 0.15f * kHand, -200.0f - 0.5f * kHand + 4.0f},
+                  {kHand, kHand}),
+        "hand");
+    ui::AddBobAnimator(hand->node(), {0, -22}, 0.9f);
     sell->TutorialHand = hand->node();
     hand->node()->SetActive(false);
 

@@ -51,7 +51,8 @@ struct Offer {
 Offer MakeOffer(BuildContext& ctx, Node* body, const char* name, float y, const char* art,
                 const char* titleKey, std::function<void()> onBuy) {
     Offer offer;
-    offer.plate = ui::Image(ctx, body, name, Place::At({0.5f, 1.0f}, {0, y}, {960, 190}), "panel_dark");
+    offer.plate =
+        ui::Image(ctx, body, name, Place::At({0.5f, 1.0f}, {0, y}, {960, 190}), "panel_dark");
     ui::Image(ctx, offer.plate->node(), "Picture", Place::At({0.0f, 0.5f}, {110, 0}, {140, 140}),
               art);
     offer.title = ui::KeyLabel(ctx, offer.plate->node(), "Title",
@@ -64,6 +65,7 @@ Offer MakeOffer(BuildContext& ctx, Node* body, const char* name, float y, const 
     ui::Image(ctx, buy->node(), "Video", Place::At({0.0f, 0.5f}, {40, 0}, {60, 60}), "video");
     offer.price = ui::Label(ctx, buy->node(), "Price", Place::At({0.5f, 0.5f}, {30, 0}, {170, 90}),
                             "", 32, palette::kPaper);
+    ui::FitOnOneLine(offer.price, 0.6f);
     offer.buy = buy->node();
     return offer;
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "ui/hud.h"
 #include "ui/start_page.h"
 #include "ui/text_keys.h"
@@ -33,6 +34,7 @@ void BuildStartPage(BuildContext& ctx) {
     page->levelNumber = ui::KeyLabel(ctx, plate, "LevelNumber", Place::Stretch(),
                                      facet::ui::text_keys::kStartPageLevel, 64, palette::kPaper);
     page->levelNumber->SetParameter("number", "");
+    ui::FitOnOneLine(page->levelNumber->GetComponent<engine::Text>());
 
     // Clear of the upgrades strip, with room for the bob.
     engine::Node* tap = ui::Rect(root, "TapToPlay", Place::At({0.5f, 0.0f}, {0, 470}, {760, 170}));

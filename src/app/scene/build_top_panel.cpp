@@ -64,6 +64,10 @@ void BuildTopPanel(BuildContext& ctx) {
     top->chapterProgress = ui::RectOf(marker);
     top->chapterProgressText =
         ui::Label(ctx, marker, "ChapterProgressText", Place::Stretch(), "1", 44, palette::kPaper);
+    // The badge is round and small: its number may use nearly all of it, and a three-digit
+    // level shrinks a little rather than break in two.
+    ui::RectOf(top->chapterProgressText->node())->SetSizeDelta({-10.0f, -10.0f});
+    ui::FitOnOneLine(top->chapterProgressText, 0.5f);
     top->chapterTarget =
         ui::Label(ctx, panel, "ChapterTarget", Place::At({0.5f, 0.5f}, {350, 0}, {130, 80}), "", 46,
                   palette::kInk);

@@ -2,6 +2,7 @@
 #include "app/scene/builders.h"
 #include "app/scene/ui_kit.h"
 #include "engine/anim/animator.h"
+#include "engine/core/quat.h"
 #include "engine/l10n/localized_label.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -10,6 +11,7 @@
 #include "game/game_controller.h"
 #include "ui/hud.h"
 #include "ui/text_keys.h"
+#include "ui/upgrade_hint.h"
 
 namespace facet::scene {
 
@@ -48,16 +50,21 @@ void BuildTutorials(BuildContext& ctx) {
     // The upgrade hint is placed by the game controller next to the upgrade it points at.
     engine::Node* upgrade =
         ui::Rect(ctx.popupsLayer, "UpgradeTutorial", Place::At({0.5f, 0.5f}, {0, 0}, {400, 260}));
+    // The hand points at the buy button from its right; the hint places it each frame.
     engine::Node* hand =
         ui::Image(ctx, upgrade, "Hand", Place::At({0.5f, 0.5f}, {0, 0}, {170, 170}), "hand")
             ->node();
-    ui::AddBobAnimator(hand, {0, 30}, 0.8f);
+    hand->SetLocalRotation(engine::Quat::Euler(0.0f, 0.0f, 90.0f));
     engine::Node* pill =
-        ui::Image(ctx, upgrade, "Pill", Place::At({0.5f, 0.5f}, {0, 150}, {520, 100}), "panel_dark",
+        ui::Image(ctx, upgrade, "Pill", Place::At({0.5f, 0.5f}, {0, 150}, {640, 100}), "panel_dark",
                   palette::kPill)
             ->node();
-    ui::KeyLabel(ctx, pill, "Text", Place::Stretch(), facet::ui::text_keys::kTutorialUpgrade, 40,
-                 palette::kPaper);
+    auto* hint = upgrade->AddComponent<UpgradeHint>();
+    hint->pill = ui::RectOf(pill);
+    hint->pillX = 0.0f;
+    hint->hand = ui::RectOf(hand);
+    hint->text = ui::KeyLabel(ctx, pill, "Text", Place::Stretch(),
+                              facet::ui::text_keys::kTutorialUpgrade, 40, palette::kPaper);
     upgrade->SetActive(false);
     hud.upgradeTutorial = upgrade;
 
@@ -66,7 +73,7 @@ void BuildTutorials(BuildContext& ctx) {
     ui::Blocker(done, "Shade", true);
     engine::Node* content =
         ui::Image(ctx, done, "Content", Place::At({0.5f, 0.5f}, {0, 60}, {860, 620}), "panel",
-                  palette::kBar)
+                  palette::kCard)
             ->node();
     ui::Image(ctx, content, "Sparkle", Place::At({0.5f, 1.0f}, {0, -120}, {170, 170}), "sparkle");
     ui::KeyLabel(ctx, content, "Title", Place::At({0.5f, 0.5f}, {0, 20}, {760, 200}),
@@ -90,7 +97,7 @@ void BuildTutorials(BuildContext& ctx) {
         [&hud] { hud.OnHelpPanelClick(); });
     engine::Node* card =
         ui::Image(ctx, help, "Content", Place::At({0.5f, 0.5f}, {0, 0}, {900, 520}), "panel",
-                  palette::kBar)
+                  palette::kCard)
             ->node();
     ui::KeyLabel(ctx, card, "Title", Place::At({0.5f, 1.0f}, {0, -100}, {800, 100}),
                  facet::ui::text_keys::kHelpTitle, 60, palette::kInk);

@@ -50,14 +50,19 @@ engine::Node* ItemFrame(BuildContext& ctx, engine::Node* content, int index, con
 void BuildTrack(BuildContext& ctx, engine::Node* content, int index, const Item& item,
                 UpgradesPanel* panel) {
     engine::Node* node = ItemFrame(ctx, content, index, item);
-    ui::Label(ctx, node, "Value", Place::At({0.5f, 1.0f}, {50, -62}, {120, 70}), "", 44,
-              palette::kPaper);
+    ui::FitOnOneLine(ui::Label(ctx, node, "Value", Place::At({0.5f, 1.0f}, {50, -62}, {120, 70}),
+                               "", 44, palette::kPaper));
     engine::Button* button = ui::Button(
         ctx, node, "Button", Place::At({0.5f, 0.0f}, {0, 62}, {212, 96}), "button_green", {});
     button->onClick.AddListener(panel, item.handler);
     ui::Image(ctx, button->node(), "Coin", Place::At({0.0f, 0.5f}, {36, 0}, {46, 46}), "coins");
-    ui::Label(ctx, button->node(), "Price", Place::At({0.5f, 0.5f}, {20, 0}, {150, 80}), "", 40,
-              palette::kPaper);
+    // A track the tutorial keeps closed shows a padlock where the coin was.
+    ui::Image(ctx, button->node(), "Lock", Place::At({0.0f, 0.5f}, {36, 0}, {50, 50}), "lock")
+        ->node()
+        ->SetActive(false);
+    ui::FitOnOneLine(ui::Label(ctx, button->node(), "Price",
+                               Place::At({0.5f, 0.5f}, {20, 0}, {150, 80}), "", 40,
+                               palette::kPaper));
 }
 
 void BuildBooster(BuildContext& ctx, engine::Node* content, int index, const Item& item,
@@ -124,6 +129,18 @@ void BuildUpgradesPanel(BuildContext& ctx) {
     };
     endsHint("Pens", &GameController::OnPenUpgradeTutorialCompleted);
     endsHint("Speed", &GameController::OnSpeedUpgradeTutorialCompleted);
+
+    // On the first picture nothing can be bought yet: the strip says when that changes.
+    engine::Image* note =
+        ui::Image(ctx, root, "LockedNote", Place::At({0.5f, 1.0f}, {0, 60}, {860, 90}),
+                  "panel_dark", palette::kPill);
+    note->raycastTarget = false;
+    ui::KeyLabel(ctx, note->node(), "Text", Place::Stretch(), keys::kUpgradesOpenLater, 40,
+                 palette::kPaper)
+        ->GetComponent<engine::Text>()
+        ->raycastTarget = false;
+    note->node()->SetActive(false);
+    panel->lockedNote = note->node();
 
     ctx.hud->Register(ctx.hud->upgradesPanel, panel);
 }

@@ -10,6 +10,7 @@
 #include "drawing/poly_picture.h"
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_aspect_limit.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
@@ -39,6 +40,16 @@ void BuildWorldObjects(BuildContext& ctx) {
     camera->orthographicSize = kFirstFramedSize;
     camera->backgroundColor = palette::kCamera;
     camera->farClipPlane = 1000.0f;
+    // Beside a layout narrower than the screen: a camera that only clears, under the others.
+    engine::Node* sidesNode = world.CreateNode("Sides Camera");
+    auto* sides = sidesNode->AddComponent<engine::Camera>();
+    sides->depth = -100.0f;
+    sides->cullingMask = 0;
+    sides->clearFlags = engine::CameraClear::SolidColor;
+    sides->backgroundColor = palette::kSides;
+    auto* limit = cameraNode->AddComponent<engine::CameraAspectLimit>();
+    limit->widestAspect = ui::kWidestLayoutAspect;
+    limit->sidesCamera = sides;
 
     ctx.pictureMaterial = engine::Material::Create(engine::kLitShader, "PolyPicture");
     engine::Node* pictureNode = world.CreateNode("PolyPicture");

@@ -43,6 +43,8 @@ void BuildBonus(BuildContext& ctx);
 // The system message, the fading overlay, the frame-rate line, the data reset switch and the
 // share button.
 void BuildOverlays(BuildContext& ctx);
+// The end-of-game card (over the chapters screen) and the clock of the time played.
+void BuildGameCompleted(BuildContext& ctx);
 // The sponsor break's canvas above everything, hidden until the desktop host starts a break.
 void BuildSponsorBreak(BuildContext& ctx);
 

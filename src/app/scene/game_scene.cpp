@@ -12,6 +12,8 @@
 #include "engine/l10n/localization.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/image.h"
 #include "game/game_controller.h"
 #include "ui/hud.h"
@@ -38,6 +40,10 @@ std::shared_ptr<engine::AnimationClip> DrawUiClip(const char* name, float rise) 
 
 void BuildCanvas(BuildContext& ctx) {
     engine::Node* canvas = engine::CreateCanvasNode(*ctx.world, "HUD", kReference, 1.0f);
+    canvas->GetComponent<engine::CanvasScaler>()->widestAspect = ui::kWidestLayoutAspect;
+    // Panels waiting off the layout's edge (the settings panel, the tools panel) stay out of
+    // sight on a screen wider than the layout, and nothing beside it catches a tap.
+    canvas->AddComponent<engine::RectMask2D>();
     ctx.canvas = canvas;
     ctx.hud = canvas->AddComponent<HUD>();
     ctx.touchLayer = ui::Rect(canvas, "TouchLayer", ui::Place::Stretch());

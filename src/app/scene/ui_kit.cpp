@@ -99,6 +99,13 @@ engine::Image* Blocker(engine::Node* parent, std::string name, bool shade) {
     // Fully transparent still catches the pointer: the alpha only decides what is drawn.
     image->SetColor(shade ? palette::kShade : engine::Color{0, 0, 0, 0});
     image->raycastTarget = true;
+    // A dim reaches past its layer to every edge of the screen, also where the layout is a
+    // column narrower than the window.
+    if (shade) {
+        engine::RectTransform* rect = RectOf(node);
+        rect->SetOffsetMin({-kShadeReach, -kShadeReach});
+        rect->SetOffsetMax({kShadeReach, kShadeReach});
+    }
     return image;
 }
 
@@ -134,6 +141,14 @@ void FitCaptionToPlate(engine::Node* parent, engine::Node* node, engine::Text* t
     text->SetResizeTextMinSize(size * 3 / 5);
 }
 }  // namespace
+
+void FitOnOneLine(engine::Text* text, float smallestShare) {
+    text->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMaxSize(text->fontSize());
+    text->SetResizeTextMinSize(
+        std::max(1, static_cast<int>(static_cast<float>(text->fontSize()) * smallestShare)));
+}
 
 engine::Text* Label(BuildContext& ctx, engine::Node* parent, std::string name, const Place& place,
                     std::string_view text, int size, engine::Color color,

@@ -56,21 +56,6 @@ const fs::path& Resources::Root() {
     return root();
 }
 
-fs::path Resources::FindDefaultRoot(const fs::path& executable) {
-    std::error_code ec;
-    for (fs::path dir = executable.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (fs::is_directory(dir / "resources" / "Configs", ec))
-            return dir / "resources";
-        if (dir == dir.parent_path())
-            break;
-    }
-#ifdef FACET_RESOURCES_DIR
-    return FACET_RESOURCES_DIR;
-#else
-    return "resources";
-#endif
-}
-
 bool Resources::IsSafePath(std::string_view resourcePath) {
     if (resourcePath.empty() || resourcePath.find('\0') != std::string_view::npos)
         return false;

@@ -17,8 +17,6 @@ class Resources {
     // The folder resources are read from. The game sets it at start; tests point it at fixtures.
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
-    // The resources folder next to the executable, else the source tree's (development builds).
-    static std::filesystem::path FindDefaultRoot(const std::filesystem::path& executable);
 
     // The file of a resource path inside the root, or nothing when the path is refused or the
     // file does not exist. A path without an extension also matches one file of that name with

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/aspect_fit.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_scaler.h"
@@ -24,12 +25,16 @@ float CanvasScaler::ScaleFor(Vec2 screen) const {
 
 void Canvas::FitToScreen(Vec2 screenPixels) {
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
-    scaleFactor_ = scaler != nullptr && scaler->enabled() ? scaler->ScaleFor(screenPixels) : 1.0f;
+    const bool scaled = scaler != nullptr && scaler->enabled();
+    // The canvas covers the part of the screen its layout uses, always centred on the screen.
+    const Vec2 layoutPixels =
+        scaled ? AspectFit(screenPixels, scaler->widestAspect).size() : screenPixels;
+    scaleFactor_ = scaled ? scaler->ScaleFor(layoutPixels) : 1.0f;
     Node* n = node();
     RectTransform* rt = GetComponent<RectTransform>();
     if (n == nullptr || rt == nullptr)
         return;
-    const Vec2 size = screenPixels / scaleFactor_;
+    const Vec2 size = layoutPixels / scaleFactor_;
     if (!(rt->anchorMin() == Vec2{}) || !(rt->anchorMax() == Vec2{}))
         rt->SetAnchors({}, {});
     if (!(rt->pivot() == Vec2{0.5f, 0.5f}))

@@ -1,7 +1,8 @@
 #pragma once
 // The root of an interface drawn over the screen. Its rectangle is the screen measured in canvas
-// units (see CanvasScaler), its node is placed so that world coordinates below it are screen
-// pixels (origin bottom left, y up). Canvases draw in ascending sortingOrder, later ones on top;
+// units (see CanvasScaler), or the centred part of a screen wider than the scaler's widest
+// aspect; its node is placed so that world coordinates below it are screen pixels (origin bottom
+// left, y up). Canvases draw in ascending sortingOrder, later ones on top;
 // the pointer tries them from the top down. A canvas should be a root node (or sit under nodes
 // that are not moved, turned or scaled).
 //

@@ -20,6 +20,9 @@ class CanvasScaler : public Component {
     Vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.0f;
     float scaleFactor = 1.0f;  // constant pixel size mode
+    // The widest the canvas gets, width / height (0: as wide as the screen). On a wider screen
+    // the canvas keeps this shape at the screen's full height, centred (see aspect_fit.h).
+    float widestAspect = 0.0f;
 
     // Screen pixels per canvas unit on a screen of this many pixels.
     float ScaleFor(Vec2 screen) const;

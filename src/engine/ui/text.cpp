@@ -114,6 +114,7 @@ bool Text::NeedsRebuild() const {
 void Text::OnPopulateMesh(UiMesh& mesh, const Rect& rect) {
     builtPixelsPerUnit_ = ScreenPixelsPerUnit();
     usedSize_ = fontSize_;
+    laidOut_ = {};
     if (!font_ || text_.empty()) {
         builtAtlasGeneration_ = font_ ? font_->atlas().generation() : 0;
         return;
@@ -144,7 +145,7 @@ void Text::OnPopulateMesh(UiMesh& mesh, const Rect& rect) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         const uint64_t generation = font_->atlas().generation();
         mesh.Clear();
-        layout_.Build(text_, SettingsFor(rect, usedSize_), *font_, &mesh);
+        laidOut_ = layout_.Build(text_, SettingsFor(rect, usedSize_), *font_, &mesh);
         builtAtlasGeneration_ = font_->atlas().generation();
         if (builtAtlasGeneration_ == generation)
             break;

@@ -52,6 +52,8 @@ class Text : public Graphic {
     float preferredHeight();
     // The font size the last layout used (best fit may have chosen a smaller one).
     int usedFontSize() const { return usedSize_; }
+    // What the last layout came to: its widest line, height and lines, and whether it fit.
+    const TextLayoutResult& laidOut() const { return laidOut_; }
 
     const Texture* mainTexture() const override;
 
@@ -77,6 +79,7 @@ class Text : public Graphic {
 
     TextLayout layout_;
     int usedSize_ = 14;
+    TextLayoutResult laidOut_;
     float builtPixelsPerUnit_ = 0.0f;
     uint64_t builtAtlasGeneration_ = 0;
 };

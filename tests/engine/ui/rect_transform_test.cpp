@@ -40,6 +40,37 @@ TEST_F(RectTransformTest, CanvasFitsTheScreenByWidthOrHeight) {
     }
 }
 
+// A canvas with a widest aspect keeps a portrait shape on a wide screen: full height, centred,
+// and scaled as if the screen were only that wide; narrower screens are untouched.
+TEST_F(RectTransformTest, AWideScreenGetsTheCanvasCentredAtItsWidestAspect) {
+    struct Case {
+        int w, h;
+        float left, right;  // screen pixels the canvas covers
+        Vec2 canvasSize;
+    };
+    const Case cases[] = {
+        {540, 960, 0, 540, {1080, 1920}},       // portrait: the whole screen
+        {1440, 1920, 0, 1440, {1440, 1920}},    // exactly 3:4
+        {2560, 1600, 680, 1880, {1440, 1920}},  // landscape: a 1200-pixel band
+        {1920, 1080, 555, 1365, {1440, 1920}},  // full HD landscape
+    };
+    auto* scaler = canvasNode->GetComponent<CanvasScaler>();
+    scaler->matchWidthOrHeight = 1.0f;
+    scaler->widestAspect = 0.75f;
+    for (const Case& c : cases) {
+        SetScreen(c.w, c.h);
+        ui().RefreshLayout();
+        const Rect r = canvasNode->GetComponent<RectTransform>()->rect();
+        EXPECT_NEAR(r.width, c.canvasSize.x, 0.01f) << c.w << "x" << c.h;
+        EXPECT_NEAR(r.height, c.canvasSize.y, 0.01f) << c.w << "x" << c.h;
+        const auto corners = canvasNode->GetComponent<RectTransform>()->GetWorldCorners();
+        EXPECT_NEAR(corners[0].x, c.left, 0.01f) << c.w << "x" << c.h;
+        EXPECT_NEAR(corners[2].x, c.right, 0.01f) << c.w << "x" << c.h;
+        EXPECT_NEAR(corners[0].y, 0.0f, 0.01f);
+        EXPECT_NEAR(corners[2].y, static_cast<float>(c.h), 0.01f);
+    }
+}
+
 TEST_F(RectTransformTest, TopAnchoredElementFollowsTheTopOfATallScreen) {
     // A top bar 100 high, anchored to the top edge and stretched across.
     Node* bar = canvasNode->CreateChild("TopPanel");
