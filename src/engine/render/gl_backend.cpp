@@ -97,6 +97,7 @@ void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
 void GlBackend::BeginView(const RenderTexture* target, PixelRect viewport,
                           const Mat4& viewProjection, std::optional<Color> clearColor,
                           bool clearDepth) {
+    FlushSmallMeshes();
     GLuint fbo = screenFramebuffer_;
     if (target)
         fbo = textures_.GetTarget(*target).framebuffer;
@@ -128,6 +129,7 @@ void GlBackend::BeginView(const RenderTexture* target, PixelRect viewport,
 }
 
 void GlBackend::BindMaterial(const Material& material) {
+    FlushSmallMeshes();
     stats_.CountMaterialBind();
     const Shader& shader = *material.shader();
     material_ = &material;
@@ -205,9 +207,19 @@ void GlBackend::DrawMesh(const Mesh& mesh, const Mat4& objectToWorld) {
     if (!program)
         return;
     if (program != program_) {
+        FlushSmallMeshes();
         UseMaterialOn(*program);
         program_ = program;
     }
+    if (GlSmallMeshBatch::Accepts(mesh)) {
+        // Placed on the CPU and drawn with its neighbours in one call (see FlushSmallMeshes).
+        // A mesh the batch refuses goes the cached way, which reports it once and draws nothing.
+        if (smallMeshes_.full())
+            FlushSmallMeshes();
+        if (smallMeshes_.Add(mesh, objectToWorld))
+            return;
+    }
+    FlushSmallMeshes();
     const GlMeshCache::Entry& e = meshes_.Get(mesh, frame_, stats_);
     if (e.indexCount == 0)
         return;
@@ -225,7 +237,26 @@ void GlBackend::DrawMesh(const Mesh& mesh, const Mat4& objectToWorld) {
     stats_.CountDraw();
 }
 
+void GlBackend::FlushSmallMeshes() {
+    if (smallMeshes_.empty() || !program_) {
+        smallMeshes_.Clear();
+        return;
+    }
+    // The run's vertices are in world space already, wound for the camera as they are.
+    static const Mat4 kIdentity;
+    static constexpr std::array<float, 9> kIdentityNormal{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    glUniformMatrix4fv(program_->objectToWorld(), 1, GL_FALSE, kIdentity.m.data());
+    glUniformMatrix3fv(program_->normalToWorld(), 1, GL_FALSE, kIdentityNormal.data());
+    if (frontFaceFlipped_) {
+        glFrontFace(GL_CW);
+        frontFaceFlipped_ = false;
+    }
+    if (smallMeshes_.Draw())
+        stats_.CountDraw();
+}
+
 void GlBackend::DrawInterface(const UiDrawList& list) {
+    FlushSmallMeshes();
     const ShaderPtr shader = Shader::Find(kInterfaceShader);
     GlProgram* program = shader ? ProgramFor(*shader) : nullptr;
     if (!program || list.vertices.empty() || list.indices.empty())
@@ -288,11 +319,13 @@ void GlBackend::DrawInterface(const UiDrawList& list) {
 }
 
 void GlBackend::EndFrame() {
+    FlushSmallMeshes();
     glBindVertexArray(0);
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
 }
 
 bool GlBackend::ReadPixels(const RenderTexture* source, Texture& dst, int dstX, int dstY) {
+    FlushSmallMeshes();
     GLuint fbo = screenFramebuffer_;
     int w = screenWidth_;
     int h = screenHeight_;

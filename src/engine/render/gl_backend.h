@@ -11,6 +11,7 @@
 
 #include "engine/render/gl_mesh_cache.h"
 #include "engine/render/gl_program.h"
+#include "engine/render/gl_small_mesh_batch.h"
 #include "engine/render/gl_texture_cache.h"
 #include "engine/render/render_backend.h"
 
@@ -42,6 +43,9 @@ class GlBackend final : public RenderBackend {
     void ApplyState(const ShaderRenderState& state);
     // Makes `program` current with the bound material's values and the view's matrix.
     void UseMaterialOn(GlProgram& program);
+    // Draws the small meshes gathered so far with the current program; before anything that
+    // changes the program, the state or the target, so the order of draws is kept.
+    void FlushSmallMeshes();
 
     GLuint screenFramebuffer_;
     int screenWidth_ = 0;
@@ -49,6 +53,7 @@ class GlBackend final : public RenderBackend {
     uint64_t frame_ = 0;
     Mat4 viewProjection_;
     GlMeshCache meshes_;
+    GlSmallMeshBatch smallMeshes_;
     GlTextureCache textures_;
     // Keyed by shader id and variant bits.
     std::unordered_map<uint64_t, std::unique_ptr<GlProgram>> programs_;

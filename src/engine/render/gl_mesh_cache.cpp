@@ -11,10 +11,6 @@
 namespace facet::engine {
 namespace {
 
-uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
 void FreeEntry(GlMeshCache::Entry& e) {
     if (e.vao)
         glDeleteVertexArrays(1, &e.vao);
@@ -65,10 +61,10 @@ void GlMeshCache::FillVertices(const Mesh& mesh, size_t begin, size_t end) {
         v.normal[1] = nr.y;
         v.normal[2] = nr.z;
         const Color c = i < colors.size() ? colors[i] : Color::White();
-        v.color[0] = ToByte(c.r);
-        v.color[1] = ToByte(c.g);
-        v.color[2] = ToByte(c.b);
-        v.color[3] = ToByte(c.a);
+        v.color[0] = GlColorByte(c.r);
+        v.color[1] = GlColorByte(c.g);
+        v.color[2] = GlColorByte(c.b);
+        v.color[3] = GlColorByte(c.a);
         const Vec2 uv = i < uvs.size() ? uvs[i] : Vec2{};
         v.uv[0] = uv.x;
         v.uv[1] = uv.y;
@@ -118,15 +114,7 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
         glBindVertexArray(e.vao);
         glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
-        const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-        gl::VertexAttribute(kAttribPosition, 3, GL_FLOAT, false, stride,
-                            offsetof(Vertex, position));
-        gl::VertexAttribute(kAttribNormal, 3, GL_FLOAT, false, stride, offsetof(Vertex, normal));
-        gl::VertexAttribute(kAttribColor, 4, GL_UNSIGNED_BYTE, true, stride,
-                            offsetof(Vertex, color));
-        gl::VertexAttribute(kAttribUV, 2, GL_FLOAT, false, stride, offsetof(Vertex, uv));
-        gl::VertexAttribute(kAttribLayerAlpha, 1, GL_FLOAT, false, stride,
-                            offsetof(Vertex, layerAlpha));
+        SetGlVertexLayout();
     } else {
         glBindVertexArray(e.vao);
         glBindBuffer(GL_ARRAY_BUFFER, e.vbo);

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/gl_vertex.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_stats.h"
 
@@ -47,13 +48,7 @@ class GlMeshCache {
     void UploadRuns(const Mesh& mesh, Entry& e, RenderStats& stats);
     void FillVertices(const Mesh& mesh, size_t begin, size_t end);
 
-    struct Vertex {
-        float position[3];
-        float normal[3];
-        uint8_t color[4];
-        float uv[2];
-        float layerAlpha;
-    };
+    using Vertex = GlVertex;
     std::unordered_map<const Mesh*, Entry> entries_;
     std::vector<Vertex> scratch_;
     std::vector<uint32_t> indexScratch_;
