@@ -126,6 +126,8 @@ void main() {
 }
 )";
 
+// The interface's flat shapes (no texture: panels, bars, shades) are drawn by the form without
+// FACET_TEXTURE_LAYER, which samples nothing; its images by the form with it.
 constexpr std::string_view kInterfaceFragment = R"(#version 300 es
 precision mediump float;
 in vec4 v_color;
@@ -133,7 +135,11 @@ in vec2 v_uv;
 out vec4 fragColor;
 uniform sampler2D _MainTex;
 void main() {
+#ifdef FACET_TEXTURE_LAYER
     fragColor = texture(_MainTex, v_uv) * v_color;
+#else
+    fragColor = v_color;
+#endif
 }
 )";
 

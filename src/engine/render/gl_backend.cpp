@@ -258,8 +258,9 @@ void GlBackend::FlushSmallMeshes() {
 void GlBackend::DrawInterface(const UiDrawList& list) {
     FlushSmallMeshes();
     const ShaderPtr shader = Shader::Find(kInterfaceShader);
-    GlProgram* program = shader ? ProgramFor(*shader) : nullptr;
-    if (!program || list.vertices.empty() || list.indices.empty())
+    GlProgram* imaged = shader ? ProgramFor(*shader, kVariantTextureLayer) : nullptr;
+    GlProgram* flat = shader ? ProgramFor(*shader, 0) : nullptr;
+    if (!imaged || !flat || list.vertices.empty() || list.indices.empty())
         return;
     const float cw =
         list.canvasSize.x > 0.0f ? list.canvasSize.x : static_cast<float>(screenWidth_);
@@ -268,14 +269,18 @@ void GlBackend::DrawInterface(const UiDrawList& list) {
     const float sx = static_cast<float>(screenWidth_) / cw;
     const float sy = static_cast<float>(screenHeight_) / ch;
 
-    glUseProgram(program->id());
     ApplyState(shader->state());
     const Mat4 proj = Mat4::Ortho(0.0f, cw, 0.0f, ch, -1.0f, 1.0f);
-    glUniformMatrix4fv(program->viewProjection(), 1, GL_FALSE, proj.m.data());
     const int texIndex = shader->PropertyIndex("_MainTex");
-    const GLint texLoc =
-        texIndex >= 0 ? program->propertyLocation(static_cast<size_t>(texIndex)) : -1;
-    glUniform1i(texLoc, 0);
+    for (GlProgram* program : {flat, imaged}) {
+        glUseProgram(program->id());
+        glUniformMatrix4fv(program->viewProjection(), 1, GL_FALSE, proj.m.data());
+        const GLint texLoc =
+            texIndex >= 0 ? program->propertyLocation(static_cast<size_t>(texIndex)) : -1;
+        glUniform1i(texLoc, 0);
+    }
+    GlProgram* current = imaged;
+    bool blending = true;
     glActiveTexture(GL_TEXTURE0);
 
     glBindVertexArray(uiVao_);
@@ -293,10 +298,27 @@ void GlBackend::DrawInterface(const UiDrawList& list) {
             continue;
         // An index past the vertices would read outside the buffer; skip that command.
         bool inRange = true;
-        for (size_t i = cmd.indexOffset; i < end && inRange; ++i)
+        bool opaque = cmd.texture == nullptr;
+        for (size_t i = cmd.indexOffset; i < end && inRange; ++i) {
             inRange = list.indices[i] < vertexCount;
+            opaque = opaque && inRange && list.vertices[list.indices[i]].color.a >= 1.0f;
+        }
         if (!inRange)
             continue;
+        // A shape without an image is its vertex colours (the white texture would change
+        // nothing), and one fully opaque covers what is under it: blending would too.
+        GlProgram* program = cmd.texture ? imaged : flat;
+        if (program != current) {
+            glUseProgram(program->id());
+            current = program;
+        }
+        if (opaque == blending) {
+            if (opaque)
+                glDisable(GL_BLEND);
+            else
+                glEnable(GL_BLEND);
+            blending = !opaque;
+        }
         if (cmd.clip.width > 0.0f) {
             glEnable(GL_SCISSOR_TEST);
             const auto x0 = static_cast<GLint>(std::floor(cmd.clip.x * sx));
@@ -307,12 +329,15 @@ void GlBackend::DrawInterface(const UiDrawList& list) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(cmd.texture, frame_, stats_));
+        if (cmd.texture)
+            glBindTexture(GL_TEXTURE_2D, textures_.Get(cmd.texture, frame_, stats_));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(cmd.indexOffset * sizeof(uint32_t)));
         stats_.CountUiDraw();
     }
     glDisable(GL_SCISSOR_TEST);
+    if (!blending)
+        glEnable(GL_BLEND);
     glBindVertexArray(0);
     material_ = nullptr;
     program_ = nullptr;
