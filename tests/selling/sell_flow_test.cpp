@@ -201,15 +201,13 @@ TEST_F(SellFlowTest, TappingALockedStripIconAppliesNothing) {
     game.Seconds(1.0f);  // the strip has risen into place
     sell()->pigmentsPowers[p.Name] = 40.0f;
     const float plain = sell()->_currentPrice;
-    const auto materialBefore =
-        game.picture()->PictureTriangles.front()->meshRenderer->sharedMaterial();
+    const auto materialBefore = game.picture()->batch().material();
     ASSERT_TRUE(
         game.Tap("HUD/Popups/SellPicture/SellUI/PigmentsScroll/Viewport/AllPigments/" + p.Name));
     EXPECT_EQ(sell()->_usedPigment, nullptr);
     EXPECT_FLOAT_EQ(sell()->_currentPrice, plain);
     EXPECT_EQ(sell()->SellPrice->parameters().at("price"), Utils::getMoneyStringShort(plain));
-    EXPECT_EQ(game.picture()->PictureTriangles.front()->meshRenderer->sharedMaterial(),
-              materialBefore);
+    EXPECT_EQ(game.picture()->batch().material(), materialBefore);
     EXPECT_FALSE(UserProgress::Instance().UsePigmentTutorialShown());
 
     // The same tap once the last piece is in applies it.
@@ -268,8 +266,7 @@ TEST_F(SellFlowTest, APigmentMaterialTurnsTheDominantHueOrTakesItsColourOnAGreyP
     EXPECT_NEAR(material->GetFloat("_HueShift"), 0.1666667f, 1e-5f);
     EXPECT_EQ(material->GetInt("_IsWhite"), 0);
     EXPECT_EQ(material->GetColor("_Color"), engine::Color::White());
-    for (Triangle* t : game.picture()->PictureTriangles)
-        EXPECT_EQ(t->meshRenderer->sharedMaterial(), material);
+    EXPECT_EQ(game.picture()->batch().material(), material);
 
     game.picture()->MostPopularHue = -1.0f;
     sell()->ApplyPigment(&p);

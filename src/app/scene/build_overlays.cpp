@@ -55,10 +55,10 @@ void BuildOverlays(BuildContext& ctx) {
     hud.Register(hud.adPlayingOverlay, overlay);
 
     engine::Text* fpsText = ui::Label(ctx, ctx.overlayLayer, "FpsDisplay",
-                                      Place::At({1.0f, 1.0f}, {-25, -20}, {150, 20}), "", 18,
+                                      Place::At({1.0f, 1.0f}, {-25, -20}, {200, 20}), "", 18,
                                       {0.1f, 0.1f, 0.1f, 1.0f}, engine::TextAnchor::UpperLeft);
     ui::RectOf(fpsText->node())->SetPivot({0.0f, 1.0f});
-    ui::RectOf(fpsText->node())->SetAnchoredPosition({-100, -10});
+    ui::RectOf(fpsText->node())->SetAnchoredPosition({-200, -10});
     fpsText->raycastTarget = false;
     fpsText->node()->AddComponent<FpsDisplay>()->style = fpsText;
 
