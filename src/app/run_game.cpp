@@ -140,6 +140,8 @@ int RunGame(const AppOptions& options) {
         // Made up front so frames are drawn (and cleared) even before a camera exists.
         world.Service<RenderSystem>();
         ConnectInterfaceToRenderer(world);
+        // Headless, nobody sees a frame: the frames run without their render phase.
+        world.SetDrawing(platform->renderer().drawsPixels());
         Audio::AttachTo(world);
         const std::shared_ptr<DesktopHost> host = InstallHost(options.host, world);
         scene::SceneOptions sceneOptions;

@@ -7,6 +7,7 @@
 #include "catalogue/chapter.h"
 #include "catalogue/chapters.h"
 #include "catalogue/picture_def.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/component_ref.h"
 #include "engine/scene/node.h"
 #include "engine/ui/layout_element.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/ui_system.h"
 #include "progress/user_progress.h"
 #include "ui/chapter_header.h"
+#include "ui/chapter_level.h"
 #include "ui/chapter_levels.h"
 #include "ui/chapter_rules.h"
 #include "ui/game_completed_card.h"
@@ -131,6 +133,7 @@ void ChaptersScene::ShowPicChapterHideOthers(const PictureDef* level) {
         // scroll to the same row on the first opening.
         world().Service<engine::UiSystem>().RefreshLayout();
         grid->SetScrollerPosToPicture(*level);
+        LoadThumbnailsInView();
     }
 }
 
@@ -220,6 +223,26 @@ void ChaptersScene::Update() {
     }
     if (adBannerBg != nullptr)
         adBannerBg->node()->SetActive(tall && !UserProgress::Instance().NoAds());
+    LoadThumbnailsInView();
+}
+
+void ChaptersScene::LoadThumbnailsInView() {
+    if (!node()->activeInHierarchy())
+        return;
+    // A screen's height above and below the list's window is read ahead, so a cell scrolled or
+    // opened into view already has its picture.
+    engine::Rect view{0.0f, 0.0f, static_cast<float>(engine::Graphics::screenWidth()),
+                      static_cast<float>(engine::Graphics::screenHeight())};
+    if (chapterScroller != nullptr)
+        view = chapterScroller->ToScreenSpace();
+    view.y -= view.height;
+    view.height *= 3.0f;
+    for (ChapterLevels* grid : chapterLevels) {
+        if (grid->state == ChapterLevels::State::Closed || !grid->node()->activeInHierarchy())
+            continue;
+        for (ChapterLevel* level : grid->levels())
+            level->LoadIconIfWithin(view);
+    }
 }
 
 }  // namespace facet

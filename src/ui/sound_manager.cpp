@@ -22,6 +22,12 @@ void SoundManager::Start() {
             allSources[child->name()] = source;  // a later child of the same name wins
 }
 
+void SoundManager::Update() {
+    // Update runs before its frame is drawn: the second one comes after the first frame is up.
+    if (++framesSeen_ == 2)
+        Play(Sounds::BgMusic);
+}
+
 void SoundManager::PlaySound(std::string_view name) {
     if (instance_)
         instance_->Play(name);

@@ -40,6 +40,7 @@
 #include "ui/share_button.h"
 #include "ui/start_page.h"
 #include "ui/system_message.h"
+#include "ui/thumbnail.h"
 #include "ui/ui_sprites.h"
 #include "ui/upgrades_panel.h"
 
@@ -177,6 +178,8 @@ TEST_F(PanelsScreenshot, ASaleWritesTheDrawnIconOfThePicture) {
     engine::Texture icon;
     const engine::PngResult read = engine::ReadPngFile(sold->IconPath, icon);
     ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(icon.width(), thumbnail::kStoredPixels);  // the size a chapters cell shows it at
+    EXPECT_EQ(icon.height(), thumbnail::kStoredPixels);
     std::set<uint32_t> colours;
     size_t opaque = 0;
     for (const engine::Color32& c : icon.pixels()) {

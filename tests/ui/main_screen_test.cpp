@@ -191,6 +191,8 @@ TEST(Sounds, EachChildIsASoundByNameAndTheMusicPlaysByItself) {
     SoundManager& sounds = *SoundManager::Instance();
     ASSERT_NE(sounds.Source("bgmusic"), nullptr);
     EXPECT_TRUE(sounds.Source("bgmusic")->loop());
+    EXPECT_FALSE(sounds.Source("bgmusic")->IsPlaying()) << "read before the first frame was up";
+    game.Frames(1);
     EXPECT_TRUE(sounds.Source("bgmusic")->IsPlaying());
     audio.ClearPlays();
     sounds.Play(SoundManager::Sounds::Upgrade);

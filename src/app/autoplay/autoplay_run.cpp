@@ -18,6 +18,7 @@
 #include "catalogue/pigment_decorator.h"
 #include "drawing/poly_picture.h"
 #include "engine/scene/node.h"
+#include "engine/ui/ui_system.h"
 #include "progress/user_progress.h"
 #include "selling/sell_picture.h"
 #include "ui/hud.h"
@@ -120,6 +121,9 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
     AutoplayResult result;
 
     game.Boot();
+    // The player lays the interface out whenever it looks (HeadlessGame::ScreenRectOf), and a
+    // frame with a touch lays it out before the touch lands: between them nobody reads it.
+    game.world().Service<engine::UiSystem>().SetIdleLayout(false);
     std::optional<IconFrames> icons;
     if (options.iconRenderer != nullptr)
         icons.emplace(game.world(), *options.iconRenderer);

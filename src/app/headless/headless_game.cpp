@@ -99,6 +99,7 @@ void HeadlessGame::AdvanceClock(double seconds) {
 
 void HeadlessGame::Boot() {
     world_ = std::make_unique<engine::World>();
+    layoutRefreshedAt_ = -1;
     world_->Service<engine::RenderSystem>();
     engine::ConnectInterfaceToRenderer(*world_);
     engine::Audio::AttachTo(*world_);
@@ -112,6 +113,8 @@ void HeadlessGame::Boot() {
 
 void HeadlessGame::Step() {
     engine::Input::BeginFrame();
+    // Tests that take pictures put a GL backend in; without one nothing would be seen.
+    world_->SetDrawing(engine::Graphics::backend().drawsPixels());
     world_->Step();
     ++frames_;
     if (options_.clockFollowsFrames)
@@ -143,7 +146,13 @@ engine::RectTransform* HeadlessGame::ShownRect(const engine::Node* node) const {
     if (!rect)
         return nullptr;
     // Bring the layout up to date so the rectangle is where the player sees it.
-    world_->Service<engine::UiSystem>().RefreshLayout();
+    const std::pair<int, int> screen{engine::Graphics::screenWidth(),
+                                     engine::Graphics::screenHeight()};
+    if (layoutRefreshedAt_ != frames_ || layoutScreen_ != screen) {
+        world_->Service<engine::UiSystem>().RefreshLayout();
+        layoutRefreshedAt_ = frames_;
+        layoutScreen_ = screen;
+    }
     return rect;
 }
 

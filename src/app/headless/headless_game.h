@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/scene/game_scene.h"
 #include "engine/core/rect.h"
@@ -134,6 +135,10 @@ class HeadlessGame {
     std::filesystem::path previousRoot_;
     DateTime clock_;
     int64_t frames_ = 0;
+    // The frame after which the layout was last brought up to date for a look at the screen:
+    // between two frames nothing moves, however often the player looks.
+    mutable int64_t layoutRefreshedAt_ = -1;
+    mutable std::pair<int, int> layoutScreen_{0, 0};
     std::unique_ptr<engine::World> world_;
 };
 
