@@ -72,6 +72,7 @@ TEST(GameControllerStart, PendingCloseTimeBecomesOfflineTimeAndIsSavedCleared) {
     ASSERT_EQ(away.shown.size(), 1u);
     EXPECT_FLOAT_EQ(away.shown[0], 3600.0f);
     EXPECT_EQ(game.Progress().LastClosedTime, DateTime::MinValue());
+    RecordSaver::Instance().Wait();  // the start's save is written off the frame
     ASSERT_TRUE(std::filesystem::exists(UserProgress::FilePath()));
     UserProgress::ResetInstance();  // read back what was written
     EXPECT_EQ(UserProgress::Instance().LastClosedTime, DateTime::MinValue());
