@@ -10,12 +10,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
+#include "game/scene_services.h"
 #include "host/ads_manager.h"
 #include "progress/analytics_progress.h"
 #include "progress/user_progress.h"
-#include "ui/panel_seams.h"
 #include "ui/text_keys.h"
-#include "ui/ui_calls.h"
 
 namespace facet {
 
@@ -47,7 +46,7 @@ void BonusPopup::Hide() {
     if (auto* anim = GetComponent<engine::Animator>())
         anim->Play("popup_hide");
     engine::ComponentRef<BonusPopup> self(this);
-    ui_calls::WaitAndCall(kHideSeconds, [self] {
+    SceneServices::WaitAndCall(kHideSeconds, [self] {
         if (BonusPopup* popup = self.get())
             popup->node()->SetActive(false);
     });
@@ -78,12 +77,12 @@ void BonusPopup::DoCollect(double toCollect) {
     if (collected)
         return;
     collected = true;
-    PanelSeams::Current().PlayEffect(
+    SceneServices::Current().PlayEffect(
         "Coins", collect != nullptr ? collect->GetComponent<engine::RectTransform>() : nullptr);
-    ui_calls::PlaySound("upgrade");
+    SceneServices::Current().PlaySound("upgrade");
     UserProgress::Instance().Money += toCollect;
     engine::ComponentRef<BonusPopup> self(this);
-    ui_calls::WaitAndCall(kCloseAfterCollectSeconds, [self] {
+    SceneServices::WaitAndCall(kCloseAfterCollectSeconds, [self] {
         if (BonusPopup* popup = self.get())
             popup->Hide();
     });

@@ -13,13 +13,13 @@
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "game/scene_services.h"
 #include "progress/user_progress.h"
 #include "ui/chapter_header.h"
 #include "ui/chapter_levels.h"
 #include "ui/chapter_rules.h"
 #include "ui/game_completed_card.h"
 #include "ui/hud.h"
-#include "ui/panel_seams.h"
 #include "ui/ui_calls.h"
 
 namespace facet {
@@ -32,7 +32,7 @@ void ChaptersScene::Awake() {
 
 void ChaptersScene::InstallSeams() {
     engine::ComponentRef<ChaptersScene> self(this);
-    PanelSeams& seams = PanelSeams::Current();
+    SceneServices& seams = SceneServices::Current();
     seams.chaptersInit = [self] {
         if (ChaptersScene* s = self.get())
             s->Init();
@@ -44,7 +44,7 @@ void ChaptersScene::InstallSeams() {
 }
 
 void ChaptersScene::OnDestroy() {
-    PanelSeams& seams = PanelSeams::Current();
+    SceneServices& seams = SceneServices::Current();
     seams.chaptersInit = nullptr;
     seams.chaptersShow = nullptr;
 }
@@ -91,7 +91,7 @@ void ChaptersScene::Hide() {
 
 void ChaptersScene::OnBack() {
     Hide();
-    ui_calls::PlaySound("back");
+    SceneServices::Current().PlaySound("back");
     ui_calls::ReportOpenUI("OpenChaptersPanel", false);
 }
 
@@ -192,12 +192,12 @@ void ChaptersScene::ShowCompleteChapterAnimation(const PictureDef& def) {
         ChaptersScene* s = self.get();
         return s != nullptr && s->isActiveAndEnabled();
     };
-    ui_calls::WaitAndCall(kCompletedToNextSeconds, [nextRef, stillShown] {
+    SceneServices::WaitAndCall(kCompletedToNextSeconds, [nextRef, stillShown] {
         ChapterHeader* header = nextRef.get();
         if (header == nullptr || !stillShown())
             return;
         header->OnTap();
-        ui_calls::WaitAndCall(kNextToHandSeconds, [nextRef, stillShown] {
+        SceneServices::WaitAndCall(kNextToHandSeconds, [nextRef, stillShown] {
             if (ChapterHeader* h = nextRef.get(); h != nullptr && stillShown())
                 h->ShowUnlockAnimation();
         });

@@ -1,27 +1,15 @@
 #include "ui/ui_calls.h"
 
 #include <string>
-#include <utility>
 
 #include "engine/scene/node.h"
-#include "game/game_controller.h"
 #include "host/send_msg_android_util.h"
-#include "ui/sound_manager.h"
 
 namespace facet::ui_calls {
-
-void PlaySound(std::string_view name) {
-    SoundManager::PlaySound(name);
-}
 
 void ReportOpenUI(std::string_view uiName, bool isOpen) {
     if (SendMsgAndroidUtil* host = SendMsgAndroidUtil::Instance())
         host->ClickOpenUIBtn(uiName, isOpen);
-}
-
-void WaitAndCall(float seconds, std::function<void()> callback) {
-    if (GameController* game = GameController::Instance())
-        game->WaitAndCall(seconds, std::move(callback));
 }
 
 void PlaceUnderTopPanelBg(engine::Node& panel) {

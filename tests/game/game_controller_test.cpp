@@ -13,13 +13,13 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "game/game_controller.h"
+#include "game/scene_services.h"
 #include "game/speed2x.h"
 #include "host/ads_manager.h"
 #include "progress/user_progress.h"
 #include "support/game_harness.h"
 #include "ui/draw_mode_info.h"
 #include "ui/hud.h"
-#include "ui/panel_seams.h"
 
 namespace facet::test {
 namespace {
@@ -31,7 +31,7 @@ using engine::Vec3;
 struct AwayPopupSpy {
     std::vector<float> shown;
     AwayPopupSpy() {
-        PanelSeams::Current().awayPopupShow = [this](float s) { shown.push_back(s); };
+        SceneServices::Current().awayPopupShow = [this](float s) { shown.push_back(s); };
     }
 };
 

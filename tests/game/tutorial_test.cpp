@@ -8,11 +8,11 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/node.h"
 #include "game/game_controller.h"
+#include "game/scene_services.h"
 #include "game/speed2x.h"
 #include "progress/user_progress.h"
 #include "support/game_harness.h"
 #include "ui/hud.h"
-#include "ui/panel_seams.h"
 
 namespace facet::test {
 namespace {
@@ -37,7 +37,7 @@ void BootOnPicture(GameHarness& game, int index) {
 struct PanelSpy {
     std::vector<std::string> calls;
     PanelSpy() {
-        PanelSeams& s = PanelSeams::Current();
+        SceneServices& s = SceneServices::Current();
         s.placeScrollerSoPenIsVisible = [this] { calls.push_back("pen"); };
         s.placeScrollerSoSpeedIsVisible = [this] { calls.push_back("speed"); };
         s.disableScrolling = [this] { calls.push_back("disable"); };

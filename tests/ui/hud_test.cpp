@@ -9,10 +9,10 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
+#include "game/scene_services.h"
 #include "progress/analytics_progress.h"
 #include "support/game_harness.h"
 #include "ui/hud.h"
-#include "ui/panel_seams.h"
 
 namespace facet::test {
 namespace {
@@ -125,7 +125,7 @@ TEST_F(HudTest, HelpButtonOpensTheHelpWithASoundAndATapOnItClosesIt) {
 
 TEST_F(HudTest, ChaptersButtonOpensTheChaptersAndCountsTheUse) {
     int shown = 0;
-    PanelSeams::Current().chaptersShow = [&shown] { ++shown; };
+    SceneServices::Current().chaptersShow = [&shown] { ++shown; };
     const int64_t before = AnalyticsProgress::Instance().ChapterButtonUseNumber();
     ASSERT_TRUE(game_.Tap("HUD/DrawUI/ChaptersButton"));
     EXPECT_EQ(shown, 1);

@@ -8,7 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "ui/panel_seams.h"
+#include "game/scene_services.h"
 #include "ui/ui_particles.h"
 
 namespace facet {
@@ -20,7 +20,7 @@ class UIEffectsTest : public testing::Test {
         engine::Time::Reset();
         engine::Time::SetFixedStep(1.0f / 60.0f);
         engine::Graphics::SetScreenSize(1080, 1920);
-        PanelSeams::Reset();
+        SceneServices::Reset();
         engine::World::BuildScope scope(world);
         canvas = engine::CreateCanvasNode(world, "HUD", {1080, 1920}, 0.0f);
         effects = canvas->AddComponent<UIEffects>();
@@ -45,7 +45,7 @@ class UIEffectsTest : public testing::Test {
         target->SetSizeDelta({300, 120});
     }
     ~UIEffectsTest() override {
-        PanelSeams::Reset();
+        SceneServices::Reset();
         engine::Time::Reset();
     }
 
@@ -65,7 +65,7 @@ TEST_F(UIEffectsTest, AnEffectPlaysCentredOnTheElementAndItsParticlesAreDrawn) {
     world.Step();
     UIEffect* coins = effects->GetEffectByName("Coins");
     EXPECT_FALSE(coins->particles->IsPlaying()) << "effects wait until they are played";
-    PanelSeams::Current().PlayEffect("coins", target);
+    SceneServices::Current().PlayEffect("coins", target);
     const engine::Vec3 at = coins->effectUIImage->position();
     const engine::Vec2 centre = target->ToScreenSpace().center();
     EXPECT_NEAR(at.x, centre.x, 0.5f);

@@ -68,6 +68,8 @@ void BuildDrawUI(BuildContext& ctx) {
     drawModeInfo->chapterUnlock->SetParameter("n", "");
     drawModeInfo->speed2x = BuildGauge(ctx, info);
     hud.Register(hud.drawModeInfo, drawModeInfo);
+    hud.drawModeInfoNode = info;
+    hud.speed2x = drawModeInfo->speed2x;
 
     hud.helpButton = ui::Button(ctx, ctx.drawLayer, "HelpButton",
                                 Place::At({0.0f, 1.0f}, {95, -290}, {130, 130}), "help",

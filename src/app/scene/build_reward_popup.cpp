@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "app/scene/build_context.h"
 #include "app/scene/panel_builders.h"
 #include "app/scene/ui_kit.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/scene_services.h"
 #include "selling/reward_popup.h"
 #include "ui/hud.h"
 #include "ui/text_keys.h"
@@ -106,6 +109,11 @@ void BuildRewardPopup(BuildContext& ctx) {
     ui::KeyLabel(ctx, thanks->node(), "Text", Place::Stretch(), keys::kThanks, 56, palette::kPaper);
 
     ctx.hud->Register(ctx.hud->rewardPopup, popup);
+    // A pigment bought on the tools panel is shown by this popup.
+    SceneServices::Current().rewardPopupShowPigment =
+        [popup](PigmentDecorator* pigment, bool isFree, SceneServices::Callback onClose) {
+            popup->ShowPigmentReward(pigment, isFree, std::move(onClose));
+        };
     root->SetActive(false);
     BuildLevelUp(ctx);
 }

@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 
 #include "app/scene/build_context.h"
 #include "app/scene/panel_builders.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "game/scene_services.h"
 #include "selling/sell_picture.h"
 #include "ui/coins_and_crystals.h"
 #include "ui/hud.h"
@@ -224,6 +226,15 @@ void BuildSellScreen(BuildContext& ctx) {
         AddHideDrawUIStates(*hudAnimator);
 
     hud.Register(hud.sellPicture, sell);
+    hud.sellScreen = sell->node();
+    // The tools panel's pigments and the share button reach the sell screen through these.
+    SceneServices& services = SceneServices::Current();
+    services.sellPictureApplyPigment = [sell](PigmentDecorator* pigment) {
+        sell->ApplyPigment(pigment);
+    };
+    services.sellPictureSaveSharePicture = [sell](PolyPicture* picture, const std::string& path) {
+        return sell->SaveSharePicture(picture, path, 0.0f, 1.0f);
+    };
     hud.sellCoinsAndCrystals = sell->CrystalsAndCoins;
     hud.sellPictureRoot = root;
 }

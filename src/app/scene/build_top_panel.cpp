@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/scene_services.h"
 #include "ui/hud.h"
 #include "ui/top_panel.h"
 
@@ -81,6 +82,7 @@ void BuildTopPanel(BuildContext& ctx) {
     top->giftBox = giftAnimator;
 
     hud.Register(hud.topPanel, top);
+    SceneServices::Current().topPanelStartDrawNewPicture = [top] { top->OnStartDrawNewPicture(); };
     hud.topPanelNode = panel;
 }
 

@@ -13,11 +13,11 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "game/game_controller.h"
+#include "game/scene_services.h"
 #include "ui/hud.h"
-#include "ui/panel_seams.h"
 #include "ui/sponsor_break_overlay_view.h"
 
 namespace facet::scene {
@@ -56,11 +56,29 @@ void BuildCanvas(BuildContext& ctx) {
     animator->AddState("show_draw_ui_iphoneX", DrawUiClip("show_draw_ui_iphoneX", 310.0f));
 }
 
+// The interface in front of the picture that holds the game back while it is up. The reward and
+// help cards stop the drawing as every other popup does, so a picture cannot finish, and its
+// sell screen come, underneath one of them.
+void ListBlockingPanels(const HUD& hud, GameController& controller) {
+    for (const void* panel :
+         {static_cast<const void*>(hud.awayPopup), static_cast<const void*>(hud.levelUp),
+          static_cast<const void*>(hud.bonusPopup), static_cast<const void*>(hud.sellPicture),
+          static_cast<const void*>(hud.chaptersScene), static_cast<const void*>(hud.rewardPopup)})
+        controller.stopDrawing.Add(hud.NodeOf(panel));
+    for (const engine::Node* hint :
+         {hud.upgradeTutorial, hud.tapToSpeedupTutorial, hud.swipeToRotateTutorial, hud.help})
+        controller.stopDrawing.Add(hint);
+    if (hud.tutorialCompleted)
+        controller.stopDrawing.Add(hud.tutorialCompleted->node());
+    controller.freezeParticles.Add(hud.NodeOf(hud.awayPopup));
+    controller.freezeParticles.Add(hud.NodeOf(hud.levelUp));
+}
+
 }  // namespace
 
 void BuildGameScene(engine::World& world, const SceneOptions& options) {
     engine::World::BuildScope scope(world);
-    PanelSeams::Reset();
+    SceneServices::Reset();
     // Panels may read the catalogue while they wake, before the game controller does: its
     // pen and pigment names must already come out translated.
     CatalogueSeams::SetTranslator(
@@ -92,6 +110,7 @@ void BuildGameScene(engine::World& world, const SceneOptions& options) {
     controller->Effects = ctx.effects;
     controller->ViewModeOffsetY = options.viewModeOffsetY;
     controller->drawingFraming = options.drawingFraming;
+    ListBlockingPanels(*ctx.hud, *controller);
 }
 
 std::shared_ptr<SponsorBreakOverlay> SponsorBreakOverlayOf(engine::World& world) {
