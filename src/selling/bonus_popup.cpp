@@ -14,6 +14,7 @@
 #include "host/ads_manager.h"
 #include "progress/analytics_progress.h"
 #include "progress/user_progress.h"
+#include "ui/hud_nodes.h"
 #include "ui/text_keys.h"
 
 namespace facet {
@@ -25,7 +26,7 @@ void BonusPopup::Show(const std::string& messageText, double toCollect) {
     const int n = progress.FreeBonusCount();
     const int c = AdsManager::Instance().config_free_bonus_count;
     node()->SetActive(true);
-    if (engine::Node* content = node()->Find("Content"))
+    if (engine::Node* content = node()->Find(hud_nodes::kContent))
         content->SetLocalScale(engine::Vec3{0.0f, 0.0f, 0.0f});
     if (auto* anim = GetComponent<engine::Animator>())
         anim->Play("popup_show");

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/game_controller.h"
 #include "game/scene_services.h"
+#include "ui/hud_nodes.h"
 #include "ui/ui_effects.h"
 
 namespace facet::scene_calls {
@@ -25,7 +26,7 @@ void PlayEffectOn(std::string_view name, const engine::Component* center) {
 
 void OpenPopup(engine::Node& popup, engine::Animator* animator) {
     popup.SetActive(true);
-    if (engine::Node* content = popup.Find("Content"))
+    if (engine::Node* content = popup.Find(hud_nodes::kContent))
         content->SetLocalScale({0.0f, 0.0f, 0.0f});
     Play(animator, "popup_show");
 }

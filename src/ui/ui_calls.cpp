@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "host/send_msg_android_util.h"
+#include "ui/hud_nodes.h"
 
 namespace facet::ui_calls {
 
@@ -16,7 +17,7 @@ void PlaceUnderTopPanelBg(engine::Node& panel) {
     engine::Node* parent = panel.parent();
     if (parent == nullptr)
         return;
-    engine::Node* bg = parent->Find("TopPanelBg");
+    engine::Node* bg = parent->Find(hud_nodes::kTopPanelBg);
     if (bg == nullptr)
         return;
     const int target = bg->GetSiblingIndex() - 1;
@@ -29,7 +30,7 @@ void SetActive(engine::Node* node, bool active) {
 }
 
 void SetTouchToCloseArea(engine::Node& panel, bool active) {
-    SetActive(panel.Find("TouchToCloseArea"), active);
+    SetActive(panel.Find(hud_nodes::kTouchToCloseArea), active);
 }
 
 }  // namespace facet::ui_calls

@@ -13,6 +13,7 @@
 #include "progress/user_progress.h"
 #include "support/game_harness.h"
 #include "ui/hud.h"
+#include "ui/popup_nodes.h"
 
 namespace facet::test {
 namespace {
@@ -28,7 +29,7 @@ void BootOnPicture(GameHarness& game, int index) {
     game.Boot();
     game.Frames(1);
     if (index > 0) {
-        ASSERT_TRUE(game.Tap("HUD/Popups/StartPage/TapArea"));
+        ASSERT_TRUE(game.Tap(popup_nodes::kStartPageTapAreaPath));
     }
     ASSERT_EQ(game.picture()->PicDef->IndexInGame, index);
 }

@@ -1,4 +1,5 @@
 #include "ui/ui_effects.h"
+#include "ui/hud_nodes.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ class UIEffectsTest : public testing::Test {
         engine::Graphics::SetScreenSize(1080, 1920);
         SceneServices::Reset();
         engine::World::BuildScope scope(world);
-        canvas = engine::CreateCanvasNode(world, "HUD", {1080, 1920}, 0.0f);
+        canvas = engine::CreateCanvasNode(world, hud_nodes::kCanvas, {1080, 1920}, 0.0f);
         effects = canvas->AddComponent<UIEffects>();
         for (const char* name : {"Confetti", "Coins"}) {
             engine::Node* node = canvas->CreateChild(name);

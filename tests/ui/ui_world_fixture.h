@@ -21,6 +21,7 @@
 #include "progress/user_progress.h"
 #include "support/temp_dir.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
 
 namespace facet::test {
 
@@ -38,7 +39,7 @@ class UiWorldTest : public testing::Test {
         engine::Time::SetFixedStep(kStep);
         engine::Input::Reset();
         SceneServices::Reset();
-        hud_ = world_.CreateNode("HUD")->AddComponent<HUD>();
+        hud_ = world_.CreateNode(hud_nodes::kCanvas)->AddComponent<HUD>();
     }
     ~UiWorldTest() override {
         SceneServices::Reset();

@@ -18,6 +18,7 @@
 #include "game/game_controller.h"
 #include "game/scene_services.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
 #include "ui/sponsor_break_overlay_view.h"
 
 namespace facet::scene {
@@ -33,24 +34,26 @@ std::shared_ptr<engine::AnimationClip> DrawUiClip(const char* name, float rise) 
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = name;
     clip->length = 0.35f;
-    clip->tracks.push_back(engine::AnimationTrack::Custom(
-        "DrawUI", "anchoredPosition", 2, {{0.0f, {0, rise, 0, 0}}, {0.35f, {0, 0, 0, 0}}}));
+    clip->tracks.push_back(
+        engine::AnimationTrack::Custom(hud_nodes::kDrawUI, "anchoredPosition", 2,
+                                       {{0.0f, {0, rise, 0, 0}}, {0.35f, {0, 0, 0, 0}}}));
     return clip;
 }
 
 void BuildCanvas(BuildContext& ctx) {
-    engine::Node* canvas = engine::CreateCanvasNode(*ctx.world, "HUD", kReference, 1.0f);
+    engine::Node* canvas =
+        engine::CreateCanvasNode(*ctx.world, hud_nodes::kCanvas, kReference, 1.0f);
     canvas->GetComponent<engine::CanvasScaler>()->widestAspect = ui::kWidestLayoutAspect;
     // Panels waiting off the layout's edge (the settings panel, the tools panel) stay out of
     // sight on a screen wider than the layout, and nothing beside it catches a tap.
     canvas->AddComponent<engine::RectMask2D>();
     ctx.canvas = canvas;
     ctx.hud = canvas->AddComponent<HUD>();
-    ctx.touchLayer = ui::Rect(canvas, "TouchLayer", ui::Place::Stretch());
-    ctx.drawLayer = ui::Rect(canvas, "DrawUI", ui::Place::Stretch());
-    ctx.panelsLayer = ui::Rect(canvas, "Panels", ui::Place::Stretch());
-    ctx.popupsLayer = ui::Rect(canvas, "Popups", ui::Place::Stretch());
-    ctx.overlayLayer = ui::Rect(canvas, "Overlay", ui::Place::Stretch());
+    ctx.touchLayer = ui::Rect(canvas, hud_nodes::kTouchLayer, ui::Place::Stretch());
+    ctx.drawLayer = ui::Rect(canvas, hud_nodes::kDrawUI, ui::Place::Stretch());
+    ctx.panelsLayer = ui::Rect(canvas, hud_nodes::kPanels, ui::Place::Stretch());
+    ctx.popupsLayer = ui::Rect(canvas, hud_nodes::kPopups, ui::Place::Stretch());
+    ctx.overlayLayer = ui::Rect(canvas, hud_nodes::kOverlay, ui::Place::Stretch());
     auto* animator = canvas->AddComponent<engine::Animator>();
     animator->AddState("show_draw_ui", DrawUiClip("show_draw_ui", 240.0f));
     animator->AddState("show_draw_ui_iphoneX", DrawUiClip("show_draw_ui_iphoneX", 310.0f));
