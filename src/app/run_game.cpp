@@ -16,6 +16,7 @@
 #include "app/scene/show_panel.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sdl_audio_driver.h"
+#include "engine/core/frame_time_record.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/folders.h"
@@ -33,6 +34,7 @@
 #include "host/desktop_host.h"
 #include "host/host_setup.h"
 #include "host/send_msg_android_util.h"
+#include "progress/record_saver.h"
 
 namespace facet::app {
 namespace {
@@ -122,6 +124,10 @@ int RunGame(const AppOptions& options) {
         std::fprintf(stderr, "facet: %s\n", error.c_str());
         return 1;
     }
+    if (options.frameLog && !FrameTimeRecord::Instance().OpenLog(*options.frameLog, error)) {
+        std::fprintf(stderr, "facet: %s\n", error.c_str());
+        return 1;
+    }
     Log::Info("running {} with the {} renderer", platform->name(), platform->renderer().name());
     ChooseAudio(options.mode);
     if (options.mode == RunMode::Window)
@@ -184,11 +190,13 @@ int RunGame(const AppOptions& options) {
             loop.maxFrames = options.frames;
         }
         AppLoop(*platform, std::move(hooks), loop).Run();
-    }  // the scene goes before the renderer and its GL context
+        RecordSaver::Instance().Wait();  // every save on the disk before the game is gone
+    }                                    // the scene goes before the renderer and its GL context
     // The host's pause hook refers to the world that has just gone.
     SendMsgAndroidUtil::ResetStatics();
     Vibration::Close();
     Audio::UseDriver(nullptr);
+    FrameTimeRecord::Instance().CloseLog();
     return status;
 }
 

@@ -16,7 +16,6 @@
 
 namespace facet::engine {
 class Node;
-class MeshRenderer;
 }  // namespace facet::engine
 
 namespace facet {
@@ -32,8 +31,7 @@ class Triangle {
     Triangle& operator=(const Triangle&) = delete;
 
     engine::Node* GO = nullptr;  // a child of the picture; hidden until the triangle is done
-    engine::MeshRenderer* meshRenderer = nullptr;  // set by the pool, with the picture's material
-    std::shared_ptr<engine::Mesh> mesh;            // shared with the object's mesh filter
+    std::shared_ptr<engine::Mesh> mesh;  // shared with the object's mesh filter
     bool IsVisible = false;
     bool IsDone = false;
     bool IsInProgress = false;  // taken by a pen; stays set after the triangle is done
@@ -50,6 +48,9 @@ class Triangle {
     float PhysicsDelay = 0.0f;
     float distanceFromPoint = 0.0f;
     float animationDuration = 0.0f;
+    // How strongly the material's texture layer shows over this triangle (the completion sweep
+    // fades it from 1 to 0); the picture's merged mesh carries it per vertex.
+    float LayerAlpha = 0.0f;
 
     void setVertecies(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Vec3 a2,
                       engine::Vec3 b2, engine::Vec3 c2);

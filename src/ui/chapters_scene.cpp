@@ -14,6 +14,7 @@
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "game/scene_services.h"
 #include "progress/user_progress.h"
 #include "ui/chapter_header.h"
 #include "ui/chapter_level.h"
@@ -21,7 +22,6 @@
 #include "ui/chapter_rules.h"
 #include "ui/game_completed_card.h"
 #include "ui/hud.h"
-#include "ui/panel_seams.h"
 #include "ui/ui_calls.h"
 
 namespace facet {
@@ -34,7 +34,7 @@ void ChaptersScene::Awake() {
 
 void ChaptersScene::InstallSeams() {
     engine::ComponentRef<ChaptersScene> self(this);
-    PanelSeams& seams = PanelSeams::Current();
+    SceneServices& seams = SceneServices::Current();
     seams.chaptersInit = [self] {
         if (ChaptersScene* s = self.get())
             s->Init();
@@ -46,7 +46,7 @@ void ChaptersScene::InstallSeams() {
 }
 
 void ChaptersScene::OnDestroy() {
-    PanelSeams& seams = PanelSeams::Current();
+    SceneServices& seams = SceneServices::Current();
     seams.chaptersInit = nullptr;
     seams.chaptersShow = nullptr;
 }
@@ -93,7 +93,7 @@ void ChaptersScene::Hide() {
 
 void ChaptersScene::OnBack() {
     Hide();
-    ui_calls::PlaySound("back");
+    SceneServices::Current().PlaySound("back");
     ui_calls::ReportOpenUI("OpenChaptersPanel", false);
 }
 
@@ -195,12 +195,12 @@ void ChaptersScene::ShowCompleteChapterAnimation(const PictureDef& def) {
         ChaptersScene* s = self.get();
         return s != nullptr && s->isActiveAndEnabled();
     };
-    ui_calls::WaitAndCall(kCompletedToNextSeconds, [nextRef, stillShown] {
+    SceneServices::WaitAndCall(kCompletedToNextSeconds, [nextRef, stillShown] {
         ChapterHeader* header = nextRef.get();
         if (header == nullptr || !stillShown())
             return;
         header->OnTap();
-        ui_calls::WaitAndCall(kNextToHandSeconds, [nextRef, stillShown] {
+        SceneServices::WaitAndCall(kNextToHandSeconds, [nextRef, stillShown] {
             if (ChapterHeader* h = nextRef.get(); h != nullptr && stillShown())
                 h->ShowUnlockAnimation();
         });

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/node.h"
+#include "game/scene_services.h"
 
 namespace facet {
 
@@ -9,11 +10,15 @@ SoundManager* SoundManager::instance_ = nullptr;
 
 void SoundManager::Awake() {
     instance_ = this;
+    // The game's code below the interface plays its sounds through the scene's services.
+    SceneServices::Current().playSound = [](std::string_view name) { PlaySound(name); };
 }
 
 void SoundManager::OnDestroy() {
-    if (instance_ == this)
+    if (instance_ == this) {
         instance_ = nullptr;
+        SceneServices::Current().playSound = nullptr;
+    }
 }
 
 void SoundManager::Start() {

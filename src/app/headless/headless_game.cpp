@@ -24,6 +24,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/game_controller.h"
+#include "game/scene_services.h"
 #include "game/touch_controls.h"
 #include "host/ads_manager.h"
 #include "host/host_setup.h"
@@ -33,7 +34,6 @@
 #include "progress/user_progress.h"
 #include "ui/draw_mode_info.h"
 #include "ui/hud.h"
-#include "ui/panel_seams.h"
 
 namespace facet::app {
 
@@ -72,7 +72,7 @@ void HeadlessGame::ResetProcessState() {
     Chapters::ResetInstance();
     AdsManager::ResetInstance();
     DrawingContext::Reset();
-    PanelSeams::Reset();
+    SceneServices::Reset();
     CatalogueSeams::Reset();
     SendMsgAndroidUtil::ResetStatics();
     ReciveAndroidMsgUtil::ResetStatics();

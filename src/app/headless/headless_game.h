@@ -8,7 +8,7 @@
 //     HeadlessGame game(options);
 //     game.Boot();                         // builds the scene; start-up runs in the first frame
 //     game.Frames(60);                     // or game.Seconds(2.5f)
-//     game.Tap("HUD/DrawUI/HelpButton");   // press and release on the node's centre
+//     game.Tap(hud_nodes::kHelpButtonPath);   // press and release on the node's centre
 //     game.Swipe({100, 500}, {400, 500}, 10);
 //
 // Taps and swipes take frames of their own (a tap: press frame, release frame).
@@ -93,7 +93,8 @@ class HeadlessGame {
         return static_cast<double>(frames_) * static_cast<double>(kStep);
     }
 
-    // A node by path from the roots ("HUD/DrawUI/HelpButton"), or null.
+    // A node by path from the roots (hud_nodes::kHelpButtonPath and the other screens' paths), or
+    // null.
     engine::Node* Find(std::string_view path) const;
     // Where the node's rectangle is centred on the screen, with the layout brought up to date;
     // unset when the node does not exist, is not active or has no rectangle.
