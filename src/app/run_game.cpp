@@ -16,6 +16,7 @@
 #include "app/scene/show_panel.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sdl_audio_driver.h"
+#include "engine/core/frame_time_record.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/folders.h"
@@ -123,6 +124,10 @@ int RunGame(const AppOptions& options) {
         std::fprintf(stderr, "facet: %s\n", error.c_str());
         return 1;
     }
+    if (options.frameLog && !FrameTimeRecord::Instance().OpenLog(*options.frameLog, error)) {
+        std::fprintf(stderr, "facet: %s\n", error.c_str());
+        return 1;
+    }
     Log::Info("running {} with the {} renderer", platform->name(), platform->renderer().name());
     ChooseAudio(options.mode);
     if (options.mode == RunMode::Window)
@@ -135,6 +140,8 @@ int RunGame(const AppOptions& options) {
         // Made up front so frames are drawn (and cleared) even before a camera exists.
         world.Service<RenderSystem>();
         ConnectInterfaceToRenderer(world);
+        // Headless, nobody sees a frame: the frames run without their render phase.
+        world.SetDrawing(platform->renderer().drawsPixels());
         Audio::AttachTo(world);
         const std::shared_ptr<DesktopHost> host = InstallHost(options.host, world);
         scene::SceneOptions sceneOptions;
@@ -189,6 +196,7 @@ int RunGame(const AppOptions& options) {
     SendMsgAndroidUtil::ResetStatics();
     Vibration::Close();
     Audio::UseDriver(nullptr);
+    FrameTimeRecord::Instance().CloseLog();
     return status;
 }
 

@@ -159,11 +159,11 @@ TEST_F(UpgradesPanelTest, TwoTapsSendTwoRequestsAndEachRewardRestartsTheBooster)
 TEST_F(UpgradesPanelTest, TheTutorialsMoveAndLockTheStrip) {
     panel->PlaceScrollerSoSpeedIsVisible();
     EXPECT_FLOAT_EQ(panel->scroller->localPosition().x, -198.0f);
-    PanelSeams::Current().PlaceScrollerSoPenIsVisible();
+    SceneServices::Current().PlaceScrollerSoPenIsVisible();
     EXPECT_FLOAT_EQ(panel->scroller->localPosition().x, 0.0f);
-    PanelSeams::Current().DisableScrolling();
+    SceneServices::Current().DisableScrolling();
     EXPECT_FALSE(panel->scrollRect->horizontal);
-    PanelSeams::Current().EnableScrolling();
+    SceneServices::Current().EnableScrolling();
     EXPECT_TRUE(panel->scrollRect->horizontal);
 }
 

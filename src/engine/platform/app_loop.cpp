@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/frame_time_record.h"
 #include "engine/core/time.h"
 #include "engine/device/frame_rate.h"
 #include "engine/render/graphics.h"
@@ -32,6 +33,7 @@ int AppLoop::Run() {
 
     auto last = Clock::now();
     auto nextFrame = last;
+    double lastWorkSeconds = 0.0;
     int frames = 0;
     bool paused = false;
     while (!quit_ && (options_.maxFrames <= 0 || frames < options_.maxFrames)) {
@@ -56,6 +58,8 @@ int AppLoop::Run() {
         const auto now = Clock::now();
         const double realSeconds = std::chrono::duration<double>(now - last).count();
         last = now;
+        if (frames > 0)
+            FrameTimeRecord::Instance().Record(realSeconds, lastWorkSeconds);
         Graphics::SetScreenSize(platform_.width(), platform_.height());
         if (hooks_.input)
             hooks_.input(input_);
@@ -65,6 +69,7 @@ int AppLoop::Run() {
         if (hooks_.afterRender)
             hooks_.afterRender(frames);
         platform_.Present();
+        lastWorkSeconds = std::chrono::duration<double>(Clock::now() - now).count();
 
         if (realTime && rate > 0) {
             const auto period = std::chrono::duration_cast<Clock::duration>(
