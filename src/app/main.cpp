@@ -30,7 +30,12 @@ int main(int argc, char** argv) {
     std::string dataDir;
     cli.add_option("--data-dir", dataDir,
                    "Folder for progress and icons (default: XDG data folder)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        // An empty name would quietly save in the home folder's XDG folder instead.
+        ->check([](const std::string& dir) {
+            return dir.empty() ? std::string("the data folder cannot be an empty name")
+                               : std::string();
+        });
     std::string resources;
     cli.add_option("--resources", resources,
                    "Folder of the game's packaged content (default: the installed one)")

@@ -34,6 +34,7 @@
 #include "host/desktop_host.h"
 #include "host/host_setup.h"
 #include "host/send_msg_android_util.h"
+#include "progress/record_saver.h"
 
 namespace facet::app {
 namespace {
@@ -139,6 +140,8 @@ int RunGame(const AppOptions& options) {
         // Made up front so frames are drawn (and cleared) even before a camera exists.
         world.Service<RenderSystem>();
         ConnectInterfaceToRenderer(world);
+        // Headless, nobody sees a frame: the frames run without their render phase.
+        world.SetDrawing(platform->renderer().drawsPixels());
         Audio::AttachTo(world);
         const std::shared_ptr<DesktopHost> host = InstallHost(options.host, world);
         scene::SceneOptions sceneOptions;
@@ -187,7 +190,8 @@ int RunGame(const AppOptions& options) {
             loop.maxFrames = options.frames;
         }
         AppLoop(*platform, std::move(hooks), loop).Run();
-    }  // the scene goes before the renderer and its GL context
+        RecordSaver::Instance().Wait();  // every save on the disk before the game is gone
+    }                                    // the scene goes before the renderer and its GL context
     // The host's pause hook refers to the world that has just gone.
     SendMsgAndroidUtil::ResetStatics();
     Vibration::Close();

@@ -12,6 +12,7 @@
 #include "engine/core/vec3.h"
 #include "engine/render/mesh.h"
 #include "picture/pen_line.h"
+#include "picture/stroke_frame_table.h"
 
 namespace facet::engine {
 class Node;
@@ -60,6 +61,10 @@ class Triangle {
     static engine::Vec2 GetFillLines(std::vector<PenLine>& list, engine::Vec2 a, engine::Vec2 b,
                                      engine::Vec2 c, float penWidth);
     engine::Vec2 GetFillLines(std::vector<PenLine>& list, float penWidth) const;
+    // The stepped estimate's seconds for those strokes (EstimateStrokesTime of GetFillLines), to
+    // the bit, counted on `frames` (made for the pen's speed) without building the strokes.
+    static float EstimateFillSeconds(StrokeFrameTable& frames, engine::Vec2 a, engine::Vec2 b,
+                                     engine::Vec2 c, float penWidth);
     std::vector<PenLine> GetAllFillLines(float penWidth) const;
 
     // Seconds a pen of this width and speed needs for all strokes, at 60 frames per second.

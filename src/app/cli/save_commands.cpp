@@ -1,13 +1,11 @@
 // `facet save show|export|import`: the player's two record files as JSON and back.
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 
 #include "app/cli/commands.h"
+#include "engine/core/bounded_file.h"
 #include "progress/analytics_progress.h"
 #include "progress/nrbf_error.h"
 #include "progress/record_file.h"
@@ -64,11 +62,18 @@ void Export(const SaveArgs& args) {
     }
 }
 
+// The JSON of the largest save the game reads, written out with room for escaped keys; a larger
+// file is not a save's JSON and is not read into memory.
+constexpr uintmax_t kMaxJsonBytes = 4 * RecordFile::kMaxBytes;
+
 void Import(const SaveArgs& args) {
-    std::ifstream in(args.json, std::ios::binary);
-    if (!in)
-        throw CommandError{args.json + ": cannot open"};
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    try {
+        const std::vector<uint8_t> raw = engine::BoundedFile::Read(args.json, kMaxJsonBytes);
+        text.assign(raw.begin(), raw.end());
+    } catch (const std::runtime_error& e) {
+        throw CommandError{e.what()};
+    }
     std::vector<uint8_t> bytes;
     RecordJson::Kind kind{};
     try {
@@ -77,6 +82,11 @@ void Import(const SaveArgs& args) {
         bytes = RecordJson::ToFile(json);
     } catch (const RecordJsonError& e) {
         throw CommandError{args.json + ": " + e.what()};
+    }
+    if (bytes.size() > RecordFile::kMaxBytes) {
+        throw CommandError{args.json + ": the save would be " + std::to_string(bytes.size()) +
+                           " bytes, more than the game reads (" +
+                           std::to_string(RecordFile::kMaxBytes) + ")"};
     }
     const RecordFile file(SaveFile(args.file, kind));
     if (!file.Save(bytes))

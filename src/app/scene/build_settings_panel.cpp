@@ -6,7 +6,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
 #include "ui/settings_panel.h"
+#include "ui/settings_panel_nodes.h"
 
 namespace facet::scene {
 
@@ -46,7 +48,7 @@ void SwitchRow(BuildContext& ctx, Node* body, const char* name, float y, const c
 void BuildSettingsPanel(BuildContext& ctx) {
     HUD& hud = *ctx.hud;
     panel_kit::SlidePanel slide = panel_kit::MakeSlidePanel(
-        ctx, "SettingsPanel",
+        ctx, settings_panel_nodes::kSettingsPanel,
         Place::At({0.0f, 1.0f}, {kPanelCentreFromLeft, -240 - kPanelSize.y * 0.5f}, kPanelSize),
         "settings_show", "settings_hide", {-1200, 0}, [&hud] {
             if (hud.settingsPanel != nullptr)
@@ -61,9 +63,9 @@ void BuildSettingsPanel(BuildContext& ctx) {
     SwitchRow(
         ctx, slide.body, "Vibration", -340, "VIBRATION", "vibration_on", "vibration_off",
         [settings] { settings->OnVibroTap(); }, settings->vibroOn, settings->vibroOff);
-    engine::Button* chapters =
-        ui::Button(ctx, slide.body, "Chapters", Place::At({0.5f, 1.0f}, {-200, -520}, {360, 120}),
-                   "button_blue", [settings] { settings->OnChaptersTap(); });
+    engine::Button* chapters = ui::Button(ctx, slide.body, settings_panel_nodes::kChapters,
+                                          Place::At({0.5f, 1.0f}, {-200, -520}, {360, 120}),
+                                          "button_blue", [settings] { settings->OnChaptersTap(); });
     ui::KeyLabel(ctx, chapters->node(), "Caption", Place::Stretch(), "CHAPTERS", 42,
                  palette::kPaper);
     engine::Button* restore =
@@ -71,9 +73,10 @@ void BuildSettingsPanel(BuildContext& ctx) {
                    "button_grey", [settings] { settings->OnRestoreTap(); });
     ui::KeyLabel(ctx, restore->node(), "Caption", Place::Stretch(), "RESTORE", 42, palette::kPaper);
 
-    panel_kit::ToggleButton toggle = panel_kit::MakeToggleButton(
-        ctx, ctx.drawLayer, "SettingsButton", Place::At({0.0f, 1.0f}, {95, -440}, {130, 130}),
-        "settings", [settings] { settings->OnOpenClick(); });
+    panel_kit::ToggleButton toggle =
+        panel_kit::MakeToggleButton(ctx, ctx.drawLayer, hud_nodes::kSettingsButton,
+                                    Place::At({0.0f, 1.0f}, {95, -440}, {130, 130}), "settings",
+                                    [settings] { settings->OnOpenClick(); });
     settings->icon = toggle.icon;
     settings->iconOpened = toggle.iconOpened;
     hud.Register(hud.settingsPanel, settings);
