@@ -139,7 +139,7 @@ void GameController::AddIncome() {
     double income = static_cast<double>(perFrame);
     if (upgrades.Is2xSpeed)
         income *= 2.0;
-    UserProgress::Instance().Money += income;
+    UserProgress::Instance().Earn(income, MoneyReason::Drawing);
     if (SceneServices::Current().BonusShouldShow())
         SceneServices::Current().BonusShow();
 }
