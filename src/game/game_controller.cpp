@@ -91,7 +91,9 @@ void GameController::OnDestroy() {
 void GameController::InstallSeams() {
     DrawingContext& drawing = DrawingContext::Current();
     drawing.doNotDraw = [] { return instance_ && instance_->DoNotDraw; };
-    drawing.loadFromTextFiles = [] { return LoadPicturesFromTextFiles; };
+    drawing.loadFromTextFiles = [] {
+        return instance_ && instance_->devOptions.loadPicturesFromTextFiles;
+    };
     drawing.popupsFreezeParticles = [] { return instance_ && instance_->freezeParticles.AnyUp(); };
     drawing.particles = [] { return instance_ ? instance_->particles : nullptr; };
     drawing.mainCamera = [] { return instance_ ? instance_->mainCamera : nullptr; };
