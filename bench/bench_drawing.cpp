@@ -22,6 +22,7 @@
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
+#include "game/game_records.h"
 #include "picture/picture_file.h"
 #include "progress/user_progress.h"
 
@@ -69,9 +70,7 @@ class DrawingScene {
         engine::Folders::OverridePersistentData(folder_);
         engine::Resources::SetRoot(std::filesystem::path(FACET_SOURCE_DIR) / "resources");
         engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
-        UserProgress::ResetInstance();
-        Upgrades::ResetInstance();
-        Decorators::ResetInstance();
+        GameRecords::Reset();
         Decorators::Instance();
         engine::Time::Reset();
         engine::Time::SetFixedStep(1.0f / 60.0f);
@@ -92,9 +91,7 @@ class DrawingScene {
         def.TargetWidth = 100.0f;
     }
     ~DrawingScene() {
-        Decorators::ResetInstance();
-        Upgrades::ResetInstance();
-        UserProgress::ResetInstance();
+        GameRecords::Reset();
         engine::Time::Reset();
         engine::Log::SetSink({});
         engine::Folders::OverridePersistentData(std::nullopt);

@@ -2,8 +2,10 @@
 // and 720x1280:
 // 2,011 prisms of which 40 are rebuilt every frame (the triangles the pens finish), drawn either
 // as one merged mesh kept up to date by the picture's batch (merged:1, what the game does) or as
-// one draw per prism (merged:0, the way the picture used to be drawn). Also the encoding of a
-// sold picture's 512x512 icon.
+// each prism its own mesh (merged:0, the way the picture used to be handed over; the renderer
+// now gathers such small meshes into one draw a frame, placing their vertices on the CPU, so
+// this measures that path, no longer a draw per prism). Also the encoding of a sold picture's
+// 512x512 icon.
 
 #include <benchmark/benchmark.h>
 

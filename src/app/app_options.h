@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "game/dev_options.h"
+
 namespace facet::app {
 
 // How the game is run: a window for players, offscreen GL for screenshots, or headless (no GL,
@@ -27,6 +29,7 @@ struct AppOptions {
     bool verbose = false;
     std::string show;  // a panel to open shortly before the screenshot (development)
     std::optional<std::filesystem::path> frameLog;  // every frame's time, one line a frame
+    DevOptions dev;                                 // --dev: development switches
 };
 
 // A failure of a command that the user can act on: printed as one line, exit status 1.

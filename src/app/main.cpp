@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "app/app_options.h"
 #include "app/cli/commands.h"
@@ -86,6 +87,14 @@ int main(int argc, char** argv) {
                    "Write every frame's time (milliseconds, and the part spent working) to FILE")
         ->type_name("FILE");
     cli.add_flag("-v,--verbose", options.verbose, "Print the game's information log lines");
+    std::vector<std::string> dev;
+    cli.add_option("--dev", dev,
+                   "Development switches of the game, comma-separated: unlock-levels (every "
+                   "picture of the chapters screen open), text-pictures (pictures read from "
+                   "DIR/../picfiles/TYPE/NAME.txt of the data folder DIR)")
+        ->delimiter(',')
+        ->type_name("SWITCH,...")
+        ->check(CLI::IsMember({"unlock-levels", "text-pictures"}));
 
     // Global options are parsed before any subcommand runs; the callbacks read `options`.
     cli.parse_complete_callback([&] {
@@ -108,6 +117,10 @@ int main(int argc, char** argv) {
         if (offscreen)
             options.mode = app::RunMode::Offscreen;
         engine::Log::SetVerbose(options.verbose);
+        for (const std::string& name : dev) {
+            options.dev.unlockAllLevels |= name == "unlock-levels";
+            options.dev.loadPicturesFromTextFiles |= name == "text-pictures";
+        }
     });
 
     app::RegisterSaveCommands(cli, options);

@@ -146,6 +146,7 @@ int RunGame(const AppOptions& options) {
         const std::shared_ptr<DesktopHost> host = InstallHost(options.host, world);
         scene::SceneOptions sceneOptions;
         sceneOptions.forceModelType = *model;
+        sceneOptions.dev = options.dev;
         world.LoadScene(scene::kSceneName,
                         [&sceneOptions](World& w) { scene::BuildGameScene(w, sceneOptions); });
         if (host) {

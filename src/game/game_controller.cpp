@@ -91,7 +91,9 @@ void GameController::OnDestroy() {
 void GameController::InstallSeams() {
     DrawingContext& drawing = DrawingContext::Current();
     drawing.doNotDraw = [] { return instance_ && instance_->DoNotDraw; };
-    drawing.loadFromTextFiles = [] { return LoadPicturesFromTextFiles; };
+    drawing.loadFromTextFiles = [] {
+        return instance_ && instance_->devOptions.loadPicturesFromTextFiles;
+    };
     drawing.popupsFreezeParticles = [] { return instance_ && instance_->freezeParticles.AnyUp(); };
     drawing.particles = [] { return instance_ ? instance_->particles : nullptr; };
     drawing.mainCamera = [] { return instance_ ? instance_->mainCamera : nullptr; };
@@ -139,7 +141,7 @@ void GameController::AddIncome() {
     double income = static_cast<double>(perFrame);
     if (upgrades.Is2xSpeed)
         income *= 2.0;
-    UserProgress::Instance().Money += income;
+    UserProgress::Instance().Earn(income, MoneyReason::Drawing);
     if (SceneServices::Current().BonusShouldShow())
         SceneServices::Current().BonusShow();
 }

@@ -12,6 +12,7 @@
 #include "drawing/poly_picture.h"
 #include "engine/scene/component.h"
 #include "game/blocking_panels.h"
+#include "game/dev_options.h"
 #include "game/drawing_framing.h"
 
 namespace facet::engine {
@@ -34,19 +35,13 @@ class GameController : public engine::Component {
     // The one controller of the scene; null before it exists and after it is gone.
     static GameController* Instance() { return instance_; }
 
-    // Development switches: all false in the game.
-    static inline bool LoadPicturesFromTextFiles = false;
-    static inline bool UnlockAllLevels = false;
-    static inline bool UnlockAllPens = false;
-    static inline bool UnlockAllPigments = false;
-    static inline bool UnlimitedCoins = false;
-
     // Set by the scene.
     PolyPicture* picture = nullptr;
     Particles* particles = nullptr;
     UIEffects* Effects = nullptr;
     float ViewModeOffsetY = 0.0f;
     DrawingFraming drawingFraming;  // the defaults frame the drawn triangles edge to edge
+    DevOptions devOptions;          // all off for players
     // Taken at creation (the node tagged "MainCamera").
     engine::Camera* mainCamera = nullptr;
 

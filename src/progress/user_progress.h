@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "progress/date_time.h"
+#include "progress/money_reason.h"
 #include "progress/ordered_dictionary.h"
 
 namespace facet {
@@ -25,7 +26,7 @@ class UserProgress {
     int32_t CurrentLevel = 0;       // carried in the file, not used by the game
     int32_t CurrentLevelValue = 0;  // carried in the file, not used by the game
     int32_t LastSeenPicture = 0;    // carried in the file, not used by the game
-    double Money = 0.0;
+    double Money = 0.0;             // read freely; changed only through Earn and Spend
     DateTime LastClosedTime = DateTime::MinValue();
     OrderedDictionary<int32_t> SoldCount;  // sold counts and the key store
     std::optional<OrderedDictionary<bool>> PicStarted{std::in_place};  // may be null in a file
@@ -46,6 +47,13 @@ class UserProgress {
     // The same without waiting: the bytes are taken now and written off the game's thread, in
     // order with every other save (RecordSaver). For saves during play, such as a purchase.
     void SaveSoon();
+
+    // Adds `amount` to the money, stopping at the largest finite amount; false (and logged) for
+    // an amount that is not finite or is below 0, which leaves the money as it was.
+    bool Earn(double amount, MoneyReason reason);
+    // Takes `amount` from the money when there is that much; false otherwise, and (logged) for
+    // an amount that is not finite or is below 0. The money never goes below 0.
+    bool Spend(double amount, MoneyReason reason);
 
     void incrementSoldCount(std::string_view name);
     int32_t getSoldCount(std::string_view name) const;

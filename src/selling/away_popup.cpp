@@ -52,7 +52,7 @@ void AwayPopup::Show(float awayTimeInSeconds) {
 }
 
 void AwayPopup::OnCollectClick() {
-    DoCollectMoney(_toCollect, collectButton);
+    DoCollectMoney(_toCollect, MoneyReason::Offline, collectButton);
 }
 
 void AwayPopup::OnDoubleItClick() {
@@ -61,17 +61,18 @@ void AwayPopup::OnDoubleItClick() {
         return;
     // The bridge keeps the first callback of a type for good, so it reads the amount when the
     // reward arrives rather than capturing today's.
-    bridge->ClickWatchAdBtn("DoubleIt",
-                            [this] { DoCollectMoney(_toCollect * 2.0, doubleItButton); });
+    bridge->ClickWatchAdBtn("DoubleIt", [this] {
+        DoCollectMoney(_toCollect * 2.0, MoneyReason::OfflineDoubled, doubleItButton);
+    });
 }
 
-void AwayPopup::DoCollectMoney(double amount, engine::Button* button) {
+void AwayPopup::DoCollectMoney(double amount, MoneyReason reason, engine::Button* button) {
     if (collected)
         return;
     collected = true;
     scene_calls::PlayEffectOn("Coins", button);
     SceneServices::Current().PlaySound("upgrade");
-    UserProgress::Instance().Money += amount;
+    UserProgress::Instance().Earn(amount, reason);
     SceneServices::WaitAndCall(kCloseDelay, [this] { Hide(); });
 }
 

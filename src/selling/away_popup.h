@@ -4,6 +4,7 @@
 // Whichever button acts first pays; the other then does nothing.
 
 #include "engine/scene/component.h"
+#include "progress/money_reason.h"
 
 namespace facet {
 
@@ -35,7 +36,7 @@ class AwayPopup : public engine::Component {
     double GetAwayEarnings(float awayTimeInSeconds) const;
     void OnCollectClick();
     void OnDoubleItClick();
-    void DoCollectMoney(double amount, engine::Button* button);
+    void DoCollectMoney(double amount, MoneyReason reason, engine::Button* button);
     void Hide();
     // Makes the game controller's resume hand the time away to this popup. Called when the
     // popup wakes and by its builder (the popup sleeps inactive until first shown).

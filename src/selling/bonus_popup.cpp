@@ -54,7 +54,7 @@ void BonusPopup::Hide() {
 }
 
 void BonusPopup::OnCollectClick() {
-    DoCollect(_toCollect);
+    DoCollect(_toCollect, MoneyReason::Bonus);
 }
 
 void BonusPopup::OnCollectForAdClick() {
@@ -66,7 +66,7 @@ void BonusPopup::OnCollectForAdClick() {
     // The ad configuration never shows a video in this build, so this pays nothing.
     AdsManager::Instance().ShowRewarded([self] {
         if (BonusPopup* popup = self.get())
-            popup->DoCollect(popup->_toCollect);
+            popup->DoCollect(popup->_toCollect, MoneyReason::BonusForVideo);
     });
 }
 
@@ -74,14 +74,14 @@ void BonusPopup::OnTapOutsidePopup() {
     Hide();
 }
 
-void BonusPopup::DoCollect(double toCollect) {
+void BonusPopup::DoCollect(double toCollect, MoneyReason reason) {
     if (collected)
         return;
     collected = true;
     SceneServices::Current().PlayEffect(
         "Coins", collect != nullptr ? collect->GetComponent<engine::RectTransform>() : nullptr);
     SceneServices::Current().PlaySound("upgrade");
-    UserProgress::Instance().Money += toCollect;
+    UserProgress::Instance().Earn(toCollect, reason);
     engine::ComponentRef<BonusPopup> self(this);
     SceneServices::WaitAndCall(kCloseAfterCollectSeconds, [self] {
         if (BonusPopup* popup = self.get())

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "progress/money_reason.h"
 
 namespace facet::engine {
 class Button;
@@ -32,7 +33,7 @@ class BonusPopup : public engine::Component {
     void OnCollectClick();
     void OnCollectForAdClick();
     void OnTapOutsidePopup();
-    void DoCollect(double toCollect);
+    void DoCollect(double toCollect, MoneyReason reason);
 };
 
 }  // namespace facet

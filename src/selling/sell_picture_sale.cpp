@@ -56,7 +56,7 @@ engine::Routine SellPicture::DoSellPicture(float price, engine::RectTransform* e
         AnalyticsProgress& analytics = AnalyticsProgress::Instance();
         analytics.AddToPigmentsUseNumber(1);
     }
-    progress.Money += static_cast<double>(price);
+    progress.Earn(static_cast<double>(price), MoneyReason::Sale);
 
     SceneServices::Current().PlaySound("upgrade");
     scene_calls::PlayEffect("金币", effectObject);

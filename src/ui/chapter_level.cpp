@@ -27,6 +27,12 @@ namespace facet {
 namespace {
 const engine::Color kWaitingNumber{0.33f, 0.33f, 0.33f, 1.0f};
 const engine::Color kWaitingFrame{0.5f, 0.5f, 0.5f, 1.0f};
+
+// Every picture open, for trying pictures out: a development option the controller was given.
+bool AllLevelsUnlocked() {
+    const GameController* game = GameController::Instance();
+    return game != nullptr && game->devOptions.unlockAllLevels;
+}
 }  // namespace
 
 void ChapterLevel::OnEnable() {
@@ -45,13 +51,13 @@ void ChapterLevel::InitWithPictureDef(PictureDef& def) {
 }
 
 bool ChapterLevel::ShowsThumbnail() const {
-    return GameController::UnlockAllLevels || (pictureDef != nullptr && pictureDef->IsSold);
+    return AllLevelsUnlocked() || (pictureDef != nullptr && pictureDef->IsSold);
 }
 
 void ChapterLevel::UpdateVisualisation() {
     if (pictureDef == nullptr)
         return;
-    const bool all = GameController::UnlockAllLevels;
+    const bool all = AllLevelsUnlocked();
     const bool sold = pictureDef->IsSold;
     const bool waiting = chapter_rules::IsWaiting(Chapters::Instance(), *pictureDef);
     if (number != nullptr)
@@ -102,8 +108,8 @@ void ChapterLevel::LoadLevelIcon(int pixels) {
 }
 
 void ChapterLevel::OnTap() {
-    if (pictureDef == nullptr || !chapter_rules::IsPlayable(Chapters::Instance(), *pictureDef,
-                                                            GameController::UnlockAllLevels))
+    if (pictureDef == nullptr ||
+        !chapter_rules::IsPlayable(Chapters::Instance(), *pictureDef, AllLevelsUnlocked()))
         return;
     GameController* game = GameController::Instance();
     if (game != nullptr) {

@@ -237,7 +237,7 @@ bool UpgradesPanel::OnUpgrade(Upgrade& u) {
     if (u.isLastLevel() || progress.Money < static_cast<double>(price))
         return false;
     SceneServices::Current().PlaySound("upgrade");
-    progress.Money -= static_cast<double>(price);
+    progress.Spend(static_cast<double>(price), MoneyReason::Upgrade);
     u.levelUp();
     return true;
 }

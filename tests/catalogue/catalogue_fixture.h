@@ -10,6 +10,7 @@
 #include "catalogue/chapters.h"
 #include "catalogue/decorators.h"
 #include "engine/device/folders.h"
+#include "game/game_records.h"
 #include "progress/user_progress.h"
 #include "support/temp_dir.h"
 
@@ -19,14 +20,10 @@ class CatalogueTest : public testing::Test {
   protected:
     CatalogueTest() {
         engine::Folders::OverridePersistentData(dir_.path());
-        UserProgress::ResetInstance();
-        CatalogueSeams::Reset();
+        GameRecords::Reset();
     }
     ~CatalogueTest() override {
-        CatalogueSeams::Reset();
-        Decorators::ResetInstance();
-        Chapters::ResetInstance();
-        UserProgress::ResetInstance();
+        GameRecords::Reset();
         engine::Folders::OverridePersistentData(std::nullopt);
     }
 

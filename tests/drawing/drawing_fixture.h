@@ -26,6 +26,7 @@
 #include "engine/render/material.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
+#include "game/game_records.h"
 #include "picture/picture_file.h"
 #include "progress/user_progress.h"
 #include "support/temp_dir.h"
@@ -70,11 +71,7 @@ class DrawingTest : public testing::Test {
         engine::Folders::OverridePersistentData(dir_.path());
         previousRoot_ = engine::Resources::Root();
         engine::Resources::SetRoot(std::filesystem::path(FACET_SOURCE_DIR) / "resources");
-        UserProgress::ResetInstance();
-        Upgrades::ResetInstance();
-        Decorators::ResetInstance();
-        Chapters::ResetInstance();
-        DrawingContext::Reset();
+        GameRecords::Reset();
         engine::Time::Reset();
         engine::Time::SetFixedStep(kStep);
         engine::Graphics::SetScreenSize(540, 960);
@@ -83,11 +80,7 @@ class DrawingTest : public testing::Test {
     }
     ~DrawingTest() override {
         world_.reset();
-        DrawingContext::Reset();
-        Decorators::ResetInstance();
-        Chapters::ResetInstance();
-        Upgrades::ResetInstance();
-        UserProgress::ResetInstance();
+        GameRecords::Reset();
         engine::Time::Reset();
         engine::Graphics::SetScreenSize(540, 960);
         engine::Resources::SetRoot(previousRoot_);

@@ -7,6 +7,7 @@
 #include "economy/upgrades.h"
 #include "engine/core/time.h"
 #include "engine/device/folders.h"
+#include "game/game_records.h"
 #include "progress/user_progress.h"
 #include "support/temp_dir.h"
 
@@ -16,13 +17,11 @@ class EconomyTest : public testing::Test {
   protected:
     EconomyTest() {
         engine::Folders::OverridePersistentData(dir_.path());
-        UserProgress::ResetInstance();
-        Upgrades::ResetInstance();
+        GameRecords::Reset();
         engine::Time::Reset();
     }
     ~EconomyTest() override {
-        Upgrades::ResetInstance();
-        UserProgress::ResetInstance();
+        GameRecords::Reset();
         engine::Time::Reset();
         engine::Folders::OverridePersistentData(std::nullopt);
     }

@@ -59,6 +59,7 @@ TEST(GameControllerStart, FirstStartDrawsTheFirstPictureWithNothingToBuyAndNoPop
     EXPECT_TRUE(away.shown.empty());
     for (Upgrade* track : AllTracks())
         EXPECT_FALSE(track->IsEnabled);
+    RecordSaver::Instance().Wait();  // a save on its way would be written by now
     EXPECT_FALSE(std::filesystem::exists(UserProgress::FilePath()))
         << "nothing pending, nothing saved";
     EXPECT_TRUE(game.controller()->DrawingPictureRightNow());

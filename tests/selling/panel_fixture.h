@@ -25,6 +25,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game_controller.h"
+#include "game/game_records.h"
 #include "game/scene_services.h"
 #include "host/ads_manager.h"
 #include "host/host_object.h"
@@ -50,7 +51,7 @@ class PanelTest : public testing::Test {
         engine::Folders::OverridePersistentData(dir_.path());
         previousRoot_ = engine::Resources::Root();
         engine::Resources::SetRoot(std::filesystem::path(FACET_SOURCE_DIR) / "resources");
-        ResetSingletons();
+        GameRecords::Reset();
         engine::Time::Reset();
         engine::Time::SetFixedStep(kStep);
         engine::Graphics::SetScreenSize(540, 960);
@@ -60,24 +61,10 @@ class PanelTest : public testing::Test {
     }
     ~PanelTest() override {
         world_.reset();
-        ResetSingletons();
+        GameRecords::Reset();
         engine::Time::Reset();
         engine::Resources::SetRoot(previousRoot_);
         engine::Folders::OverridePersistentData(std::nullopt);
-    }
-
-    static void ResetSingletons() {
-        SendMsgAndroidUtil::ResetStatics();
-        ReciveAndroidMsgUtil::ResetStatics();
-        SceneServices::Reset();
-        DrawingContext::Reset();
-        CatalogueSeams::Reset();
-        Decorators::ResetInstance();
-        Chapters::ResetInstance();
-        Upgrades::ResetInstance();
-        AnalyticsProgress::ResetInstance();
-        UserProgress::ResetInstance();
-        AdsManager::ResetInstance();
     }
 
     // Builds the scene: the controller and bridge first, then what `build` adds, as one scene.

@@ -10,6 +10,7 @@
 #include "catalogue/chapters.h"
 #include "catalogue/picture_def.h"
 #include "engine/device/folders.h"
+#include "game/game_records.h"
 #include "progress/user_progress.h"
 #include "support/temp_dir.h"
 
@@ -21,14 +22,12 @@ class ChapterRulesTest : public testing::Test {
   protected:
     ChapterRulesTest() {
         engine::Folders::OverridePersistentData(dir_.path());
-        UserProgress::ResetInstance();
-        CatalogueSeams::Reset();
+        GameRecords::Reset();
         chapters_ = std::make_unique<Chapters>(
             "chapter_name,levels_count,max_draw_time\nA,5,60\nB,6,60\nC,7,60\nD,400,60\n");
     }
     ~ChapterRulesTest() override {
-        CatalogueSeams::Reset();
-        UserProgress::ResetInstance();
+        GameRecords::Reset();
         engine::Folders::OverridePersistentData(std::nullopt);
     }
 

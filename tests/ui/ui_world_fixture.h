@@ -15,6 +15,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "game/game_records.h"
 #include "game/scene_services.h"
 #include "host/ads_manager.h"
 #include "progress/analytics_progress.h"
@@ -34,29 +35,18 @@ class UiWorldTest : public testing::Test {
         engine::Resources::SetRoot(FACET_SOURCE_DIR "/resources");
         engine::Folders::OverridePersistentData(dir_.path());
         engine::Folders::OverrideCache(dir_.path() / "cache");
-        ResetRecords();
+        GameRecords::Reset();
         engine::Time::Reset();
         engine::Time::SetFixedStep(kStep);
         engine::Input::Reset();
-        SceneServices::Reset();
         hud_ = world_.CreateNode(hud_nodes::kCanvas)->AddComponent<HUD>();
     }
     ~UiWorldTest() override {
-        SceneServices::Reset();
-        ResetRecords();
+        GameRecords::Reset();
         engine::Time::Reset();
         engine::Folders::OverridePersistentData(std::nullopt);
         engine::Folders::OverrideCache(std::nullopt);
         engine::Resources::SetRoot(previousRoot_);
-    }
-
-    static void ResetRecords() {
-        CatalogueSeams::Reset();
-        Decorators::ResetInstance();
-        Chapters::ResetInstance();
-        UserProgress::ResetInstance();
-        AnalyticsProgress::ResetInstance();
-        AdsManager::ResetInstance();
     }
 
     void Frames(int n) {

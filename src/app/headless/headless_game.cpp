@@ -2,11 +2,6 @@
 
 #include <cmath>
 
-#include "catalogue/catalogue_seams.h"
-#include "catalogue/chapters.h"
-#include "catalogue/decorators.h"
-#include "drawing/drawing_context.h"
-#include "economy/upgrades.h"
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -24,13 +19,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/game_controller.h"
-#include "game/scene_services.h"
+#include "game/game_records.h"
 #include "game/touch_controls.h"
-#include "host/ads_manager.h"
 #include "host/host_setup.h"
-#include "host/recive_android_msg_util.h"
-#include "host/send_msg_android_util.h"
-#include "progress/analytics_progress.h"
 #include "progress/user_progress.h"
 #include "ui/draw_mode_info.h"
 #include "ui/hud.h"
@@ -65,17 +56,7 @@ HeadlessGame::~HeadlessGame() {
 }
 
 void HeadlessGame::ResetProcessState() {
-    UserProgress::ResetInstance();
-    AnalyticsProgress::ResetInstance();
-    Upgrades::ResetInstance();
-    Decorators::ResetInstance();
-    Chapters::ResetInstance();
-    AdsManager::ResetInstance();
-    DrawingContext::Reset();
-    SceneServices::Reset();
-    CatalogueSeams::Reset();
-    SendMsgAndroidUtil::ResetStatics();
-    ReciveAndroidMsgUtil::ResetStatics();
+    GameRecords::Reset();
     engine::Localization::Instance().Reset();
     engine::Audio::UseDriver(nullptr);
     engine::Audio::SetPaused(false);

@@ -113,6 +113,7 @@ void BuildGameScene(engine::World& world, const SceneOptions& options) {
     controller->Effects = ctx.effects;
     controller->ViewModeOffsetY = options.viewModeOffsetY;
     controller->drawingFraming = options.drawingFraming;
+    controller->devOptions = options.dev;
     ListBlockingPanels(*ctx.hud, *controller);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "drawing/picture_file_2_triangles.h"
+#include "game/dev_options.h"
 #include "game/drawing_framing.h"
 
 namespace facet::engine {
@@ -36,6 +37,8 @@ struct SceneOptions {
     DrawingFraming drawingFraming = kDrawingFraming;
     // Runs after the panels were built, before anything wakes: tests add stand-in panels here.
     std::function<void(BuildContext&)> afterPanels;
+    // Handed to the controller: all off for players.
+    DevOptions dev;
 };
 
 inline constexpr const char* kSceneName = "Main";
