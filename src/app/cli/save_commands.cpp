@@ -7,7 +7,7 @@
 #include "app/cli/commands.h"
 #include "engine/core/bounded_file.h"
 #include "progress/analytics_progress.h"
-#include "progress/nrbf_error.h"
+#include "progress/nrbf/nrbf_error.h"
 #include "progress/record_file.h"
 #include "progress/record_json.h"
 #include "progress/user_progress.h"

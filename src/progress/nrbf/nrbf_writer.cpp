@@ -1,4 +1,4 @@
-#include "progress/nrbf_writer.h"
+#include "progress/nrbf/nrbf_writer.h"
 
 namespace facet::nrbf {
 

@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "progress/nrbf_byte_reader.h"
-#include "progress/nrbf_graph.h"
+#include "progress/nrbf/nrbf_byte_reader.h"
+#include "progress/nrbf/nrbf_graph.h"
 
 namespace facet::nrbf {
 

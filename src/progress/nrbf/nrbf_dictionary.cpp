@@ -1,6 +1,6 @@
-#include "progress/nrbf_dictionary.h"
+#include "progress/nrbf/nrbf_dictionary.h"
 
-#include "progress/nrbf_error.h"
+#include "progress/nrbf/nrbf_error.h"
 
 namespace facet::nrbf {
 

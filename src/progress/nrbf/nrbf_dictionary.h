@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "progress/nrbf_error.h"
-#include "progress/nrbf_graph.h"
-#include "progress/nrbf_out_object.h"
+#include "progress/nrbf/nrbf_error.h"
+#include "progress/nrbf/nrbf_graph.h"
+#include "progress/nrbf/nrbf_out_object.h"
 #include "progress/ordered_dictionary.h"
 
 namespace facet::nrbf {

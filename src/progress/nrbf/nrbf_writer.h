@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "progress/nrbf_out_object.h"
+#include "progress/nrbf/nrbf_out_object.h"
 
 namespace facet::nrbf {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "progress/nrbf_graph.h"
+#include "progress/nrbf/nrbf_graph.h"
 
 namespace facet::nrbf {
 

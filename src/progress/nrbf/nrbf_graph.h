@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "progress/nrbf_types.h"
+#include "progress/nrbf/nrbf_types.h"
 
 namespace facet::nrbf {
 

@@ -1,7 +1,7 @@
-#include "progress/nrbf_byte_reader.h"
+#include "progress/nrbf/nrbf_byte_reader.h"
 
-#include "progress/nrbf_error.h"
-#include "progress/nrbf_types.h"
+#include "progress/nrbf/nrbf_error.h"
+#include "progress/nrbf/nrbf_types.h"
 
 namespace facet::nrbf {
 

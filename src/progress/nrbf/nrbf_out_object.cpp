@@ -1,4 +1,4 @@
-#include "progress/nrbf_out_object.h"
+#include "progress/nrbf/nrbf_out_object.h"
 
 #include <bit>
 

@@ -1,4 +1,4 @@
-#include "progress/nrbf_types.h"
+#include "progress/nrbf/nrbf_types.h"
 
 #include <array>
 #include <string_view>
