@@ -1,0 +1,1 @@
+// Filled in with the settings panel's export and import of the save.

@@ -1,0 +1,16 @@
+import { StaticServer } from "./static_server.mjs";
+import { launchBrowser, PHONE, waitForFrames } from "./browser.mjs";
+const server = new StaticServer(process.argv[2]);
+const url = await server.start();
+const browser = await launchBrowser();
+const page = await browser.newPage();
+await page.setViewport(PHONE);
+page.on("console", (m) => console.log("console:", m.text()));
+page.on("pageerror", (e) => console.log("pageerror:", e.message));
+const t0 = Date.now();
+await page.goto(url + (process.argv[3] || ""));
+await waitForFrames(page, Number(process.env.FRAMES || 60));
+console.log("60 frames after", Date.now() - t0, "ms");
+await page.screenshot({ path: "/tmp/web-smoke.png" });
+await browser.close();
+await server.stop();
