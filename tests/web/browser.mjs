@@ -38,3 +38,73 @@ export async function waitForFrames(page, frames, timeout = 90000) {
   await page.waitForFunction((n) => window.Module && Module.facetFrames >= n, { timeout, polling: 100 },
                              frames);
 }
+
+// Distinct colours and mean brightness (0..255) of what the page shows now.
+export async function imageStats(page) {
+  const png = await page.screenshot({ encoding: "base64" });
+  return page.evaluate(async (data) => {
+    const blob = await (await fetch("data:image/png;base64," + data)).blob();
+    const bitmap = await createImageBitmap(blob);
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const g = canvas.getContext("2d");
+    g.drawImage(bitmap, 0, 0);
+    const pixels = g.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const colours = new Set();
+    let sum = 0;
+    for (let i = 0; i < pixels.length; i += 4) {
+      colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+      sum += (pixels[i] + pixels[i + 1] + pixels[i + 2]) / 3;
+    }
+    return { colours: colours.size, brightness: Math.round(sum / (pixels.length / 4)) };
+  }, png);
+}
+
+// The running game in a page: its log lines, gestures, the page's visibility and clock.
+export class Game {
+  constructor(page) {
+    this.page = page;
+    this.lines = [];
+    page.on("console", (m) => this.lines.push(m.text()));
+    page.on("pageerror", (e) => this.lines.push("pageerror: " + e.message));
+  }
+
+  saw(pattern) {
+    return this.lines.some((l) => (typeof pattern === "string" ? l.includes(pattern) : pattern.test(l)));
+  }
+
+  wait(ms) {
+    return new Promise((resolve) => setTimeout(resolve, ms));
+  }
+
+  async swipe(x0, y0, x1, y1, steps = 6) {
+    await this.page.touchscreen.touchStart(x0, y0);
+    for (let i = 1; i <= steps; ++i) {
+      await this.page.touchscreen.touchMove(x0 + ((x1 - x0) * i) / steps, y0 + ((y1 - y0) * i) / steps);
+      await this.wait(30);
+    }
+    await this.page.touchscreen.touchEnd();
+  }
+
+  // Until the data folder's last change is in IndexedDB.
+  async waitForFlush() {
+    await this.wait(200);
+    await this.page.waitForFunction(() => !Module.facetFlushing(), { timeout: 30000 });
+  }
+
+  // What switching away and back does to the page, told through the visibility the page reads.
+  async setHidden(hidden) {
+    await this.page.evaluate((h) => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+  }
+
+  // The wall clock the game reads (Date.now) moves on; the frame clock does not jump.
+  async moveClock(seconds) {
+    await this.page.evaluate((s) => {
+      const now = Date.now.bind(Date);
+      Date.now = () => now() + s * 1000;
+    }, seconds);
+  }
+}

@@ -16,6 +16,7 @@ namespace facet::engine {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
+constexpr EmscriptenVisibilityChangeEvent kHiddenEvent{1, EMSCRIPTEN_VISIBILITY_HIDDEN};
 
 class WebPlatform;
 WebPlatform* gRunning = nullptr;
@@ -205,6 +206,13 @@ class WebPlatform final : public Platform {
         return EM_FALSE;
     }
 
+    // Leaving the page (reload, closing the tab) while it shows: the same pause and save as
+    // hiding it, started before the page goes (its write to IndexedDB is under way by then).
+    static const char* OnLeaving(int, const void*, void* self) {
+        OnVisibility(0, &kHiddenEvent, self);
+        return nullptr;  // no "leave this page?" question
+    }
+
     static EM_BOOL OnContextLost(int, const void*, void*) {
         Log::Error("web: the WebGL context was lost; reload the page to draw again");
         return EM_FALSE;
@@ -223,6 +231,7 @@ class WebPlatform final : public Platform {
         emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, OnTouch);
         emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
         emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+        emscripten_set_beforeunload_callback(this, OnLeaving);
         emscripten_set_webglcontextlost_callback(
             kCanvas, this, EM_TRUE, [](int type, const void* reserved, void* user) -> EM_BOOL {
                 return OnContextLost(type, reserved, user);
