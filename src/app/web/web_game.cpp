@@ -5,21 +5,16 @@
 #include <cstdio>
 
 #include "app/cli/commands.h"
+#include "app/game_start.h"
 #include "app/resource_root.h"
-#include "app/scene/game_scene.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/web_audio_driver.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/device/folders.h"
 #include "engine/device/network_reachability.h"
 #include "engine/input/input.h"
-#include "engine/l10n/localization.h"
 #include "engine/platform/web_platform.h"
 #include "engine/render/graphics.h"
-#include "engine/render/render_system.h"
-#include "engine/ui/ui_system.h"
-#include "host/host_setup.h"
 
 namespace facet::app {
 
@@ -52,20 +47,13 @@ std::unique_ptr<WebGame> WebGame::Start(const AppOptions& options) {
     game->options_ = options;
     // The page's file system holds the packaged content at one known place (FacetWebPage.cmake).
     OverrideGameResources("/resources");
-    UseGameResources();
-    if (!Folders::Ensure(Folders::PersistentData())) {
-        std::fprintf(stderr, "facet: cannot create the data folder %s\n",
-                     Folders::PersistentData().string().c_str());
-        return nullptr;
-    }
-    game->storage_.emplace(Folders::PersistentData());
     // The seed option is as on the desktop; without one the clock chooses.
-    Random::Global().Seed(options.seed != 0
+    const uint64_t seed = options.seed != 0
                               ? options.seed
-                              : static_cast<uint64_t>(emscripten_get_now() * 1000.0) | 1u);
-    if (options.lang && !Localization::Instance().SetLanguage(*options.lang))
-        std::fprintf(stderr, "facet: no texts for language \"%s\"; using %s\n",
-                     options.lang->c_str(), Localization::Instance().CurrentLanguage().c_str());
+                              : static_cast<uint64_t>(emscripten_get_now() * 1000.0) | 1u;
+    if (!PrepareGameProcess(options, seed))
+        return nullptr;
+    game->storage_.emplace(Folders::PersistentData());
     Network::SetInterfaceSource(BrowserInterfaces);
 
     std::string error;
@@ -83,19 +71,7 @@ std::unique_ptr<WebGame> WebGame::Start(const AppOptions& options) {
     Graphics::SetScreenSize(platform.width(), platform.height());
 
     game->world_ = std::make_unique<World>();
-    World& world = *game->world_;
-    world.Service<RenderSystem>();
-    ConnectInterfaceToRenderer(world);
-    Audio::AttachTo(world);
-    game->host_ = InstallHost(options.host, world);
-    scene::SceneOptions sceneOptions;
-    world.LoadScene(scene::kSceneName,
-                    [&sceneOptions](World& w) { scene::BuildGameScene(w, sceneOptions); });
-    if (game->host_) {
-        game->host_->SetOverlay(scene::SponsorBreakOverlayOf(world));
-        if (!options.promo.empty())
-            game->host_->SetPromotion(options.promo);
-    }
+    game->host_ = BuildGameWorld(*game->world_, options, scene::SceneOptions{});
 
     WebGame* self = game.get();
     AppHooks hooks;
