@@ -12,8 +12,9 @@ target_link_options(facet PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sENVIRONMENT=web -sFETCH=1 -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0
     -sEXPORTED_RUNTIME_METHODS=FS,ccall
-    # The socket calls of the C library (reached from getifaddrs) need these two from C.
-    -sEXPORTED_FUNCTIONS=_main,_htons,_ntohs
+    # The socket calls of the C library (reached from getifaddrs) need these two from C; the
+    # page hands an imported save file to the last.
+    -sEXPORTED_FUNCTIONS=_main,_htons,_ntohs,_facet_web_import_save
     -lidbfs.js
     "SHELL:--pre-js ${FACET_WEB_SHELL_DIR}/pre.js"
     "SHELL:--preload-file ${FACET_RESOURCES_DIR}@/resources"

@@ -85,6 +85,19 @@ export class Game {
     await this.page.touchscreen.touchEnd();
   }
 
+  // The gear at the top left, on a phone-size page.
+  async openSettings() {
+    await this.page.touchscreen.tap(33, 157);
+    await this.wait(1500);
+  }
+
+  // The settings panel's import button, answered with `file` in the file picker.
+  async importSave(file) {
+    const [chooser] = await Promise.all([this.page.waitForFileChooser({ timeout: 15000 }),
+                                         this.page.touchscreen.tap(267, 329)]);
+    await chooser.accept([file]);
+  }
+
   // Until the data folder's last change is in IndexedDB.
   async waitForFlush() {
     await this.wait(200);

@@ -1,9 +1,10 @@
 // Plays the browser build in headless Chromium at a phone's size, as a new player would: the
-// page draws a first frame that is not blank, taps and a swipe take the first picture to its
-// end and the sell button sells it, a reload finds the sale in the save kept in IndexedDB (read
-// back by the desktop's `facet save show`, so the bytes are the desktop's), a reload with the
-// server stopped still plays (the service worker's copy), and hiding the page then showing it an
-// hour later brings up the offline-earnings popup.
+// page draws a first frame that is not blank; the settings panel exports the save and imports
+// one back (refusing a file that is no save); taps and a swipe take the first picture to its end
+// and the sell button sells it; a reload finds the sale in the save kept in IndexedDB (read back
+// by the desktop's `facet save show`, so the bytes are the desktop's); a reload with the server
+// stopped still plays (the service worker's copy); and hiding the page, then showing it an hour
+// later, brings up the offline-earnings popup.
 // Usage: node play_test.mjs WEB_FOLDER FACET_EXECUTABLE
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -63,6 +64,41 @@ try {
   await waitForFrames(page, 20);
   const first = await imageStats(page);
   check(first.colours > 100, `the first frames are drawn (${first.colours} colours)`);
+
+  // The settings panel's export downloads the save as JSON; importing it with more money
+  // writes the save and reloads; a file that is no save is refused and changes nothing. The
+  // panel is open to a new player, so this comes before the first picture's tutorial.
+  const cdp = await browser.target().createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: work });
+  await game.openSettings();
+  await page.touchscreen.tap(122, 329);
+  const exported = path.join(work, "facet-save.json");
+  for (let n = 0; !fs.existsSync(exported); ++n) {
+    require(n < 100, "the export button downloads the save");
+    await game.wait(100);
+  }
+  await game.wait(300);
+  const json = JSON.parse(fs.readFileSync(exported, "utf8"));
+  check(json.Money >= 0 && json.SoldCount, "the export button downloads the save as JSON");
+  json.Money = 123456;
+  fs.writeFileSync(path.join(work, "richer.json"), JSON.stringify(json));
+  await game.importSave(path.join(work, "richer.json"));
+  await page.waitForNavigation({ timeout: 30000 });
+  await waitForFrames(page, 5);
+  check((await savedRecord(game)).Money === 123456, "an imported save is played after the reload");
+  fs.writeFileSync(path.join(work, "bad.json"), '{"Money": "lots"}');
+  await game.openSettings();
+  await game.importSave(path.join(work, "bad.json"));
+  for (let n = 0; !game.saw("save import refused"); ++n) {
+    require(n < 100, "a file that is no save is refused");
+    await game.wait(100);
+  }
+  await game.wait(500);
+  check((await savedRecord(game)).Money === 123456, "a refused import changes nothing");
+  await page.touchscreen.tap(195, 700);  // the note goes at a tap
+  await game.wait(500);
+  await page.touchscreen.tap(195, 700);  // and the panel at a tap beside it
+  await game.wait(1000);
 
   // Taps speed the pens up; the tutorial asks for one swipe; the sell button sells.
   const deadline = Date.now() + 120000;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/cli/commands.h"
+#include "app/save_import.h"
 #include "progress/analytics_progress.h"
 #include "progress/nrbf_error.h"
 #include "progress/record_file.h"
@@ -24,34 +25,20 @@ struct SaveArgs {
     std::string output;
 };
 
-// FILE as given, or the progress file of the persistent data folder (--data-dir).
-std::filesystem::path SaveFile(const std::string& given, RecordJson::Kind kind) {
-    if (!given.empty())
-        return given;
-    return kind == RecordJson::Kind::Analytics ? AnalyticsProgress::FilePath()
-                                               : UserProgress::FilePath();
-}
-
 std::string FileJson(const std::filesystem::path& path) {
-    std::vector<uint8_t> bytes;
     try {
-        bytes = RecordFile::ReadAll(path);
+        return SaveFileJson(path);
     } catch (const std::exception& e) {
         throw CommandError{e.what()};
-    }
-    try {
-        return RecordJson::FromFile(bytes).dump(2, ' ', false) + "\n";
-    } catch (const nrbf::NrbfError& e) {
-        throw CommandError{path.string() + ": not a save file: " + e.what()};
     }
 }
 
 void Show(const SaveArgs& args) {
-    std::cout << FileJson(SaveFile(args.file, RecordJson::Kind::Progress));
+    std::cout << FileJson(SaveFileOf(args.file, RecordJson::Kind::Progress));
 }
 
 void Export(const SaveArgs& args) {
-    const std::string json = FileJson(SaveFile(args.file, RecordJson::Kind::Progress));
+    const std::string json = FileJson(SaveFileOf(args.file, RecordJson::Kind::Progress));
     if (args.output.empty()) {
         std::cout << json;
         return;
@@ -69,18 +56,8 @@ void Import(const SaveArgs& args) {
     if (!in)
         throw CommandError{args.json + ": cannot open"};
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<uint8_t> bytes;
-    RecordJson::Kind kind{};
-    try {
-        const auto json = RecordJson::Parse(text);
-        kind = RecordJson::KindOf(json);
-        bytes = RecordJson::ToFile(json);
-    } catch (const RecordJsonError& e) {
-        throw CommandError{args.json + ": " + e.what()};
-    }
-    const RecordFile file(SaveFile(args.file, kind));
-    if (!file.Save(bytes))
-        throw CommandError{file.path().string() + ": not written (see the error above)"};
+    if (const auto refusal = ImportSaveJson(text, args.file))
+        throw CommandError{args.json + ": " + *refusal};
 }
 
 }  // namespace

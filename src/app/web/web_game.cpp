@@ -7,6 +7,7 @@
 #include "app/cli/commands.h"
 #include "app/game_start.h"
 #include "app/resource_root.h"
+#include "app/web/web_save_transfer.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/web_audio_driver.h"
 #include "engine/core/log.h"
@@ -70,10 +71,12 @@ std::unique_ptr<WebGame> WebGame::Start(const AppOptions& options) {
         Log::Error("no Web Audio in this browser; the game runs silent");
     Graphics::SetScreenSize(platform.width(), platform.height());
 
+    WebGame* self = game.get();
+    // Before the scene, whose settings panel shows the buttons when the transfer is there.
+    InstallWebSaveTransfer([self] { self->leaving_ = true; });
     game->world_ = std::make_unique<World>();
     game->host_ = BuildGameWorld(*game->world_, options, scene::SceneOptions{});
 
-    WebGame* self = game.get();
     AppHooks hooks;
     hooks.input = [self](const InputState& frame) {
         Input::ApplyFrame(frame, self->platform_->width(), self->platform_->height());
@@ -84,7 +87,9 @@ std::unique_ptr<WebGame> WebGame::Start(const AppOptions& options) {
         self->storage_->FlushIfChanged();
     };
     hooks.pause = [self] {
-        self->world_->SetPaused(true);
+        // An imported save is in place and the page reloads: the game's own save would undo it.
+        if (!self->leaving_)
+            self->world_->SetPaused(true);
         self->storage_->Flush();
     };
     hooks.resume = [self] { self->world_->SetPaused(false); };

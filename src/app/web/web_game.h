@@ -34,6 +34,7 @@ class WebGame {
     std::shared_ptr<DesktopHost> host_;
     std::unique_ptr<engine::AppLoop> loop_;
     std::optional<WebStorage> storage_;
+    bool leaving_ = false;  // for an imported save: the page reloads without saving over it
 };
 
 }  // namespace facet::app
