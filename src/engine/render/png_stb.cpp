@@ -16,6 +16,9 @@
 
 #include <cstring>
 #include <fstream>
+#include <optional>
+#include <span>
+#include <string>
 #include <system_error>
 
 #include "engine/render/png.h"
@@ -32,6 +35,44 @@ constexpr std::uintmax_t kMaxFileBytes = 512u * 1024u * 1024u;
 
 PngResult Fail(std::string message) {
     return PngResult{false, std::move(message)};
+}
+
+uint32_t Read32(std::span<const uint8_t> b, size_t at) {
+    return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) |
+           uint32_t{b[at + 3]};
+}
+
+uint32_t Crc32(std::span<const uint8_t> bytes) {
+    uint32_t crc = 0xffffffffu;
+    for (const uint8_t byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// What libpng checks and stb_image does not: each chunk's checksum (stb reads on past a damaged
+// one and returns garbage pixels), and the size in the header before anything is decoded. A
+// file cut short is left to stb, which says so.
+std::optional<std::string> ChunkFault(std::span<const uint8_t> bytes) {
+    if (bytes.size() >= 24 && std::memcmp(bytes.data() + 12, "IHDR", 4) == 0) {
+        if (const auto fault = DecodedSizeFault(Read32(bytes, 16), Read32(bytes, 20)))
+            return fault;
+    }
+    size_t at = sizeof kSignature;
+    while (at + 12 <= bytes.size()) {
+        const uint32_t length = Read32(bytes, at);
+        if (length > bytes.size() - at - 12)
+            return std::nullopt;
+        const std::string type(reinterpret_cast<const char*>(bytes.data() + at + 4), 4);
+        if (Crc32(bytes.subspan(at + 4, length + 4)) != Read32(bytes, at + 8 + length))
+            return fmt::format("corrupt PNG: the {} chunk fails its checksum", type);
+        if (type == "IEND")
+            break;
+        at += 12 + static_cast<size_t>(length);
+    }
+    return std::nullopt;
 }
 
 void AppendBytes(void* context, void* data, int size) {
@@ -95,6 +136,8 @@ PngResult DecodePng(std::span<const uint8_t> bytes, Texture& out) {
     if (bytes.size() < sizeof kSignature ||
         std::memcmp(bytes.data(), kSignature, sizeof kSignature))
         return Fail("not a PNG file");
+    if (const auto fault = ChunkFault(bytes))
+        return Fail(*fault);
     return StbDecode(bytes, "PNG", out);
 }
 
