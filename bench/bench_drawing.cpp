@@ -1,6 +1,6 @@
 // The drawing's CPU cost per frame, headless: pens drawing a 3,000-triangle picture (their
-// updates plus the picture's late update, in a whole world step), and loading that picture
-// into a pool that already holds enough triangles.
+// updates plus the picture's late update, in a whole world step), and loading the largest
+// packaged picture into a pool that already holds enough triangles.
 
 #include <benchmark/benchmark.h>
 
@@ -131,8 +131,18 @@ void BM_DrawingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawingFrame)->Arg(1)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
 
+// What a player waits for when the largest packaged picture (2,011 triangles) comes up: its
+// catalogue entry is far past the third, so the load fits it to the chapter's drawing time, as
+// every picture after the third is fitted, here at the upgrades of a player that far in (ten
+// pens at speed ten; a new player's single slow pen would shrink it to a speck).
 void BM_LoadLargePictureWarmPool(benchmark::State& state) {
     DrawingScene scene;
+    Upgrades::Instance().Pens.setCurrentValue(10.0f);
+    Upgrades::Instance().Speed.setCurrentValue(10.0f);
+    engine::Resources::SetRoot(std::filesystem::path(FACET_SOURCE_DIR) / "resources");
+    scene.def = PictureDef("ip3d_36", 80, "new", 1.5f);
+    scene.def.IndexInGame = 305;
+    scene.def.MaxDrawingTime = 210;
     scene.Load();
     scene.world.Step();
     for (auto _ : state) {
@@ -140,6 +150,8 @@ void BM_LoadLargePictureWarmPool(benchmark::State& state) {
         benchmark::DoNotOptimize(scene.picture->PictureTriangles.data());
     }
     state.counters["added"] = static_cast<double>(scene.picture->lastAddedTriangles());
+    state.counters["triangles"] = static_cast<double>(scene.picture->PictureTriangles.size());
+    state.counters["width"] = static_cast<double>(scene.picture->Width);
 }
 BENCHMARK(BM_LoadLargePictureWarmPool)->Unit(benchmark::kMillisecond);
 

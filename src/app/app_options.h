@@ -26,6 +26,7 @@ struct AppOptions {
     std::string model = "NotSet";
     bool verbose = false;
     std::string show;  // a panel to open shortly before the screenshot (development)
+    std::optional<std::filesystem::path> frameLog;  // every frame's time, one line a frame
 };
 
 // A failure of a command that the user can act on: printed as one line, exit status 1.

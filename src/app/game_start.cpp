@@ -30,10 +30,13 @@ bool PrepareGameProcess(const AppOptions& options, uint64_t seed) {
 }
 
 std::shared_ptr<DesktopHost> BuildGameWorld(World& world, const AppOptions& options,
-                                            const scene::SceneOptions& sceneOptions) {
+                                            const scene::SceneOptions& sceneOptions,
+                                            bool drawsPixels) {
     // Made up front so frames are drawn (and cleared) even before a camera exists.
     world.Service<RenderSystem>();
     ConnectInterfaceToRenderer(world);
+    // Headless, nobody sees a frame: the frames run without their render phase.
+    world.SetDrawing(drawsPixels);
     Audio::AttachTo(world);
     std::shared_ptr<DesktopHost> host = InstallHost(options.host, world);
     world.LoadScene(scene::kSceneName,

@@ -18,8 +18,9 @@ namespace facet::app {
 bool PrepareGameProcess(const AppOptions& options, uint64_t seed);
 
 // Builds the game's scene in `world` with the host application the options name (null for
-// none), which is returned.
+// none), which is returned. Without `drawsPixels` (headless) the frames skip their render phase.
 std::shared_ptr<DesktopHost> BuildGameWorld(engine::World& world, const AppOptions& options,
-                                            const scene::SceneOptions& sceneOptions);
+                                            const scene::SceneOptions& sceneOptions,
+                                            bool drawsPixels);
 
 }  // namespace facet::app

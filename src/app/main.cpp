@@ -30,7 +30,12 @@ int main(int argc, char** argv) {
     std::string dataDir;
     cli.add_option("--data-dir", dataDir,
                    "Folder for progress and icons (default: XDG data folder)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        // An empty name would quietly save in the home folder's XDG folder instead.
+        ->check([](const std::string& dir) {
+            return dir.empty() ? std::string("the data folder cannot be an empty name")
+                               : std::string();
+        });
     std::string resources;
     cli.add_option("--resources", resources,
                    "Folder of the game's packaged content (default: the installed one)")
@@ -76,6 +81,10 @@ int main(int argc, char** argv) {
                    "Picture model type: NotSet, EachTriangleAsOneBoldTriangle, "
                    "EachTriangleAsOneThinTriangle, EachTriangleAs2ThinTriangles, "
                    "EachTriangleAs2BoldTriangles");
+    std::string frameLog;
+    cli.add_option("--frame-log", frameLog,
+                   "Write every frame's time (milliseconds, and the part spent working) to FILE")
+        ->type_name("FILE");
     cli.add_flag("-v,--verbose", options.verbose, "Print the game's information log lines");
 
     // Global options are parsed before any subcommand runs; the callbacks read `options`.
@@ -92,6 +101,8 @@ int main(int argc, char** argv) {
             options.screenshot = screenshot;
         if (!size.empty())
             std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height);
+        if (!frameLog.empty())
+            options.frameLog = frameLog;
         if (headless)
             options.mode = app::RunMode::Headless;
         if (offscreen)

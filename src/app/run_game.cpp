@@ -16,6 +16,7 @@
 #include "app/scene/show_panel.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sdl_audio_driver.h"
+#include "engine/core/frame_time_record.h"
 #include "engine/core/log.h"
 #include "engine/device/vibration.h"
 #include "engine/input/input.h"
@@ -27,6 +28,7 @@
 #include "engine/scene/world.h"
 #include "host/desktop_host.h"
 #include "host/send_msg_android_util.h"
+#include "progress/record_saver.h"
 
 namespace facet::app {
 namespace {
@@ -108,6 +110,10 @@ int RunGame(const AppOptions& options) {
         std::fprintf(stderr, "facet: %s\n", error.c_str());
         return 1;
     }
+    if (options.frameLog && !FrameTimeRecord::Instance().OpenLog(*options.frameLog, error)) {
+        std::fprintf(stderr, "facet: %s\n", error.c_str());
+        return 1;
+    }
     Log::Info("running {} with the {} renderer", platform->name(), platform->renderer().name());
     ChooseAudio(options.mode);
     if (options.mode == RunMode::Window)
@@ -119,7 +125,8 @@ int RunGame(const AppOptions& options) {
         World world;
         scene::SceneOptions sceneOptions;
         sceneOptions.forceModelType = *model;
-        const std::shared_ptr<DesktopHost> host = BuildGameWorld(world, options, sceneOptions);
+        const std::shared_ptr<DesktopHost> host =
+            BuildGameWorld(world, options, sceneOptions, platform->renderer().drawsPixels());
 
         AppHooks hooks;
         hooks.input = [&](const InputState& frame) {
@@ -157,11 +164,13 @@ int RunGame(const AppOptions& options) {
             loop.maxFrames = options.frames;
         }
         AppLoop(*platform, std::move(hooks), loop).Run();
-    }  // the scene goes before the renderer and its GL context
+        RecordSaver::Instance().Wait();  // every save on the disk before the game is gone
+    }                                    // the scene goes before the renderer and its GL context
     // The host's pause hook refers to the world that has just gone.
     SendMsgAndroidUtil::ResetStatics();
     Vibration::Close();
     Audio::UseDriver(nullptr);
+    FrameTimeRecord::Instance().CloseLog();
     return status;
 }
 

@@ -1,6 +1,7 @@
 #include "app/save_import.h"
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "progress/analytics_progress.h"
@@ -27,6 +28,9 @@ std::string SaveFileJson(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> ImportSaveJson(std::string_view json, const std::string& file) {
+    if (json.size() > kMaxSaveJsonBytes)
+        return "the file is " + std::to_string(json.size()) + " bytes, more than a save's JSON (" +
+               std::to_string(kMaxSaveJsonBytes) + ")";
     std::vector<uint8_t> bytes;
     RecordJson::Kind kind{};
     try {
@@ -35,6 +39,10 @@ std::optional<std::string> ImportSaveJson(std::string_view json, const std::stri
         bytes = RecordJson::ToFile(parsed);
     } catch (const RecordJsonError& e) {
         return std::string(e.what());
+    }
+    if (bytes.size() > RecordFile::kMaxBytes) {
+        return "the save would be " + std::to_string(bytes.size()) +
+               " bytes, more than the game reads (" + std::to_string(RecordFile::kMaxBytes) + ")";
     }
     const RecordFile target(SaveFileOf(file, kind));
     if (!target.Save(bytes))

@@ -8,12 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "progress/record_file.h"
 #include "progress/record_json.h"
 
 namespace facet::app {
 
 // `given`, or the data folder's file of that kind (progress5.gd or a_progress.gd).
 std::filesystem::path SaveFileOf(const std::string& given, RecordJson::Kind kind);
+
+// The JSON of the largest save the game reads, written out with room for escaped keys; a larger
+// file is not a save's JSON and is not read into memory.
+inline constexpr uintmax_t kMaxSaveJsonBytes = 4 * RecordFile::kMaxBytes;
 
 // The save file as JSON, as `facet save show|export` print it. Throws std::runtime_error saying
 // why when the file cannot be read or is not a save.

@@ -22,12 +22,19 @@ std::string_view TrimBlanks(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
+// Editors on some systems start a UTF-8 file with a byte-order mark; it is not part of the first
+// column's name.
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    return text.substr(0, kMark.size()) == kMark ? text.substr(kMark.size()) : text;
+}
+
 }  // namespace
 
 ConfigReader::ConfigReader(std::string fileName, std::string_view text, int skippedLines,
                            std::string nameColumn)
     : fileName_(std::move(fileName)),
-      text_(text),
+      text_(WithoutByteOrderMark(text)),
       lines_(SplitLines(text_)),
       nameColumn_(std::move(nameColumn)) {
     const auto headerIndex = static_cast<std::size_t>(skippedLines);

@@ -155,7 +155,7 @@ PigmentDecorator* Decorators::UnlockPigmentPieceIfNeeded() {
     if (level == FirstPigmentPieceLevel)
         record.PigmentPiecesCounter(PigmentPiecePerLevel);
     else
-        record.PigmentPiecesCounter(record.PigmentPiecesCounter() + 1);
+        record.AddToPigmentPiecesCounter(1);
     if (record.PigmentPiecesCounter() % PigmentPiecePerLevel != 0)
         return nullptr;
 

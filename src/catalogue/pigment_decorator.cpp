@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "catalogue/catalogue_seams.h"
+#include "progress/saturating.h"
 #include "progress/user_progress.h"
 
 namespace facet {
@@ -34,7 +35,7 @@ PigmentDecorator::PigmentDecorator(std::string name, int32_t pieces, float power
 }
 
 void PigmentDecorator::AddPiece() {
-    ++CurrentPieces;
+    CurrentPieces = SaturatingAdd(CurrentPieces, 1);
     UserProgress::Instance().setIntForKey(storeKey, CurrentPieces);
 }
 

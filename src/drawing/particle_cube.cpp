@@ -7,6 +7,7 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "picture/mesh_utils.h"
 
 namespace facet {
@@ -37,11 +38,20 @@ void ParticleCube::Update() {
     const float dt = engine::Time::deltaTime();
     velocity += gravity * dt;
     node()->SetLocalPosition(node()->localPosition() + velocity * dt);
-    node()->Rotate(rotationVelocity * dt, engine::Space::Self);
+    // The tumble only shows; where the cube is, and so when it leaves the screen, does not
+    // depend on it. A world that draws nothing saves the rotation.
+    if (world().drawing())
+        node()->Rotate(rotationVelocity * dt, engine::Space::Self);
     const engine::Camera* camera = context.MainCamera();
     if (!camera || !pool)
         return;
-    const Vec3 v = camera->WorldToViewportPoint(node()->position());
+    // Where the cube is, as its parent's matrix applied to its own place: the point its world
+    // matrix would hold, without building that matrix of place, turn and size for every cube in
+    // every frame when nothing draws them.
+    const engine::Node* parent = node()->parent();
+    const Vec3 local = node()->localPosition();
+    const Vec3 at = parent != nullptr ? parent->localToWorldMatrix().MultiplyPoint(local) : local;
+    const Vec3 v = pool->viewport().ViewportPoint(*camera, at);
     if (v.x <= 0.0f || v.x >= 1.0f || v.y <= 0.0f || v.y >= 1.0f)
         pool->ReturnCubeToPool(this);
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "drawing/viewport_test.h"
 #include "engine/core/color.h"
 #include "engine/core/vec3.h"
 #include "engine/scene/component.h"
@@ -32,6 +33,8 @@ class Particles : public engine::Component {
     void ReturnCubeToPool(ParticleCube* cube);
 
     size_t availableCount() const { return _availablePartiles.size(); }
+    // The cubes ask every frame whether they are still on screen, all against the same camera.
+    ViewportTest& viewport() { return _viewport; }
 
   protected:
     void Start() override;
@@ -39,6 +42,7 @@ class Particles : public engine::Component {
   private:
     std::vector<ParticleCube*> _availablePartiles;  // a stack: last in, first out
     std::vector<engine::Color> _tmpColors = std::vector<engine::Color>(24);
+    ViewportTest _viewport;
 };
 
 }  // namespace facet

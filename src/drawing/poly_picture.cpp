@@ -159,8 +159,9 @@ void PolyPicture::ChooseDrawOrder() {
 Triangle* PolyPicture::createStubTriangle() {
     engine::Node* obj = node()->CreateChild("Triangle");
     auto triangle = std::make_unique<Triangle>(obj);
+    // The object places the triangle (and hides it until drawn); the picture's merged mesh
+    // draws it.
     obj->AddComponent<engine::MeshFilter>(triangle->mesh);
-    triangle->meshRenderer = obj->AddComponent<engine::MeshRenderer>(material);
     obj->SetActive(false);
     TrianglesPool.push_back(std::move(triangle));
     return TrianglesPool.back().get();
@@ -175,6 +176,7 @@ Triangle* PolyPicture::GetUnusedTriangleFromPool() {
 
 void PolyPicture::AddNewTriangleToPicture(Triangle* t) {
     t->Progress = 0.0f;
+    t->LayerAlpha = 0.0f;
     t->IsDone = false;
     t->IsInProgress = false;
     if (t->GO)
@@ -292,9 +294,14 @@ void PolyPicture::SetPenType(const PenDecorator& pen) {
 }
 
 void PolyPicture::SetNewMaterialToAllTriangles(const engine::MaterialPtr& newMaterial) {
-    for (const auto& t : TrianglesPool)
-        if (t->meshRenderer && t->meshRenderer->sharedMaterial() != newMaterial)
-            t->meshRenderer->SetSharedMaterial(newMaterial);
+    _batch.Attach(*node(), newMaterial);
+}
+
+void PolyPicture::SyncBatch() {
+    if (!_batch.attached())
+        _batch.Attach(*node(), material);
+    const size_t count = std::min(PictureTriangles.size(), TrianglesPool.size());
+    _batch.Sync(std::span<const std::unique_ptr<Triangle>>(TrianglesPool.data(), count));
 }
 
 float PolyPicture::getProgress() const {
@@ -342,6 +349,11 @@ float PolyPicture::GetMostPopularPictureColorHue() const {
 }
 
 void PolyPicture::LateUpdate() {
+    UpdatePicture();
+    SyncBatch();
+}
+
+void PolyPicture::UpdatePicture() {
     UpdateTrianglesVisibilityAndBounds();
     if (drawMode == Mode::ViewMode) {
         // One degree per frame, as the viewing turntable always did.

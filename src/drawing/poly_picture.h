@@ -16,6 +16,7 @@
 #include "catalogue/draw_order.h"
 #include "catalogue/picture_def.h"
 #include "drawing/color_modifiers.h"
+#include "drawing/picture_batch.h"
 #include "drawing/picture_file_2_triangles.h"
 #include "engine/core/bounds.h"
 #include "engine/core/color.h"
@@ -92,7 +93,11 @@ class PolyPicture : public engine::Component {
     void updateVisibleTrianglesCenterAndBounds();
     void AddNewPensIfNeeded();
     void SetPenType(const PenDecorator& pen);
+    // The material the triangles draw with (the pens keep `material`).
     void SetNewMaterialToAllTriangles(const engine::MaterialPtr& newMaterial);
+    // The picture's triangles as one merged mesh; brought up to date at the end of LateUpdate.
+    const PictureBatch& batch() const { return _batch; }
+    void SyncBatch();
     // Mean progress of the current triangles; 0 for a picture without triangles, which
     // therefore never counts as finished.
     float getProgress() const;
@@ -127,6 +132,8 @@ class PolyPicture : public engine::Component {
     PictureFile ReadPictureFile(const PictureDef& def) const;
     void PlacePenRandomly(engine::Node* pen) const;
     void StopAllPens();
+    // The frame's work of LateUpdate before the merged mesh is synced.
+    void UpdatePicture();
 
     DrawOrder _drawOrder = DrawOrder::FileOrder;
     PictureFile2Triangles _pictureFileToModelConverter;
@@ -137,6 +144,7 @@ class PolyPicture : public engine::Component {
     StartSellAnimationFinihedDelegate _sellAnimationFinished;
     AddSaturation _addSaturation{0.1f};  // kept with the picture; nothing applies it
     size_t _lastAdded = 0;
+    PictureBatch _batch;
 };
 
 }  // namespace facet

@@ -9,7 +9,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 
 namespace facet {
@@ -21,7 +20,7 @@ namespace {
 // The sweep runs from this far corner toward the opposite one, along the diagonal.
 const Vec3 kSweepOrigin(-1000.0f, -1000.0f, 0.0f);
 const Vec3 kSweepDirection(0.5f, 0.5f, 0.0f);
-// A fading triangle gets the shared material back only once clearly past its fade.
+// A fading triangle's layer is cleared for good once clearly past its fade.
 constexpr float kFadeDoneRatio = 1.1f;
 
 constexpr float kGravity = 100.0f;          // picture units per second squared
@@ -57,15 +56,7 @@ engine::Routine PolyPicture::CompleteAnimation(float duration, float oneTriagleD
             Triangle* t = PictureTriangles[i];
             t->animationDuration += dt;
             const float r = t->animationDuration / oneTriagleDuration;
-            if (!t->meshRenderer)
-                continue;
-            if (r <= kFadeDoneRatio) {
-                if (const engine::MaterialPtr& own = t->meshRenderer->material())
-                    own->SetFloat("_TextureAlpha", 1.0f - engine::Clamp01(r));
-            } else if (t->meshRenderer->hasInstance() ||
-                       t->meshRenderer->sharedMaterial() != material) {
-                t->meshRenderer->SetSharedMaterial(material);
-            }
+            t->LayerAlpha = r <= kFadeDoneRatio ? 1.0f - engine::Clamp01(r) : 0.0f;
         }
         co_await engine::EndOfFrame{};
     } while (elapsed < duration + oneTriagleDuration);

@@ -19,13 +19,11 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "game/drawing_framing.h"
+#include "game/play_screen.h"
+#include "game/scene_services.h"
 #include "game/speed2x.h"
 #include "host/ads_manager.h"
 #include "progress/user_progress.h"
-#include "ui/draw_mode_info.h"
-#include "ui/hud.h"
-#include "ui/panel_seams.h"
-#include "ui/top_panel.h"
 
 namespace facet {
 
@@ -94,10 +92,7 @@ void GameController::InstallSeams() {
     DrawingContext& drawing = DrawingContext::Current();
     drawing.doNotDraw = [] { return instance_ && instance_->DoNotDraw; };
     drawing.loadFromTextFiles = [] { return LoadPicturesFromTextFiles; };
-    drawing.popupsFreezeParticles = [] {
-        HUD* hud = HUD::Instance();
-        return hud && (hud->IsUp(hud->awayPopup) || hud->IsUp(hud->levelUp));
-    };
+    drawing.popupsFreezeParticles = [] { return instance_ && instance_->freezeParticles.AnyUp(); };
     drawing.particles = [] { return instance_ ? instance_->particles : nullptr; };
     drawing.mainCamera = [] { return instance_ ? instance_->mainCamera : nullptr; };
     CatalogueSeams::SetCurrentLevelNumberSource(
@@ -111,9 +106,9 @@ void GameController::Start() {
     engine::Audio::SetPaused(progress.SoundOff());
     AdsManager::Instance().Init();
     HandleResume();
-    HUD* hud = HUD::Instance();
-    if (hud && hud->PicturesIconCamera)
-        hud->PicturesIconCamera->node()->SetActive(false);
+    PlayScreen* screen = PlayScreen::Instance();
+    if (screen && screen->PicturesIconCamera)
+        screen->PicturesIconCamera->node()->SetActive(false);
 
     Chapters& chapters = Chapters::Instance();
     if (PictureDef* last = chapters.GetLastDrawnPicture())
@@ -132,16 +127,7 @@ void GameController::Update() {
 }
 
 bool GameController::ComputeDoNotDraw() const {
-    const HUD* hud = HUD::Instance();
-    if (!hud)
-        return AdsManager::Instance().IsAdPlaying;
-    // The reward and help cards stop the drawing as every other popup does, so a picture cannot
-    // finish, and its sell screen come, underneath one of them.
-    return hud->IsUp(hud->awayPopup) || hud->IsUp(hud->levelUp) || hud->IsUp(hud->bonusPopup) ||
-           hud->IsUp(hud->sellPicture) || AdsManager::Instance().IsAdPlaying ||
-           HUD::IsUp(hud->upgradeTutorial) || HUD::IsUp(hud->tapToSpeedupTutorial) ||
-           HUD::IsUp(hud->swipeToRotateTutorial) || HUD::IsUp(hud->tutorialCompleted) ||
-           hud->IsUp(hud->chaptersScene) || hud->IsUp(hud->rewardPopup) || HUD::IsUp(hud->help);
+    return AdsManager::Instance().IsAdPlaying || stopDrawing.AnyUp();
 }
 
 void GameController::AddIncome() {
@@ -154,8 +140,8 @@ void GameController::AddIncome() {
     if (upgrades.Is2xSpeed)
         income *= 2.0;
     UserProgress::Instance().Money += income;
-    if (PanelSeams::Current().BonusShouldShow())
-        PanelSeams::Current().BonusShow();
+    if (SceneServices::Current().BonusShouldShow())
+        SceneServices::Current().BonusShow();
 }
 
 void GameController::UpdateCamera() {
@@ -184,10 +170,10 @@ void GameController::UpdateCamera() {
         cam->SetPosition(Vec3::Lerp(current, {center.x, center.y - ViewModeOffsetY, current.z}, t));
     }
 
-    HUD* hud = HUD::Instance();
-    if (!hud || !hud->PicturesIconCamera)
+    PlayScreen* screen = PlayScreen::Instance();
+    if (!screen || !screen->PicturesIconCamera)
         return;
-    engine::Camera* icon = hud->PicturesIconCamera;
+    engine::Camera* icon = screen->PicturesIconCamera;
     icon->node()->SetRotation(cam->rotation());
     // The saved icons keep the picture's own framing: without the air the drawing view adds.
     const float margin = drawing && drawingFraming.margin > 0.0f ? drawingFraming.margin : 1.0f;
@@ -201,38 +187,38 @@ void GameController::TutorialStep() {
     upgrades.EnableAllUpgrades(true);
     if (!picture || !picture->PicDef)
         return;
-    HUD* hud = HUD::Instance();
+    PlayScreen* screen = PlayScreen::Instance();
     UserProgress& progress = UserProgress::Instance();
     const bool drawing = picture->drawMode == Mode::DrawMode;
     const float drawTime = picture->DrawTime;
-    PanelSeams& panels = PanelSeams::Current();
+    SceneServices& panels = SceneServices::Current();
     switch (picture->PicDef->IndexInGame) {
         case 0:
             upgrades.EnableAllUpgrades(false);
             if (drawing && !progress.TapToSpeedUpTutorialShown() &&
                 drawTime > kTutorialDrawSeconds) {
                 progress.TapToSpeedUpTutorialShown(true);
-                if (hud)
-                    SetActive(hud->tapToSpeedupTutorial, true);
+                if (screen)
+                    SetActive(screen->tapToSpeedupTutorial, true);
             }
             if (drawing && progress.TapToSpeedUpTutorialShown() &&
                 drawTime > kSwipeTutorialDrawSeconds && !progress.SwipeToRotateTutorialShown()) {
                 progress.SwipeToRotateTutorialShown(true);
-                if (hud)
-                    SetActive(hud->swipeToRotateTutorial, true);
+                if (screen)
+                    SetActive(screen->swipeToRotateTutorial, true);
             }
             break;
         case 1:
             upgrades.EnableAllUpgrades(false);
             upgrades.Pens.IsEnabled = drawTime > kTutorialDrawSeconds;
             if (upgrades.Pens.IsEnabled &&
-                progress.Money > static_cast<double>(upgrades.Pens.getNextLevelPrice()) && hud &&
-                hud->upgradeTutorial && !HUD::IsUp(hud->upgradeTutorial)) {
-                hud->upgradeTutorial->SetActive(true);
+                progress.Money > static_cast<double>(upgrades.Pens.getNextLevelPrice()) && screen &&
+                screen->upgradeTutorial && !PlayScreen::IsUp(screen->upgradeTutorial)) {
+                screen->upgradeTutorial->SetActive(true);
                 panels.PlaceScrollerSoPenIsVisible();
                 panels.DisableScrolling();
-                hud->upgradeTutorial->SetPosition(panels.PenValueTextPosition() +
-                                                  kUpgradeHintOffset);
+                screen->upgradeTutorial->SetPosition(panels.PenValueTextPosition() +
+                                                     kUpgradeHintOffset);
             }
             break;
         case 2:
@@ -240,13 +226,13 @@ void GameController::TutorialStep() {
             upgrades.Speed.IsEnabled = drawTime > kTutorialDrawSeconds;
             if (upgrades.Speed.IsEnabled &&
                 progress.Money > static_cast<double>(upgrades.Speed.getNextLevelPrice()) &&
-                upgrades.Speed.CurrentLevel <= 1 && hud && hud->upgradeTutorial &&
-                !HUD::IsUp(hud->upgradeTutorial)) {
-                hud->upgradeTutorial->SetActive(true);
+                upgrades.Speed.CurrentLevel <= 1 && screen && screen->upgradeTutorial &&
+                !PlayScreen::IsUp(screen->upgradeTutorial)) {
+                screen->upgradeTutorial->SetActive(true);
                 panels.PlaceScrollerSoSpeedIsVisible();
                 panels.DisableScrolling();
-                hud->upgradeTutorial->SetPosition(panels.SpeedValueTextPosition() +
-                                                  kUpgradeHintOffset);
+                screen->upgradeTutorial->SetPosition(panels.SpeedValueTextPosition() +
+                                                     kUpgradeHintOffset);
             }
             break;
         default:
@@ -265,6 +251,7 @@ void GameController::HandlePause() {
     engine::Time::SetTimeScale(0.0f);
     UserProgress& progress = UserProgress::Instance();
     progress.LastClosedTime = UtcNow();
+    // The game may not come back: this one is on the disk before the pause goes on.
     progress.SaveToDisk();
 }
 
@@ -277,9 +264,9 @@ void GameController::HandleResume() {
     const double away = static_cast<double>(ticks) / static_cast<double>(DateTime::kTicksPerSecond);
     Log::Info("Resume {0} secs", away);
     // The offline-earnings popup installs this call; without the popup nothing is shown.
-    PanelSeams::Current().AwayPopupShow(static_cast<float>(away));
+    SceneServices::Current().AwayPopupShow(static_cast<float>(away));
     progress.LastClosedTime = DateTime::MinValue();
-    progress.SaveToDisk();
+    progress.SaveSoon();
 }
 
 int GameController::CurrentLevelNumber() const {
@@ -296,21 +283,22 @@ void GameController::LoadNewPicture(const PictureDef& pic, Mode mode, bool allow
     if (allowInterstitial)
         ShowInterstitialIfNeeded();
     DoLoadNewPicture(pic, mode);
-    HUD* hud = HUD::Instance();
-    if (!hud)
+    PlayScreen* screen = PlayScreen::Instance();
+    if (!screen)
         return;
     const bool drawing = mode == Mode::DrawMode;
-    if (hud->drawModeInfo)
-        hud->drawModeInfo->node()->SetActive(drawing);
-    SetActive(hud->helpButton, drawing);
-    SetActive(hud->chaptersButton, drawing);
+    if (screen->drawModeInfoNode)
+        screen->drawModeInfoNode->SetActive(drawing);
+    SetActive(screen->helpButton, drawing);
+    SetActive(screen->chaptersButton, drawing);
     if (pic.IndexInGame == 0) {
-        SetActive(hud->helpButton, false);
-        SetActive(hud->chaptersButton, false);
+        SetActive(screen->helpButton, false);
+        SetActive(screen->chaptersButton, false);
     }
-    if (hud->animator) {
-        hud->animator->Play(hud->IsIPnoneX ? "show_draw_ui_iphoneX" : "show_draw_ui", -1, 1.0f);
-        hud->animator->SetSpeed(0.0f);
+    if (screen->animator) {
+        screen->animator->Play(screen->IsIPnoneX ? "show_draw_ui_iphoneX" : "show_draw_ui", -1,
+                               1.0f);
+        screen->animator->SetSpeed(0.0f);
     }
 }
 
@@ -319,10 +307,28 @@ void GameController::DoLoadNewPicture(const PictureDef& pic, Mode mode) {
         Log::Error("GameController: no picture in the scene to load \"{}\" into", pic.Name);
         return;
     }
-    picture->InitWithPictureDef(pic, mode);
-    HUD* hud = HUD::Instance();
-    if (hud && hud->topPanel)
-        hud->topPanel->OnStartDrawNewPicture();
+    // A picture that cannot be loaded is named and passed over for the next one: without it
+    // the game would wait for good on a picture that never comes.
+    const PictureDef* loading = &pic;
+    for (std::size_t tried = 0;; ++tried) {
+        try {
+            picture->InitWithPictureDef(*loading, mode);
+            break;
+        } catch (const std::exception& e) {
+            Log::Error("Picture \"{}\" cannot be loaded, going on with the next one: {}",
+                       loading->Name, e.what());
+            Chapters& chapters = Chapters::Instance();
+            const PictureDef* next = chapters.GetNextPicture(const_cast<PictureDef&>(*loading));
+            if (next == nullptr || next == loading || tried >= chapters.AllPictures.size()) {
+                Log::Error("GameController: no picture after \"{}\" can be loaded", loading->Name);
+                return;
+            }
+            loading = next;
+        }
+    }
+    PlayScreen* screen = PlayScreen::Instance();
+    if (screen)
+        SceneServices::Current().TopPanelStartDrawNewPicture();
     if (PenDecorator* pen = Decorators::Instance().CurrentPen())
         picture->SetPenType(*pen);
     engine::Node* node = picture->node();
@@ -336,9 +342,9 @@ void GameController::DoLoadNewPicture(const PictureDef& pic, Mode mode) {
         case Mode::DrawMode:
             break;
     }
-    if (hud && hud->IsUp(hud->sellPicture))
-        PanelSeams::Current().SellPictureHide();
-    const bool tall = hud && hud->IsIPnoneX;
+    if (screen && PlayScreen::IsUp(screen->sellScreen))
+        SceneServices::Current().SellPictureHide();
+    const bool tall = screen && screen->IsIPnoneX;
     Vec3 p = node->position();
     p.y = tall ? picture->Height / 4.0f : picture->Height / 3.8f;
     node->SetPosition(p);
@@ -351,55 +357,56 @@ void GameController::WaitAndCall(float seconds, CallAfterDelay callback) {
 }
 
 void GameController::OnTouchEnded() {
-    HUD* hud = HUD::Instance();
-    if (!hud)
+    PlayScreen* screen = PlayScreen::Instance();
+    if (!screen)
         return;
-    if (hud->drawModeInfo && hud->drawModeInfo->speed2x)
-        hud->drawModeInfo->speed2x->onTap();
-    SetActive(hud->tapToSpeedupTutorial, false);
+    if (screen->speed2x)
+        screen->speed2x->onTap();
+    SetActive(screen->tapToSpeedupTutorial, false);
 }
 
 void GameController::OnSwipeEnded() {
-    HUD* hud = HUD::Instance();
-    if (!hud || !HUD::IsUp(hud->swipeToRotateTutorial))
+    PlayScreen* screen = PlayScreen::Instance();
+    if (!screen || !PlayScreen::IsUp(screen->swipeToRotateTutorial))
         return;
-    hud->swipeToRotateTutorial->SetActive(false);
-    SetActive(hud->helpButton, true);
-    SetActive(hud->chaptersButton, true);
+    screen->swipeToRotateTutorial->SetActive(false);
+    SetActive(screen->helpButton, true);
+    SetActive(screen->chaptersButton, true);
 }
 
 void GameController::OnPenUpgradeTutorialCompleted() {
-    HUD* hud = HUD::Instance();
-    if (!hud || !HUD::IsUp(hud->upgradeTutorial))
+    PlayScreen* screen = PlayScreen::Instance();
+    if (!screen || !PlayScreen::IsUp(screen->upgradeTutorial))
         return;
-    hud->upgradeTutorial->SetActive(false);
-    PanelSeams::Current().EnableScrolling();
+    screen->upgradeTutorial->SetActive(false);
+    SceneServices::Current().EnableScrolling();
 }
 
 void GameController::OnSpeedUpgradeTutorialCompleted() {
-    HUD* hud = HUD::Instance();
-    if (!hud || !HUD::IsUp(hud->upgradeTutorial))
+    PlayScreen* screen = PlayScreen::Instance();
+    if (!screen || !PlayScreen::IsUp(screen->upgradeTutorial))
         return;
-    hud->upgradeTutorial->SetActive(false);
-    PanelSeams::Current().EnableScrolling();
-    if (Upgrades::Instance().Speed.CurrentLevel != 2 || !hud->tutorialCompleted)
+    screen->upgradeTutorial->SetActive(false);
+    SceneServices::Current().EnableScrolling();
+    if (Upgrades::Instance().Speed.CurrentLevel != 2 || !screen->tutorialCompleted)
         return;
-    engine::Node* popup = hud->tutorialCompleted->node();
+    engine::Node* popup = screen->tutorialCompleted->node();
     popup->SetActive(true);
     if (engine::Node* content = popup->Find("Content"))
         content->SetLocalScale(Vec3::Zero());
-    hud->tutorialCompleted->Play("popup_show");
+    screen->tutorialCompleted->Play("popup_show");
     WaitAndCall(kPopupCloseSeconds, [popup] {
-        PanelSeams::Current().PlayEffect("Confetti", popup->GetComponent<engine::RectTransform>());
+        SceneServices::Current().PlayEffect("Confetti",
+                                            popup->GetComponent<engine::RectTransform>());
     });
 }
 
 void GameController::OnCompleteTutorialClosed() {
-    HUD* hud = HUD::Instance();
-    if (!hud || !hud->tutorialCompleted)
+    PlayScreen* screen = PlayScreen::Instance();
+    if (!screen || !screen->tutorialCompleted)
         return;
-    hud->tutorialCompleted->Play("popup_hide");
-    engine::Node* popup = hud->tutorialCompleted->node();
+    screen->tutorialCompleted->Play("popup_hide");
+    engine::Node* popup = screen->tutorialCompleted->node();
     WaitAndCall(kPopupCloseSeconds, [popup] { popup->SetActive(false); });
 }
 

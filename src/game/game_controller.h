@@ -11,6 +11,7 @@
 
 #include "drawing/poly_picture.h"
 #include "engine/scene/component.h"
+#include "game/blocking_panels.h"
 #include "game/drawing_framing.h"
 
 namespace facet::engine {
@@ -52,6 +53,12 @@ class GameController : public engine::Component {
     // The clock pause and resume read; tests set their own. Empty: the system's UTC clock.
     static inline std::function<DateTime()> UtcClock;
     static DateTime UtcNow() { return UtcClock ? UtcClock() : DateTime::UtcNow(); }
+
+    // The popups, panels and hints in front of the picture, listed by the scene: while one is
+    // up, drawing and income are suspended (and while an advert plays).
+    BlockingPanels stopDrawing;
+    // The popups that also hold the particle spray still.
+    BlockingPanels freezeParticles;
 
     // True in frames in which drawing and income are suspended; recomputed every frame.
     bool DoNotDraw = false;

@@ -9,12 +9,11 @@
 #include "engine/scene/world.h"
 #include "engine/ui/event_trigger.h"
 #include "game/game_controller.h"
+#include "game/play_screen.h"
+#include "game/scene_services.h"
 #include "game/speed2x.h"
 #include "host/ads_manager.h"
 #include "progress/user_progress.h"
-#include "ui/draw_mode_info.h"
-#include "ui/hud.h"
-#include "ui/panel_seams.h"
 
 namespace facet {
 
@@ -57,18 +56,18 @@ void TouchControls::OnDragDelegate(engine::PointerEventData&) {
 }
 
 void TouchControls::OnPointerDown(engine::PointerEventData&) {
-    HUD* hud = HUD::Instance();
-    const bool sellScreenUp = hud && hud->IsUp(hud->sellPicture);
-    if (!isDragTouch && !sellScreenUp && hud && hud->drawModeInfo && hud->drawModeInfo->speed2x)
-        hud->drawModeInfo->speed2x->onTap();
+    PlayScreen* screen = PlayScreen::Instance();
+    const bool sellScreenUp = screen && PlayScreen::IsUp(screen->sellScreen);
+    if (!isDragTouch && !sellScreenUp && screen && screen->speed2x)
+        screen->speed2x->onTap();
     if (GameController* controller = GameController::Instance()) {
         if (!isDragTouch)
             controller->OnTouchEnded();
         else
             controller->OnSwipeEnded();
     }
-    if (hud && hud->help)
-        hud->help->SetActive(false);
+    if (screen && screen->help)
+        screen->help->SetActive(false);
     isDragTouch = false;
 }
 
@@ -95,7 +94,7 @@ void TouchControls::RotatePictureByDragIfNeeded() {
 
 void TouchControls::Update() {
     // The sell screen answers through its seam; without a sell screen spinning is allowed.
-    if (!PanelSeams::Current().SellPictureAllowTouchRotation()) {
+    if (!SceneServices::Current().SellPictureAllowTouchRotation()) {
         theSpeed = Vec3::Zero();
         avgSpeed = Vec3::Zero();
         isDragging = false;

@@ -54,6 +54,21 @@ void PromoteQVManager::ParsingCallback(std::string_view message) {
     InItGame(std::string(message.substr(0, first)), std::string(text));
 }
 
+namespace {
+
+// `text` cut to at most `maxBytes`, never inside a UTF-8 sequence.
+std::string CutToBytes(std::string text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes)
+        return text;
+    std::size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u)
+        --end;
+    text.resize(end);
+    return text;
+}
+
+}  // namespace
+
 void PromoteQVManager::InItGame(const std::string& iconUrl, const std::string& context) {
     gInstances = this;
     if (!IsNetWork()) {
@@ -61,7 +76,9 @@ void PromoteQVManager::InItGame(const std::string& iconUrl, const std::string& c
         return;
     }
     FillTables();
-    DownLoadImage(iconUrl, context);
+    if (context.size() > kTextMaxBytes)
+        Log::Info("Cross-promotion text of {} bytes cut to {}", context.size(), kTextMaxBytes);
+    DownLoadImage(iconUrl, CutToBytes(context, kTextMaxBytes));
 }
 
 bool PromoteQVManager::IsNetWork() const {

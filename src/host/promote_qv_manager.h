@@ -38,6 +38,9 @@ class PromoteQVManager : public engine::Component {
     static constexpr std::size_t kIconMaxBytes = 2 * 1024 * 1024;
     static constexpr std::chrono::milliseconds kIconTimeout{15000};
     static constexpr int kIconMaxSide = 2048;
+    // The text shares a small line with the icon; longer text from the host is cut (at a
+    // character's boundary) rather than laid out every frame at any length.
+    static constexpr std::size_t kTextMaxBytes = 200;
 
     PromoteQVManager() = default;
     ~PromoteQVManager() override;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "picture/stroke_frame_table.h"
+#include "picture/triangle.h"
 #include "picture/utils_geometry.h"
 
 namespace facet {
@@ -29,10 +31,12 @@ bool PictureFile::checkSideWithSide(facet::Vec2 curV1, facet::Vec2 curV2, facet:
 }
 
 float PictureFile::EstimateDrawTime(float pens, float penWidth, float penSpeed) const {
-    std::vector<PenLine> scratch;
+    // The same sum as each triangle's stepped EstimateDrawTime, counted from one table of frames.
+    StrokeFrameTable frames(penSpeed);
     float total = 0.0f;
     for (const PictureFileTriangle& t : triangles)
-        total += t.EstimateDrawTime(penWidth, penSpeed, scratch);
+        total += Triangle::EstimateFillSeconds(frames, t.a.toVector2(), t.b.toVector2(),
+                                               t.c.toVector2(), penWidth);
     const float estimate = total / pens;
     engine::Log::Info("estimate draw time = {} {}x{}", estimate, Width, Height);
     return estimate;

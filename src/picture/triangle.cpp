@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "picture/mesh_utils.h"
+#include "picture/stroke_frame_table.h"
 #include "picture/utils_geometry.h"
 
 namespace facet {
@@ -14,7 +15,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kFrameTime = 0.016666668f;
+constexpr float kFrameTime = StrokeFrameTable::kFrameTime;
 // Interior strokes overlap a little so that no gap shows between them.
 constexpr float kStrokeSpacing = 0.9f;
 
@@ -30,7 +31,7 @@ int StrokeCount(float ratio) {
 // Strokes longer than this many frames (almost five hours of drawing) are counted in closed
 // form. Simulating them frame by frame would take as long, and far enough along a stroke one
 // frame's step no longer moves the pen in single precision, so the simulation would never end.
-constexpr float kMaxSimulatedFrames = 1048576.0f;  // 2^20
+constexpr float kMaxSimulatedFrames = StrokeFrameTable::kMaxSimulatedFrames;
 
 // Adds the frames a pen spends on one stroke to `seconds`, simulated as the pen moves. A pen
 // that does not move never finishes a stroke that has a length.
@@ -67,7 +68,13 @@ void Triangle::setVertecies(Vec3 a, Vec3 b, Vec3 c, Vec3 a2, Vec3 b2, Vec3 c2) {
     Center = (a + b + c) / 3.0f;
 }
 
-Vec2 Triangle::GetFillLines(std::vector<PenLine>& list, Vec2 a, Vec2 b, Vec2 c, float penWidth) {
+namespace {
+
+// The strokes that fill a, b, c, each handed to `stroke(from, to, widenToward)` in drawing order;
+// returns the fill origin. The pens' strokes and the estimate's stroke lengths both come from
+// here, so that the two can never disagree by a bit.
+template <typename StrokeSink>
+Vec2 ForEachFillLine(Vec2 a, Vec2 b, Vec2 c, float penWidth, StrokeSink&& stroke) {
     const float dAB = Vec2::Distance(a, b);
     const float dAC = Vec2::Distance(a, c);
     const float dBC = Vec2::Distance(b, c);
@@ -83,9 +90,9 @@ Vec2 Triangle::GetFillLines(std::vector<PenLine>& list, Vec2 a, Vec2 b, Vec2 c, 
     }
 
     // The outline runs P1 -> P0 -> P2 -> P1 and ends where it began.
-    list.emplace_back(p1, p0, p2, -1.0f);
-    list.emplace_back(p0, p2, p1, -1.0f);
-    list.emplace_back(p2, p1, p0, -1.0f);
+    stroke(p1, p0, p2);
+    stroke(p0, p2, p1);
+    stroke(p2, p1, p0);
 
     const Vec2 u = p2 - p1;
     const Vec2 v = p0 - p1;
@@ -100,11 +107,28 @@ Vec2 Triangle::GetFillLines(std::vector<PenLine>& list, Vec2 a, Vec2 b, Vec2 c, 
         const Vec2 p = p1 + longSide * f;
         const Vec2 q = p1 + shortSide * f;
         if (i % 2 == 1)
-            list.emplace_back(q, p, p1, -1.0f);
+            stroke(q, p, p1);
         else
-            list.emplace_back(p, q, p1, -1.0f);
+            stroke(p, q, p1);
     }
     return p1;
+}
+
+}  // namespace
+
+Vec2 Triangle::GetFillLines(std::vector<PenLine>& list, Vec2 a, Vec2 b, Vec2 c, float penWidth) {
+    return ForEachFillLine(a, b, c, penWidth, [&list](Vec2 from, Vec2 to, Vec2 toward) {
+        list.emplace_back(from, to, toward, -1.0f);
+    });
+}
+
+float Triangle::EstimateFillSeconds(StrokeFrameTable& frames, Vec2 a, Vec2 b, Vec2 c,
+                                    float penWidth) {
+    StrokeFrameTable::Tally tally;
+    ForEachFillLine(a, b, c, penWidth, [&frames, &tally](Vec2 from, Vec2 to, Vec2) {
+        frames.Add(tally, Vec2::Distance(from, to));
+    });
+    return frames.SecondsOf(tally);
 }
 
 Vec2 Triangle::GetFillLines(std::vector<PenLine>& list, float penWidth) const {

@@ -12,10 +12,10 @@
 #include "engine/core/vec3.h"
 #include "engine/render/mesh.h"
 #include "picture/pen_line.h"
+#include "picture/stroke_frame_table.h"
 
 namespace facet::engine {
 class Node;
-class MeshRenderer;
 }  // namespace facet::engine
 
 namespace facet {
@@ -31,8 +31,7 @@ class Triangle {
     Triangle& operator=(const Triangle&) = delete;
 
     engine::Node* GO = nullptr;  // a child of the picture; hidden until the triangle is done
-    engine::MeshRenderer* meshRenderer = nullptr;  // set by the pool, with the picture's material
-    std::shared_ptr<engine::Mesh> mesh;            // shared with the object's mesh filter
+    std::shared_ptr<engine::Mesh> mesh;  // shared with the object's mesh filter
     bool IsVisible = false;
     bool IsDone = false;
     bool IsInProgress = false;  // taken by a pen; stays set after the triangle is done
@@ -49,6 +48,9 @@ class Triangle {
     float PhysicsDelay = 0.0f;
     float distanceFromPoint = 0.0f;
     float animationDuration = 0.0f;
+    // How strongly the material's texture layer shows over this triangle (the completion sweep
+    // fades it from 1 to 0); the picture's merged mesh carries it per vertex.
+    float LayerAlpha = 0.0f;
 
     void setVertecies(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Vec3 a2,
                       engine::Vec3 b2, engine::Vec3 c2);
@@ -59,6 +61,10 @@ class Triangle {
     static engine::Vec2 GetFillLines(std::vector<PenLine>& list, engine::Vec2 a, engine::Vec2 b,
                                      engine::Vec2 c, float penWidth);
     engine::Vec2 GetFillLines(std::vector<PenLine>& list, float penWidth) const;
+    // The stepped estimate's seconds for those strokes (EstimateStrokesTime of GetFillLines), to
+    // the bit, counted on `frames` (made for the pen's speed) without building the strokes.
+    static float EstimateFillSeconds(StrokeFrameTable& frames, engine::Vec2 a, engine::Vec2 b,
+                                     engine::Vec2 c, float penWidth);
     std::vector<PenLine> GetAllFillLines(float penWidth) const;
 
     // Seconds a pen of this width and speed needs for all strokes, at 60 frames per second.

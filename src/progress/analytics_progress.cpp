@@ -6,6 +6,7 @@
 #include "engine/device/folders.h"
 #include "progress/analytics_progress_codec.h"
 #include "progress/record_file.h"
+#include "progress/record_saver.h"
 
 namespace facet {
 
@@ -21,6 +22,7 @@ std::unique_ptr<AnalyticsProgress>& instance() {
 AnalyticsProgress& AnalyticsProgress::Instance() {
     auto& record = instance();
     if (!record) {
+        RecordSaver::Instance().Wait();  // a save still on its way is what the file holds
         auto loaded = std::make_unique<AnalyticsProgress>();
         const RecordFile file(FilePath());
         file.Load([&](std::span<const uint8_t> bytes) {
@@ -35,6 +37,7 @@ AnalyticsProgress& AnalyticsProgress::Instance() {
 }
 
 void AnalyticsProgress::ResetInstance() {
+    RecordSaver::Instance().Wait();  // nothing of the forgotten record is written later
     instance().reset();
 }
 
@@ -43,7 +46,7 @@ std::filesystem::path AnalyticsProgress::FilePath() {
 }
 
 bool AnalyticsProgress::SaveToDisk() const {
-    return RecordFile(FilePath()).Save(AnalyticsProgressCodec::Encode(*this));
+    return RecordSaver::Instance().SaveAndWait(FilePath(), AnalyticsProgressCodec::Encode(*this));
 }
 
 }  // namespace facet

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "progress/ordered_dictionary.h"
+#include "progress/saturating.h"
 
 namespace facet {
 
@@ -27,6 +28,10 @@ class AnalyticsProgress {
 
     int64_t getLongForKey(std::string_view key) const { return LongValues.Get(key); }
     void setLongForKey(std::string_view key, int64_t value) { LongValues.Set(key, value); }
+    // Adds `delta`, stopping at the limits of a 64-bit count.
+    void addToLongForKey(std::string_view key, int64_t delta) {
+        LongValues.Set(key, SaturatingAdd(getLongForKey(key), delta));
+    }
 
 #define FACET_ANALYTICS_COUNTER(Name) \
     int64_t Name() const {            \
@@ -34,6 +39,9 @@ class AnalyticsProgress {
     }                                 \
     void Name(int64_t value) {        \
         setLongForKey(#Name, value);  \
+    }                                 \
+    void AddTo##Name(int64_t n) {     \
+        addToLongForKey(#Name, n);    \
     }
     FACET_ANALYTICS_COUNTER(FirstMoneyBoosterLevel)
     FACET_ANALYTICS_COUNTER(FirstSpeedBoosterLevel)

@@ -1,5 +1,6 @@
 #include "progress/analytics_progress_codec.h"
 
+#include "progress/direct_record_codec.h"
 #include "progress/nrbf_dictionary.h"
 #include "progress/nrbf_reader.h"
 #include "progress/nrbf_writer.h"
@@ -8,6 +9,10 @@
 namespace facet {
 
 std::vector<uint8_t> AnalyticsProgressCodec::Encode(const AnalyticsProgress& record) {
+    return DirectRecordCodec::Encode(record);
+}
+
+std::vector<uint8_t> AnalyticsProgressCodec::EncodeThroughGraph(const AnalyticsProgress& record) {
     nrbf::OutObject root;
     root.className = kClassName;
     root.library = nrbf::kGameLibrary;
@@ -18,6 +23,11 @@ std::vector<uint8_t> AnalyticsProgressCodec::Encode(const AnalyticsProgress& rec
 }
 
 DecodedAnalyticsProgress AnalyticsProgressCodec::Decode(std::span<const uint8_t> bytes) {
+    if (auto direct = DirectRecordCodec::DecodeAnalytics(bytes)) {
+        DecodedAnalyticsProgress out;
+        out.record = std::move(*direct);
+        return out;
+    }
     return Decode(nrbf::Reader::Read(bytes));
 }
 
@@ -28,13 +38,15 @@ DecodedAnalyticsProgress AnalyticsProgressCodec::Decode(const nrbf::Graph& graph
         out.notes.push_back(std::to_string(graph.trailingBytes) +
                             " bytes after the end of the record were ignored");
     }
-    auto values = nrbf::ReadDictionary<int64_t>(graph, nrbf::RequiredMember(root, "LongValues"),
-                                                "LongValues");
+    const nrbf::Value* member = nrbf::OptionalMember(root, "LongValues");
+    auto values =
+        member ? nrbf::ReadDictionary<int64_t>(graph, *member, "LongValues") : std::nullopt;
     if (values) {
         out.record.LongValues = std::move(*values);
     } else {
         out.longValuesWasNull = true;
-        out.notes.push_back("LongValues was null; read as empty");
+        out.notes.push_back(member ? "LongValues was null; read as empty"
+                                   : "member LongValues is missing; read as empty");
     }
     return out;
 }

@@ -9,6 +9,7 @@
 
 #include "progress/analytics_progress.h"
 #include "progress/nrbf_graph.h"
+#include "progress/nrbf_reader.h"
 
 namespace facet {
 
@@ -23,7 +24,12 @@ class AnalyticsProgressCodec {
     static constexpr const char* kClassName = "AnalyticsProgress";
 
     static std::vector<uint8_t> Encode(const AnalyticsProgress& record);
+    // The same bytes through the general object-graph writer (to check the direct one).
+    static std::vector<uint8_t> EncodeThroughGraph(const AnalyticsProgress& record);
     static DecodedAnalyticsProgress Decode(std::span<const uint8_t> bytes);
+    static DecodedAnalyticsProgress DecodeThroughGraph(std::span<const uint8_t> bytes) {
+        return Decode(nrbf::Reader::Read(bytes));
+    }
     static DecodedAnalyticsProgress Decode(const nrbf::Graph& graph);
 };
 

@@ -20,6 +20,18 @@ const Value& RequiredMember(const Object& object, const std::string& name) {
     return object.values[static_cast<size_t>(i)];
 }
 
+const Value* OptionalMember(const Object& object, const std::string& name) {
+    const int i = object.MemberIndex(name);
+    return i < 0 ? nullptr : &object.values[static_cast<size_t>(i)];
+}
+
+const Primitive* OptionalPrimitiveMember(const Object& object, const std::string& name,
+                                         PrimitiveType type) {
+    if (object.MemberIndex(name) < 0)
+        return nullptr;
+    return &PrimitiveMemberValue(object, name, type);
+}
+
 const Primitive& PrimitiveMemberValue(const Object& object, const std::string& name,
                                       PrimitiveType type) {
     const Value& v = RequiredMember(object, name);

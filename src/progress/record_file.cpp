@@ -1,16 +1,22 @@
 #include "progress/record_file.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/core/bounded_file.h"
 #include "engine/core/log.h"
 #include "engine/device/folders.h"
 
@@ -20,9 +26,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::runtime_error SystemError(const fs::path& path, const char* action) {
-    return std::runtime_error(std::string(action) + " " + path.string() + ": " +
-                              std::strerror(errno));
+// A failed system call, with its error number kept for the player's message.
+class SystemCallError : public std::runtime_error {
+  public:
+    SystemCallError(const fs::path& path, const char* action, int code)
+        : std::runtime_error(std::string(action) + " " + path.string() + ": " +
+                             std::strerror(code)),
+          code_(code) {}
+    int code() const { return code_; }
+
+  private:
+    int code_;
+};
+
+SystemCallError SystemError(const fs::path& path, const char* action) {
+    return SystemCallError(path, action, errno);
 }
 
 // Closes the descriptor when the scope ends, whatever way it ends.
@@ -42,6 +60,30 @@ class Descriptor {
     int fd_;
 };
 
+// Removes a temporary name when the scope ends, unless it was renamed into place.
+class TemporaryName {
+  public:
+    TemporaryName() = default;
+    explicit TemporaryName(fs::path path) : path_(std::move(path)) {}
+    ~TemporaryName() {
+        if (!path_.empty())
+            ::unlink(path_.c_str());
+    }
+    TemporaryName(const TemporaryName&) = delete;
+    TemporaryName& operator=(const TemporaryName&) = delete;
+    TemporaryName(TemporaryName&& o) noexcept : path_(std::exchange(o.path_, {})) {}
+    TemporaryName& operator=(TemporaryName&& o) noexcept {
+        std::swap(path_, o.path_);
+        return *this;
+    }
+    const fs::path& path() const { return path_; }
+    bool empty() const { return path_.empty(); }
+    void Forget() { path_.clear(); }
+
+  private:
+    fs::path path_;
+};
+
 void WriteAllTo(int fd, std::span<const uint8_t> bytes, const fs::path& path) {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -55,7 +97,7 @@ void WriteAllTo(int fd, std::span<const uint8_t> bytes, const fs::path& path) {
     }
 }
 
-// Makes a rename in `folder` durable; a folder that cannot be opened is no reason to fail.
+// Makes the renames in `folder` durable; a folder that cannot be opened is no reason to fail.
 void SyncFolder(const fs::path& folder) {
     Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0)
@@ -66,6 +108,62 @@ fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
     fs::path p = path;
     p += suffix;
     return p;
+}
+
+fs::path FolderOf(const fs::path& path) {
+    return path.parent_path().empty() ? fs::path(".") : path.parent_path();
+}
+
+// The temporary names of a record file: "<name>.tmp-XXXXXX" for a new file and
+// "<name>.bak.tmp-XXXXXX" for the previous one on its way to the backup.
+constexpr const char* kNewSuffix = ".tmp-";
+constexpr const char* kBackupSuffix = ".bak.tmp-";
+
+// A new file under a fresh name beginning with `prefix`, created exclusively (nothing at the
+// name is followed or reused), holding `bytes` flushed to the disk.
+TemporaryName WriteFreshFile(const fs::path& prefix, std::span<const uint8_t> bytes) {
+    std::string name = prefix.string() + "XXXXXX";
+    Descriptor fd(::mkostemp(name.data(), O_CLOEXEC));
+    if (fd.get() < 0)
+        throw SystemError(prefix.parent_path(), "cannot create a file in");
+    TemporaryName temp{fs::path(name)};
+    ::fchmod(fd.get(), 0644);
+    WriteAllTo(fd.get(), bytes, temp.path());
+    if (::fsync(fd.get()) != 0)
+        throw SystemError(temp.path(), "cannot flush");
+    if (::close(fd.release()) != 0)
+        throw SystemError(temp.path(), "cannot close");
+    return temp;
+}
+
+std::string RandomSuffix() {
+    static std::atomic<unsigned> counter{0};
+    static const unsigned seed = std::random_device{}();
+    std::minstd_rand rng(seed + counter++ + static_cast<unsigned>(::getpid()));
+    static constexpr char kChars[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string s(6, 'x');
+    for (char& c : s)
+        c = kChars[rng() % (sizeof kChars - 1)];
+    return s;
+}
+
+// A second name for the regular file at `path`, beginning with `prefix`: a hard link where the
+// file system has them, otherwise a flushed copy. Empty when there is no regular file there.
+TemporaryName SecondName(const fs::path& path, const fs::path& prefix) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        fs::path name = WithSuffix(prefix, RandomSuffix());
+        if (::link(path.c_str(), name.c_str()) == 0)
+            return TemporaryName{std::move(name)};
+        if (errno != EEXIST)
+            break;
+    }
+    if (errno == EEXIST)
+        throw SystemError(path, "cannot find a free name beside");
+    return WriteFreshFile(prefix, RecordFile::ReadAll(path));
 }
 
 }  // namespace
@@ -84,99 +182,102 @@ fs::path RecordFile::CorruptPath(std::chrono::system_clock::time_point when) con
 }
 
 std::vector<uint8_t> RecordFile::ReadAll(const fs::path& path) {
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        throw SystemError(path, "cannot open");
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0)
-        throw SystemError(path, "cannot inspect");
-    if (!S_ISREG(st.st_mode))
-        throw std::runtime_error(path.string() + " is not a regular file");
-    if (static_cast<uintmax_t>(st.st_size) > kMaxBytes) {
-        throw std::runtime_error(path.string() + " is " + std::to_string(st.st_size) +
-                                 " bytes, larger than any record");
-    }
-    std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw SystemError(path, "cannot read");
-        }
-        if (n == 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
-    bytes.resize(done);
-    return bytes;
+    return engine::BoundedFile::Read(path, kMaxBytes);
 }
 
 void RecordFile::WriteDurably(const fs::path& path, std::span<const uint8_t> bytes) {
-    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const fs::path folder = FolderOf(path);
     if (!engine::Folders::Ensure(folder))
         throw std::runtime_error("cannot create the folder " + folder.string());
-    const fs::path temp = WithSuffix(path, ".tmp");
-    try {
-        Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        if (fd.get() < 0)
-            throw SystemError(temp, "cannot create");
-        WriteAllTo(fd.get(), bytes, temp);
-        if (::fsync(fd.get()) != 0)
-            throw SystemError(temp, "cannot flush");
-        if (::close(fd.release()) != 0)
-            throw SystemError(temp, "cannot close");
-        if (::rename(temp.c_str(), path.c_str()) != 0)
-            throw SystemError(path, "cannot replace");
-    } catch (...) {
-        ::unlink(temp.c_str());
-        throw;
-    }
+    TemporaryName temp = WriteFreshFile(WithSuffix(path, kNewSuffix), bytes);
+    if (::rename(temp.path().c_str(), path.c_str()) != 0)
+        throw SystemError(path, "cannot replace");
+    temp.Forget();
     SyncFolder(folder);
 }
 
-void RecordFile::KeepBackup() const {
-    const fs::path backup = BackupPath();
-    const fs::path temp = WithSuffix(backup, ".tmp");
-    ::unlink(temp.c_str());
-    // A second name for the old file costs nothing; where the file system has no hard links
-    // the old bytes are copied.
-    if (::link(path_.c_str(), temp.c_str()) == 0) {
-        if (::rename(temp.c_str(), backup.c_str()) != 0) {
-            ::unlink(temp.c_str());
-            throw SystemError(backup, "cannot replace");
-        }
-        return;
-    }
-    WriteDurably(backup, ReadAll(path_));
-}
-
-bool RecordFile::Save(std::span<const uint8_t> bytes) const {
+bool RecordFile::Save(std::span<const uint8_t> bytes, SaveError* error,
+                      std::vector<std::string>* lines) const {
+    // Off the game's thread the lines are handed back rather than logged.
+    const auto report = [lines](std::string line) {
+        if (lines != nullptr)
+            lines->push_back(std::move(line));
+        else
+            engine::Log::Error(line);
+    };
     try {
-        std::error_code ec;
-        if (fs::exists(path_, ec)) {
-            try {
-                KeepBackup();
-            } catch (const std::exception& e) {
-                // The new file is still worth writing: it is as good as the old one.
-                engine::Log::Error("{}: could not keep the previous save: {}", path_.string(),
-                                   e.what());
-            }
+        const fs::path folder = FolderOf(path_);
+        std::error_code made;
+        fs::create_directories(folder, made);
+        if (made)
+            throw SystemCallError(folder, "cannot create the folder", made.value());
+        // The new generation is complete on the disk before anything old is touched.
+        TemporaryName fresh = WriteFreshFile(WithSuffix(path_, kNewSuffix), bytes);
+        TemporaryName previous;
+        try {
+            previous = SecondName(path_, WithSuffix(path_, kBackupSuffix));
+        } catch (const std::exception& e) {
+            // The new file is still worth writing: it is as good as the old one.
+            report(
+                fmt::format("{}: could not keep the previous save: {}", path_.string(), e.what()));
         }
-        WriteDurably(path_, bytes);
+        if (::rename(fresh.path().c_str(), path_.c_str()) != 0)
+            throw SystemError(path_, "cannot replace");
+        fresh.Forget();
+        SyncFolder(folder);
+        if (!previous.empty()) {
+            // Renaming a name onto another name of the same file does nothing: the temporary
+            // name is removed either way when `previous` goes.
+            const fs::path backup = BackupPath();
+            if (::rename(previous.path().c_str(), backup.c_str()) != 0) {
+                report(fmt::format("{}: could not keep the previous save: cannot replace {}: {}",
+                                   path_.string(), backup.filename().string(),
+                                   std::strerror(errno)));
+            }
+            SyncFolder(folder);
+        }
         return true;
     } catch (const std::exception& e) {
-        engine::Log::Error("{}: not saved: {}", path_.string(), e.what());
+        report(fmt::format("{}: not saved: {}", path_.string(), e.what()));
+        if (error != nullptr) {
+            const auto* system = dynamic_cast<const SystemCallError*>(&e);
+            *error = {system ? system->code() : 0, e.what()};
+        }
         return false;
     }
+}
+
+int RecordFile::RemoveLeftovers() const {
+    const fs::path folder = FolderOf(path_);
+    const std::string name = path_.filename().string();
+    // The fixed names older versions of the game used, and the fresh names used now.
+    const std::string newPrefix = name + ".tmp";
+    const std::string backupPrefix = name + ".bak.tmp";
+    int removed = 0;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (entry.rfind(newPrefix, 0) != 0 && entry.rfind(backupPrefix, 0) != 0)
+            continue;
+        std::error_code kindError;
+        if (it->symlink_status(kindError).type() == fs::file_type::directory || kindError)
+            continue;
+        // Unlinking removes the name only: a symbolic link's target is not touched.
+        if (::unlink(it->path().c_str()) == 0) {
+            ++removed;
+            engine::Log::Info("{}: removed {}, left by an interrupted save", path_.string(), entry);
+        }
+    }
+    return removed;
 }
 
 fs::path RecordFile::MoveAside() const {
     const fs::path base = CorruptPath(std::chrono::system_clock::now());
     fs::path target = base;
     std::error_code ec;
-    for (int n = 2; fs::exists(target, ec) && n < 100; ++n)
+    for (int n = 2; fs::symlink_status(target, ec).type() != fs::file_type::not_found && n < 100;
+         ++n)
         target = WithSuffix(base, "-" + std::to_string(n));
     if (::rename(path_.c_str(), target.c_str()) != 0)
         throw SystemError(target, "cannot move it aside as");
@@ -186,10 +287,11 @@ fs::path RecordFile::MoveAside() const {
 bool RecordFile::TryBackup(const Decoder& decode) const {
     const fs::path backup = BackupPath();
     std::error_code ec;
-    if (!fs::exists(backup, ec))
+    if (fs::symlink_status(backup, ec).type() == fs::file_type::not_found)
         return false;
     try {
-        decode(ReadAll(backup));
+        // A backup is only ever a file this game wrote: a link there is not read through.
+        decode(engine::BoundedFile::Read(backup, kMaxBytes, engine::BoundedFile::Links::Refuse));
         return true;
     } catch (const std::exception& e) {
         engine::Log::Error("{}: the backup cannot be read either: {}", backup.string(), e.what());
@@ -198,8 +300,9 @@ bool RecordFile::TryBackup(const Decoder& decode) const {
 }
 
 RecordFile::LoadResult RecordFile::Load(const Decoder& decode) const {
+    RemoveLeftovers();
     std::error_code ec;
-    if (!fs::exists(path_, ec) && !ec) {
+    if (fs::symlink_status(path_, ec).type() == fs::file_type::not_found) {
         // Only a backup left: the file was set aside earlier and no save followed.
         if (TryBackup(decode)) {
             engine::Log::Error("{}: missing; restored the previous save from {}", path_.string(),

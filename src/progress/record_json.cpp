@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <limits>
-#include <set>
 
 #include "progress/nrbf_error.h"
 #include "progress/nrbf_reader.h"
+#include "progress/strict_json_parser.h"
 
 namespace facet {
 
@@ -16,6 +16,9 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kIntFields[] = {"PenLevel",          "SpeedLevel",     "WidthLevel",
                                       "RewardLevel",       "SellLevel",      "CurrentLevel",
                                       "CurrentLevelValue", "LastSeenPicture"};
+
+// The first five are the upgrade tracks' levels.
+constexpr size_t kUpgradeLevelFields = 5;
 
 int32_t UserProgress::*const kIntMembers[] = {
     &UserProgress::PenLevel,          &UserProgress::SpeedLevel,     &UserProgress::WidthLevel,
@@ -49,13 +52,27 @@ double MoneyFrom(const Json& j) {
     Fail("Money", "expected a number (or \"NaN\", \"Infinity\", \"-Infinity\")");
 }
 
+// The game adds to money and compares it every frame: a value that is not a finite amount of
+// at least 0 would stay wrong for good, so a save is not written with one.
+double HoldableMoney(double money) {
+    if (!std::isfinite(money))
+        Fail("Money", "the game cannot hold an amount that is not finite");
+    if (money < 0)
+        Fail("Money", "the game cannot hold a negative amount");
+    return money;
+}
+
 template <typename V>
 Json DictJson(const OrderedDictionary<V>* d) {
     if (d == nullptr)
         return nullptr;
     Json o = Json::object();
+    // Appended directly: the keys of a dictionary are distinct, and the map's own insert would
+    // look each one up in the keys before it.
+    auto& members = o.get_ref<Json::object_t&>();
+    members.reserve(d->size());
     for (const auto& [k, v] : *d)
-        o[k] = v;
+        members.emplace_back(k, v);
     return o;
 }
 
@@ -139,29 +156,11 @@ Json RecordJson::FromFile(std::span<const uint8_t> bytes) {
 }
 
 Json RecordJson::Parse(const std::string& text) {
-    std::vector<std::set<std::string>> keys;
-    std::string duplicate;
-    const auto strict = [&](int, Json::parse_event_t event, Json& parsed) {
-        if (event == Json::parse_event_t::object_start) {
-            keys.emplace_back();
-        } else if (event == Json::parse_event_t::object_end && !keys.empty()) {
-            keys.pop_back();
-        } else if (event == Json::parse_event_t::key && !keys.empty()) {
-            const auto& key = parsed.get_ref<const std::string&>();
-            if (!keys.back().insert(key).second && duplicate.empty())
-                duplicate = key;
-        }
-        return true;
-    };
-    Json j;
     try {
-        j = Json::parse(text, strict);
-    } catch (const nlohmann::json::exception& e) {
-        throw RecordJsonError(std::string("not valid JSON: ") + e.what());
+        return StrictJsonParser::Parse(text);
+    } catch (const std::runtime_error& e) {
+        throw RecordJsonError(e.what());
     }
-    if (!duplicate.empty())
-        throw RecordJsonError("key \"" + duplicate + "\" appears twice in one object");
-    return j;
 }
 
 RecordJson::Kind RecordJson::KindOf(const Json& json) {
@@ -174,11 +173,13 @@ UserProgress RecordJson::ToProgress(const Json& j) {
                      "LastClosedTime", "SoldCount", "PicStarted"});
     UserProgress r;
     for (size_t i = 0; i < std::size(kIntFields); ++i) {
-        r.*kIntMembers[i] = static_cast<int32_t>(IntegerFrom(j[kIntFields[i]], kIntFields[i],
-                                                             std::numeric_limits<int32_t>::min(),
-                                                             std::numeric_limits<int32_t>::max()));
+        // An upgrade level below 0 is no level of a track; the three carried fields may be
+        // anything the file can hold.
+        const int64_t lowest = i < kUpgradeLevelFields ? 0 : std::numeric_limits<int32_t>::min();
+        r.*kIntMembers[i] = static_cast<int32_t>(IntegerFrom(
+            j[kIntFields[i]], kIntFields[i], lowest, std::numeric_limits<int32_t>::max()));
     }
-    r.Money = MoneyFrom(j["Money"]);
+    r.Money = HoldableMoney(MoneyFrom(j["Money"]));
     const Json& t = j["LastClosedTime"];
     if (!t.is_object() || !t.contains("iso") || !t.contains("kind") || t.size() != 2 ||
         !t["iso"].is_string() || !t["kind"].is_string())

@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/device/folders.h"
 #include "progress/record_file.h"
+#include "progress/record_saver.h"
+#include "progress/saturating.h"
 #include "progress/user_progress_codec.h"
 
 namespace facet {
@@ -21,6 +23,8 @@ std::unique_ptr<UserProgress>& instance() {
 UserProgress& UserProgress::Instance() {
     auto& record = instance();
     if (!record) {
+        // A save still on its way to the disk is what the file holds.
+        RecordSaver::Instance().Wait();
         // An unreadable file is set aside and the backup or a new record used, so the game
         // always starts; the log says what happened.
         auto loaded = std::make_unique<UserProgress>();
@@ -37,6 +41,7 @@ UserProgress& UserProgress::Instance() {
 }
 
 void UserProgress::ResetInstance() {
+    RecordSaver::Instance().Wait();  // nothing of the forgotten record is written later
     instance().reset();
 }
 
@@ -45,11 +50,16 @@ std::filesystem::path UserProgress::FilePath() {
 }
 
 bool UserProgress::SaveToDisk() {
-    return RecordFile(FilePath()).Save(UserProgressCodec::Encode(*this));
+    return RecordSaver::Instance().SaveAndWait(FilePath(), UserProgressCodec::Encode(*this));
+}
+
+void UserProgress::SaveSoon() {
+    // Encoded now, while the record is this thread's alone; written on the saver's thread.
+    RecordSaver::Instance().Submit(FilePath(), UserProgressCodec::Encode(*this));
 }
 
 void UserProgress::incrementSoldCount(std::string_view name) {
-    SoldCount.Set(name, SoldCount.Get(name) + 1);
+    addToIntForKey(name, 1);
 }
 
 int32_t UserProgress::getSoldCount(std::string_view name) const {
@@ -62,6 +72,10 @@ int32_t UserProgress::getIntForKey(std::string_view key) const {
 
 void UserProgress::setIntForKey(std::string_view key, int32_t value) {
     SoldCount.Set(key, value);
+}
+
+void UserProgress::addToIntForKey(std::string_view key, int32_t delta) {
+    SoldCount.Set(key, SaturatingAdd(SoldCount.Get(key), delta));
 }
 
 bool UserProgress::getBoolForKey(std::string_view key) const {

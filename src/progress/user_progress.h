@@ -39,14 +39,20 @@ class UserProgress {
     // The persistent data folder followed by "/progress5.gd".
     static std::filesystem::path FilePath();
 
-    // Writes the whole record; false (and the error logged) when that failed. The in-memory
-    // record stays usable either way.
+    // Writes the whole record and returns once it is on the disk (after any save asked for
+    // before); false (and the error logged) when that failed. The in-memory record stays usable
+    // either way. For pausing and leaving.
     bool SaveToDisk();
+    // The same without waiting: the bytes are taken now and written off the game's thread, in
+    // order with every other save (RecordSaver). For saves during play, such as a purchase.
+    void SaveSoon();
 
     void incrementSoldCount(std::string_view name);
     int32_t getSoldCount(std::string_view name) const;
     int32_t getIntForKey(std::string_view key) const;
     void setIntForKey(std::string_view key, int32_t value);
+    // Adds `delta` to an integer key, stopping at the limits of a 32-bit count.
+    void addToIntForKey(std::string_view key, int32_t delta);
     bool getBoolForKey(std::string_view key) const;
     void setBoolForKey(std::string_view key, bool value);
     bool getIsStarted(std::string_view name);
@@ -68,14 +74,18 @@ class UserProgress {
     void ShopTutorialShown(bool v) { setBoolForKey("ShopTutorialShown", v); }
     int32_t TotalSoldModelsCount() const { return getIntForKey("total_sold_count"); }
     void TotalSoldModelsCount(int32_t v) { setIntForKey("total_sold_count", v); }
+    void AddToTotalSoldModelsCount(int32_t n) { addToIntForKey("total_sold_count", n); }
     int32_t PigmentPiecesCounter() const { return getIntForKey("PigmentPiecesCounter"); }
     void PigmentPiecesCounter(int32_t v) { setIntForKey("PigmentPiecesCounter", v); }
+    void AddToPigmentPiecesCounter(int32_t n) { addToIntForKey("PigmentPiecesCounter", n); }
     int32_t OfflineLevel() const { return getIntForKey("offline_level"); }
     void OfflineLevel(int32_t v) { setIntForKey("offline_level", v); }
     int32_t CrystalsCount() const { return getIntForKey("crystals_count"); }
     void CrystalsCount(int32_t v) { setIntForKey("crystals_count", v); }
+    void AddToCrystalsCount(int32_t n) { addToIntForKey("crystals_count", n); }
     int32_t FreeBonusCount() const { return getIntForKey("FreeBonusCount"); }
     void FreeBonusCount(int32_t v) { setIntForKey("FreeBonusCount", v); }
+    void AddToFreeBonusCount(int32_t n) { addToIntForKey("FreeBonusCount", n); }
     bool SoundOff() const { return getIntForKey("sound_off") > 0; }
     void SoundOff(bool v) { setIntForKey("sound_off", v ? 1 : 0); }
     bool VibroOff() const { return getIntForKey("vibro_off") > 0; }

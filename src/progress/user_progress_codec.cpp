@@ -1,7 +1,11 @@
 #include "progress/user_progress_codec.h"
 
 #include <array>
+#include <cmath>
 
+#include <fmt/format.h>
+
+#include "progress/direct_record_codec.h"
 #include "progress/nrbf_dictionary.h"
 #include "progress/nrbf_error.h"
 #include "progress/nrbf_reader.h"
@@ -39,7 +43,7 @@ uint64_t DateTimeToBits(const DateTime& t) {
 }  // namespace
 
 std::vector<uint8_t> UserProgressCodec::Encode(const UserProgress& record) {
-    return nrbf::Writer::Write(ToObject(record));
+    return DirectRecordCodec::Encode(record);
 }
 
 nrbf::OutObject UserProgressCodec::ToObject(const UserProgress& record) {
@@ -70,6 +74,12 @@ nrbf::OutObject UserProgressCodec::ToObject(const UserProgress& record) {
 }
 
 DecodedUserProgress UserProgressCodec::Decode(std::span<const uint8_t> bytes) {
+    // The usual layout straight into the record; anything else through the object graph.
+    if (auto direct = DirectRecordCodec::DecodeProgress(bytes)) {
+        DecodedUserProgress out;
+        out.record = std::move(*direct);
+        return out;
+    }
     return Decode(nrbf::Reader::Read(bytes));
 }
 
@@ -81,30 +91,62 @@ DecodedUserProgress UserProgressCodec::Decode(const nrbf::Graph& graph) {
                             " bytes after the end of the record were ignored");
     }
     UserProgress& r = out.record;
-    for (const auto& f : kIntFields)
-        r.*(f.field) = nrbf::PrimitiveMemberValue(root, f.name, PrimitiveType::Int32).AsInt32();
-    r.Money = nrbf::PrimitiveMemberValue(root, "Money", PrimitiveType::Double).AsDouble();
-    const uint64_t bits =
-        nrbf::PrimitiveMemberValue(root, "LastClosedTime", PrimitiveType::DateTime).bits;
-    r.LastClosedTime.ticks = static_cast<int64_t>(bits & kTicksMask);
-    if (r.LastClosedTime.ticks > DateTime::kMaxTicks)
-        throw nrbf::NrbfError(root.offset, root.Describe(), "LastClosedTime is past the year 9999");
-    const auto kind = static_cast<uint8_t>(bits >> 62);
-    // Kind 3 is the runtime's local time in a repeated daylight-saving hour: still local.
-    r.LastClosedTime.kind = kind == 3 ? DateTime::Kind::Local : static_cast<DateTime::Kind>(kind);
-    if (kind == 3)
-        out.notes.push_back("LastClosedTime had the ambiguous-local kind; read as local");
+    // A member the file lacks keeps its default, as the runtime's reader leaves such a field.
+    const auto missing = [&](const char* name) {
+        out.notes.push_back(std::string("member ") + name + " is missing; read as its default");
+    };
+    for (const auto& f : kIntFields) {
+        if (const auto* v = nrbf::OptionalPrimitiveMember(root, f.name, PrimitiveType::Int32))
+            r.*(f.field) = v->AsInt32();
+        else
+            missing(f.name);
+    }
+    if (const auto* v = nrbf::OptionalPrimitiveMember(root, "Money", PrimitiveType::Double))
+        r.Money = v->AsDouble();
+    else
+        missing("Money");
+    // Money is added to and compared every frame: an amount that is not finite or is below 0
+    // would stay wrong for good, so it starts again from nothing.
+    if (!std::isfinite(r.Money) || r.Money < 0) {
+        out.notes.push_back(fmt::format("Money was {}; read as 0", r.Money));
+        r.Money = 0;
+    }
+    if (const auto* v =
+            nrbf::OptionalPrimitiveMember(root, "LastClosedTime", PrimitiveType::DateTime)) {
+        const uint64_t bits = v->bits;
+        r.LastClosedTime.ticks = static_cast<int64_t>(bits & kTicksMask);
+        if (r.LastClosedTime.ticks > DateTime::kMaxTicks) {
+            throw nrbf::NrbfError(root.offset, root.Describe(),
+                                  "LastClosedTime is past the year 9999");
+        }
+        const auto kind = static_cast<uint8_t>(bits >> 62);
+        // Kind 3 is the runtime's local time in a repeated daylight-saving hour: still local.
+        r.LastClosedTime.kind =
+            kind == 3 ? DateTime::Kind::Local : static_cast<DateTime::Kind>(kind);
+        if (kind == 3)
+            out.notes.push_back("LastClosedTime had the ambiguous-local kind; read as local");
+    } else {
+        missing("LastClosedTime");
+    }
 
+    const nrbf::Value* soldMember = nrbf::OptionalMember(root, "SoldCount");
+    if (soldMember == nullptr)
+        missing("SoldCount");
     auto sold =
-        nrbf::ReadDictionary<int32_t>(graph, nrbf::RequiredMember(root, "SoldCount"), "SoldCount");
+        soldMember ? nrbf::ReadDictionary<int32_t>(graph, *soldMember, "SoldCount") : std::nullopt;
     if (sold) {
         r.SoldCount = std::move(*sold);
     } else {
         out.soldCountWasNull = true;
-        out.notes.push_back("SoldCount was null; read as empty");
+        if (soldMember != nullptr)
+            out.notes.push_back("SoldCount was null; read as empty");
     }
-    r.PicStarted =
-        nrbf::ReadDictionary<bool>(graph, nrbf::RequiredMember(root, "PicStarted"), "PicStarted");
+    if (const nrbf::Value* started = nrbf::OptionalMember(root, "PicStarted")) {
+        r.PicStarted = nrbf::ReadDictionary<bool>(graph, *started, "PicStarted");
+    } else {
+        missing("PicStarted");
+        r.PicStarted.reset();
+    }
     return out;
 }
 

@@ -9,6 +9,7 @@
 
 #include "progress/nrbf_graph.h"
 #include "progress/nrbf_out_object.h"
+#include "progress/nrbf_reader.h"
 #include "progress/user_progress.h"
 
 namespace facet {
@@ -24,10 +25,14 @@ class UserProgressCodec {
     static constexpr const char* kClassName = "UserProgress";
 
     static std::vector<uint8_t> Encode(const UserProgress& record);
-    // The object graph Encode writes.
+    // The object graph whose bytes Encode writes (directly, without building it).
     static nrbf::OutObject ToObject(const UserProgress& record);
     // Throws nrbf::NrbfError (one line) for anything but a progress record.
     static DecodedUserProgress Decode(std::span<const uint8_t> bytes);
+    // The same, always through the general reader's object graph (to check the direct one).
+    static DecodedUserProgress DecodeThroughGraph(std::span<const uint8_t> bytes) {
+        return Decode(nrbf::Reader::Read(bytes));
+    }
     static DecodedUserProgress Decode(const nrbf::Graph& graph);
 };
 

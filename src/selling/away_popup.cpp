@@ -8,11 +8,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/scene_services.h"
 #include "host/send_msg_android_util.h"
 #include "progress/user_progress.h"
 #include "selling/sale_rules.h"
 #include "selling/scene_calls.h"
-#include "ui/panel_seams.h"
 
 namespace facet {
 
@@ -21,7 +21,7 @@ void AwayPopup::Awake() {
 }
 
 void AwayPopup::InstallSeams() {
-    PanelSeams::Current().awayPopupShow = [this](float seconds) { Show(seconds); };
+    SceneServices::Current().awayPopupShow = [this](float seconds) { Show(seconds); };
 }
 
 engine::Animator* AwayPopup::PopupAnimator() const {
@@ -29,7 +29,7 @@ engine::Animator* AwayPopup::PopupAnimator() const {
 }
 
 void AwayPopup::OnDestroy() {
-    PanelSeams::Current().awayPopupShow = nullptr;
+    SceneServices::Current().awayPopupShow = nullptr;
 }
 
 double AwayPopup::GetAwayEarnings(float awayTimeInSeconds) const {
@@ -70,14 +70,14 @@ void AwayPopup::DoCollectMoney(double amount, engine::Button* button) {
         return;
     collected = true;
     scene_calls::PlayEffectOn("Coins", button);
-    scene_calls::PlaySound("upgrade");
+    SceneServices::Current().PlaySound("upgrade");
     UserProgress::Instance().Money += amount;
-    scene_calls::WaitAndCall(kCloseDelay, [this] { Hide(); });
+    SceneServices::WaitAndCall(kCloseDelay, [this] { Hide(); });
 }
 
 void AwayPopup::Hide() {
     scene_calls::Play(PopupAnimator(), "popup_hide");
-    scene_calls::WaitAndCall(kHideSeconds, [this] {
+    SceneServices::WaitAndCall(kHideSeconds, [this] {
         node()->SetActive(false);
         promoShown = false;
     });

@@ -14,6 +14,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "game/game_controller.h"
+#include "game/scene_services.h"
 #include "host/ads_manager.h"
 #include "host/send_msg_android_util.h"
 #include "picture/utils_geometry.h"
@@ -21,7 +22,6 @@
 #include "selling/bonus_popup.h"
 #include "selling/bonus_rules.h"
 #include "ui/hud.h"
-#include "ui/panel_seams.h"
 
 namespace facet {
 
@@ -31,7 +31,7 @@ void Bonus::Awake() {
 
 void Bonus::InstallSeams() {
     engine::ComponentRef<Bonus> self(this);
-    PanelSeams& seams = PanelSeams::Current();
+    SceneServices& seams = SceneServices::Current();
     seams.bonusShouldShow = [self] {
         Bonus* bonus = self.get();
         return bonus != nullptr && bonus->shouldShow();
@@ -43,7 +43,7 @@ void Bonus::InstallSeams() {
 }
 
 void Bonus::OnDestroy() {
-    PanelSeams& seams = PanelSeams::Current();
+    SceneServices& seams = SceneServices::Current();
     seams.bonusShouldShow = nullptr;
     seams.bonusShow = nullptr;
 }

@@ -10,23 +10,23 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
+#include "game/scene_services.h"
 #include "host/ads_manager.h"
 #include "progress/analytics_progress.h"
 #include "progress/user_progress.h"
-#include "ui/panel_seams.h"
+#include "ui/hud_nodes.h"
 #include "ui/text_keys.h"
-#include "ui/ui_calls.h"
 
 namespace facet {
 
 void BonusPopup::Show(const std::string& messageText, double toCollect) {
     collected = false;
     UserProgress& progress = UserProgress::Instance();
-    progress.FreeBonusCount(progress.FreeBonusCount() + 1);
+    progress.AddToFreeBonusCount(1);
     const int n = progress.FreeBonusCount();
     const int c = AdsManager::Instance().config_free_bonus_count;
     node()->SetActive(true);
-    if (engine::Node* content = node()->Find("Content"))
+    if (engine::Node* content = node()->Find(hud_nodes::kContent))
         content->SetLocalScale(engine::Vec3{0.0f, 0.0f, 0.0f});
     if (auto* anim = GetComponent<engine::Animator>())
         anim->Play("popup_show");
@@ -47,7 +47,7 @@ void BonusPopup::Hide() {
     if (auto* anim = GetComponent<engine::Animator>())
         anim->Play("popup_hide");
     engine::ComponentRef<BonusPopup> self(this);
-    ui_calls::WaitAndCall(kHideSeconds, [self] {
+    SceneServices::WaitAndCall(kHideSeconds, [self] {
         if (BonusPopup* popup = self.get())
             popup->node()->SetActive(false);
     });
@@ -78,12 +78,12 @@ void BonusPopup::DoCollect(double toCollect) {
     if (collected)
         return;
     collected = true;
-    PanelSeams::Current().PlayEffect(
+    SceneServices::Current().PlayEffect(
         "Coins", collect != nullptr ? collect->GetComponent<engine::RectTransform>() : nullptr);
-    ui_calls::PlaySound("upgrade");
+    SceneServices::Current().PlaySound("upgrade");
     UserProgress::Instance().Money += toCollect;
     engine::ComponentRef<BonusPopup> self(this);
-    ui_calls::WaitAndCall(kCloseAfterCollectSeconds, [self] {
+    SceneServices::WaitAndCall(kCloseAfterCollectSeconds, [self] {
         if (BonusPopup* popup = self.get())
             popup->Hide();
     });

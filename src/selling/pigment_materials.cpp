@@ -26,10 +26,7 @@ vec3 HsvToRgb(vec3 c) {
     return c.z * mix(K.xxx, clamp(p - K.xxx, 0.0, 1.0), c.y);
 }
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
-vec3 WithLayer(vec3 base, vec2 uv) {
-    vec4 layer = texture(_MainTex, uv);
-    return mix(base, layer.rgb, clamp(layer.a * _TextureAlpha, 0.0, 1.0));
-}
+vec3 WithLayer(vec3 base, vec2 uv) { return WithTextureLayer(base, uv); }
 // A grey picture has no hue to turn: it takes the pigment's colour, shaded by its lightness.
 vec3 TintGrey(vec3 c) { return _Color.rgb * (0.3 + 0.85 * Luma(c)); }
 )";

@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/scene_services.h"
 #include "progress/analytics_progress.h"
 #include "selling/pigment_lock_fill.h"
 #include "selling/scene_calls.h"
@@ -42,7 +43,7 @@ void ShowSprite(engine::Image* image, const std::string& path) {
 
 void RewardPopup::Show() {
     scene_calls::OpenPopup(*node(), GetComponent<engine::Animator>());
-    scene_calls::PlaySound("reward");
+    SceneServices::Current().PlaySound("reward");
 }
 
 void RewardPopup::HideAllElements() {
@@ -74,10 +75,10 @@ void RewardPopup::ShowPenReward(PenDecorator* pen, OnClose onClose) {
     }
     ShowSprite(rewardIcon, "pen_icons/" + pen->IconName);
     engine::Image* icon = rewardIcon;
-    scene_calls::WaitAndCall(kConfettiDelay,
-                             [icon] { scene_calls::PlayEffectOn("Confetti", icon); });
+    SceneServices::WaitAndCall(kConfettiDelay,
+                               [icon] { scene_calls::PlayEffectOn("Confetti", icon); });
     AnalyticsProgress& analytics = AnalyticsProgress::Instance();
-    analytics.PenRewardNumber(analytics.PenRewardNumber() + 1);
+    analytics.AddToPenRewardNumber(1);
 }
 
 void RewardPopup::ShowPigmentIcon(const PigmentDecorator& pigment) {
@@ -94,7 +95,7 @@ void RewardPopup::ShowPigmentPieceReward(PigmentDecorator* pigment, OnClose onCl
     ShowPigmentIcon(*pigment);
     StartLockAnimation(pigment);
     AnalyticsProgress& analytics = AnalyticsProgress::Instance();
-    analytics.PigmentPieceRewardNumber(analytics.PigmentPieceRewardNumber() + 1);
+    analytics.AddToPigmentPieceRewardNumber(1);
 }
 
 void RewardPopup::ShowPigmentReward(PigmentDecorator* pigment, bool /*isFree*/, OnClose onClose) {
@@ -105,7 +106,7 @@ void RewardPopup::ShowPigmentReward(PigmentDecorator* pigment, bool /*isFree*/, 
     ShowPigmentIcon(*pigment);
     StartLockAnimation(pigment);
     AnalyticsProgress& analytics = AnalyticsProgress::Instance();
-    analytics.PigmentRewardNumber(analytics.PigmentRewardNumber() + 1);
+    analytics.AddToPigmentRewardNumber(1);
 }
 
 void RewardPopup::StartLockAnimation(PigmentDecorator* pigment) {
@@ -142,7 +143,7 @@ void RewardPopup::Hide() {
         return;
     _hiding = true;
     scene_calls::Play(GetComponent<engine::Animator>(), "popup_hide");
-    scene_calls::WaitAndCall(kHideSeconds, [this] {
+    SceneServices::WaitAndCall(kHideSeconds, [this] {
         _hiding = false;
         node()->SetActive(false);
         if (_onClose)

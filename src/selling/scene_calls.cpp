@@ -6,36 +6,27 @@
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game_controller.h"
-#include "ui/panel_seams.h"
-#include "ui/sound_manager.h"
+#include "game/scene_services.h"
+#include "ui/hud_nodes.h"
 #include "ui/ui_effects.h"
 
 namespace facet::scene_calls {
-
-void PlaySound(std::string_view name) {
-    SoundManager::PlaySound(name);
-}
 
 void PlayEffect(std::string_view name, engine::RectTransform* center) {
     GameController* controller = GameController::Instance();
     if (controller && controller->Effects)
         controller->Effects->PlayEffect(name, center);
     else
-        PanelSeams::Current().PlayEffect(name, center);
+        SceneServices::Current().PlayEffect(name, center);
 }
 
 void PlayEffectOn(std::string_view name, const engine::Component* center) {
     PlayEffect(name, center ? center->GetComponent<engine::RectTransform>() : nullptr);
 }
 
-void WaitAndCall(float seconds, std::function<void()> callback) {
-    if (GameController* controller = GameController::Instance())
-        controller->WaitAndCall(seconds, std::move(callback));
-}
-
 void OpenPopup(engine::Node& popup, engine::Animator* animator) {
     popup.SetActive(true);
-    if (engine::Node* content = popup.Find("Content"))
+    if (engine::Node* content = popup.Find(hud_nodes::kContent))
         content->SetLocalScale({0.0f, 0.0f, 0.0f});
     Play(animator, "popup_show");
 }

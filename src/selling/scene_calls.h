@@ -1,9 +1,8 @@
 #pragma once
-// The few services of the rest of the scene that the selling screens use: interface sounds,
-// interface effects, the game controller's delayed call and the popup pattern. Each does
-// nothing when the scene lacks the object it needs, so a screen can be tried on its own.
+// The selling screens' own helpers: interface effects and the popup pattern. Each does nothing
+// when the scene lacks the object it needs, so a screen can be tried on its own. Sounds and
+// delayed calls are the scene's services (game/scene_services.h).
 
-#include <functional>
 #include <string_view>
 
 namespace facet::engine {
@@ -15,14 +14,10 @@ class RectTransform;
 
 namespace facet::scene_calls {
 
-void PlaySound(std::string_view name);
 // Plays the named interface effect centred on `center`.
 void PlayEffect(std::string_view name, engine::RectTransform* center);
 // The same centred on the rectangle of a component's node.
 void PlayEffectOn(std::string_view name, const engine::Component* center);
-// Runs `callback` once after `seconds` of game time (at the end of this frame for 0). Without a
-// game controller it never runs.
-void WaitAndCall(float seconds, std::function<void()> callback);
 // The popup pattern's opening: activate, scale the child "Content" to zero, play "popup_show".
 void OpenPopup(engine::Node& popup, engine::Animator* animator);
 // Plays a state when the animator exists.

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
+#include "game/scene_services.h"
 #include "host/ads_manager.h"
 #include "host/send_msg_android_util.h"
 #include "progress/analytics_progress.h"
@@ -24,20 +25,19 @@
 #include "selling/pigment_materials.h"
 #include "selling/sale_rules.h"
 #include "selling/scene_calls.h"
-#include "ui/panel_seams.h"
 
 namespace facet {
 
 void SellPicture::Awake() {
     DrawingContext::Current().openSellScreen = [this](PolyPicture& pic) { Show(pic); };
-    PanelSeams& seams = PanelSeams::Current();
+    SceneServices& seams = SceneServices::Current();
     seams.sellPictureHide = [this] { Hide(); };
     seams.sellPictureAllowTouchRotation = [this] { return AllowTouchRotation; };
 }
 
 void SellPicture::OnDestroy() {
     DrawingContext::Current().openSellScreen = nullptr;
-    PanelSeams& seams = PanelSeams::Current();
+    SceneServices& seams = SceneServices::Current();
     seams.sellPictureHide = nullptr;
     seams.sellPictureAllowTouchRotation = nullptr;
 }

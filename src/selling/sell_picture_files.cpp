@@ -12,6 +12,7 @@
 #include "selling/png_file.h"
 #include "selling/sell_picture.h"
 #include "ui/hud.h"
+#include "ui/thumbnail.h"
 #include "ui/ui_sprites.h"
 
 namespace facet {
@@ -77,7 +78,8 @@ bool SellPicture::SaveCurrentPictureIcon(const std::string& path) {
     }
     engine::Texture icon(target->width(), target->height());
     target->ReadPixels(icon, 0, 0);
-    return Write(path, icon);
+    // Stored at the size a chapters cell shows it: smaller to write now and to read at start.
+    return Write(path, thumbnail::Shrunk(icon, thumbnail::kStoredPixels));
 }
 
 bool SellPicture::SaveSharePicture(PolyPicture* /*pic*/, const std::string& path,

@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game_controller.h"
+#include "game/scene_services.h"
 #include "progress/analytics_progress.h"
 #include "progress/user_progress.h"
 #include "selling/hud_links.h"
@@ -49,15 +50,15 @@ engine::Routine SellPicture::DoSellPicture(float price, engine::RectTransform* e
     UserProgress& progress = UserProgress::Instance();
     if (_soldEntry)
         _soldEntry->Sold();
-    progress.TotalSoldModelsCount(progress.TotalSoldModelsCount() + 1);
+    progress.AddToTotalSoldModelsCount(1);
     hud_links::OnSellNewPicture();
     if (_usedPigment && _usedPigment != &Decorators::Instance().NoPigment) {
         AnalyticsProgress& analytics = AnalyticsProgress::Instance();
-        analytics.PigmentsUseNumber(analytics.PigmentsUseNumber() + 1);
+        analytics.AddToPigmentsUseNumber(1);
     }
     progress.Money += static_cast<double>(price);
 
-    scene_calls::PlaySound("upgrade");
+    SceneServices::Current().PlaySound("upgrade");
     scene_calls::PlayEffect("金币", effectObject);
 
     co_await TurnToFront(picture, kSaleRotationSeconds);
@@ -68,24 +69,24 @@ engine::Routine SellPicture::DoSellPicture(float price, engine::RectTransform* e
     auto finish = [this] {
         hud_links::EnableTouches();
         Hide();
-        scene_calls::WaitAndCall(kRewardChainDelay, [this] { ShowRewardScreenAndNextPicture(); });
+        SceneServices::WaitAndCall(kRewardChainDelay, [this] { ShowRewardScreenAndNextPicture(); });
     };
     if (picture)
         picture->StartSellAnimation(finish);
     engine::Animator* sellAnimator = animator;
-    scene_calls::WaitAndCall(kHideSellUIDelay, [sellAnimator] {
+    SceneServices::WaitAndCall(kHideSellUIDelay, [sellAnimator] {
         scene_calls::Play(sellAnimator, "hide_sell_ui");
         hud_links::PlayHudState("show_draw_ui");
     });
     if (!picture)  // nothing to throw off: go on at the frame's end, outside this routine
-        scene_calls::WaitAndCall(0.0f, finish);
+        SceneServices::WaitAndCall(0.0f, finish);
 }
 
 void SellPicture::PresentUnlockInTools(const std::function<void()>& present, PictureDef* entry) {
     hud_links::DisableTouches();
     present();
-    scene_calls::WaitAndCall(kToolsCloseDelay, [] { hud_links::CloseTools(); });
-    scene_calls::WaitAndCall(kNextPictureDelay, [this, entry] {
+    SceneServices::WaitAndCall(kToolsCloseDelay, [] { hud_links::CloseTools(); });
+    SceneServices::WaitAndCall(kNextPictureDelay, [this, entry] {
         if (entry)
             StartDrawNextPicture(*entry);
     });

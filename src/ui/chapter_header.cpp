@@ -10,10 +10,10 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/scene_services.h"
 #include "ui/chapter_levels.h"
 #include "ui/chapters_scene.h"
 #include "ui/hud.h"
-#include "ui/ui_calls.h"
 
 namespace facet {
 
@@ -57,7 +57,7 @@ void ChapterHeader::OnTap() {
         return;
     if (HUD* hud = HUD::Instance(); hud != nullptr && hud->chaptersScene != nullptr)
         hud->chaptersScene->OpenChapterAndHideOthers(*_chapter);
-    ui_calls::PlaySound("menu");
+    SceneServices::Current().PlaySound("menu");
 }
 
 void ChapterHeader::ShowCompletedAnimation() {

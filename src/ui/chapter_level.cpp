@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "catalogue/chapters.h"
@@ -11,13 +13,14 @@
 #include "engine/scene/component_ref.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
 #include "ui/chapter_rules.h"
 #include "ui/chapters_scene.h"
 #include "ui/hud.h"
 #include "ui/start_page.h"
-#include "ui/ui_sprites.h"
+#include "ui/thumbnail.h"
 
 namespace facet {
 
@@ -63,20 +66,38 @@ void ChapterLevel::UpdateVisualisation() {
     if (frame != nullptr)
         frame->SetColor(dim ? kWaitingFrame : engine::Color::White());
     if (all || sold) {
-        LoadLevelIcon();
         if (frame != nullptr)
             frame->SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
     }
 }
 
-void ChapterLevel::LoadLevelIcon() {
-    if (!ShowsThumbnail() || iconState != IconState::None)
+void ChapterLevel::LoadIconIfWithin(const engine::Rect& view) {
+    if (!ShowsThumbnail() || icon == nullptr)
         return;
-    // Loaded once per cell: a missing or broken file is not tried again.
+    int pixels = thumbnail::kStoredPixels;
+    if (const auto* rect = icon->node()->GetComponent<engine::RectTransform>()) {
+        const engine::Rect shown = rect->ToScreenSpace();
+        if (shown.xMax() < view.xMin() || shown.xMin() > view.xMax() ||
+            shown.yMax() < view.yMin() || shown.yMin() > view.yMax())
+            return;
+        pixels = static_cast<int>(std::ceil(std::max(shown.width, shown.height)));
+    }
+    if (pixels < 1)
+        return;
+    LoadLevelIcon(pixels);
+}
+
+void ChapterLevel::LoadLevelIcon(int pixels) {
+    // A missing or broken file is not tried again; a thumbnail read smaller than the file is
+    // read again when the icon is shown larger.
+    if (iconState == IconState::FromDisk && (iconPixels_ == 0 || pixels <= iconPixels_))
+        return;
     iconState = IconState::FromDisk;
-    engine::TexturePtr texture = LoadDiskTexture(pictureDef->IconPath);
-    if (texture == nullptr || icon == nullptr)
+    engine::TexturePtr texture = thumbnail::Load(pictureDef->IconPath, pixels);
+    if (texture == nullptr)
         return;
+    const bool wasShrunk = texture->width() == pixels || texture->height() == pixels;
+    iconPixels_ = wasShrunk ? pixels : 0;
     icon->SetSprite(engine::Sprite::FromTexture(std::move(texture), {0.0f, 0.0f}, 100.0f));
 }
 

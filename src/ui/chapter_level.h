@@ -1,7 +1,9 @@
 #pragma once
 // One level cell of a chapter's grid: the level number, or the thumbnail of a sold picture, and
-// a lock while the picture before it is unsold. Tapping a playable level starts drawing it.
+// a lock while the picture before it is unsold. Tapping a playable level starts drawing it. The
+// thumbnail is read when the cell comes into view, at the size the cell shows it.
 
+#include "engine/core/rect.h"
 #include "engine/scene/component.h"
 
 namespace facet::engine {
@@ -29,7 +31,10 @@ class ChapterLevel : public engine::Component {
 
     void InitWithPictureDef(PictureDef& def);
     void UpdateVisualisation();
-    void LoadLevelIcon();
+    // Reads the thumbnail when the cell's icon lies within `view` (screen pixels), shrunk to the
+    // icon's size on the screen; again only when the icon is shown larger than it was read (a
+    // bigger window). An icon without a rectangle counts as in view at the stored size.
+    void LoadIconIfWithin(const engine::Rect& view);
     void OnTap();
     void ShowUnlockAnimation();
 
@@ -40,6 +45,9 @@ class ChapterLevel : public engine::Component {
 
   private:
     bool ShowsThumbnail() const;
+    void LoadLevelIcon(int pixels);
+
+    int iconPixels_ = 0;  // the side the thumbnail was read at; 0 before
 };
 
 }  // namespace facet

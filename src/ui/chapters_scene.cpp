@@ -7,19 +7,21 @@
 #include "catalogue/chapter.h"
 #include "catalogue/chapters.h"
 #include "catalogue/picture_def.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/component_ref.h"
 #include "engine/scene/node.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "game/scene_services.h"
 #include "progress/user_progress.h"
 #include "ui/chapter_header.h"
+#include "ui/chapter_level.h"
 #include "ui/chapter_levels.h"
 #include "ui/chapter_rules.h"
 #include "ui/game_completed_card.h"
 #include "ui/hud.h"
-#include "ui/panel_seams.h"
 #include "ui/ui_calls.h"
 
 namespace facet {
@@ -32,7 +34,7 @@ void ChaptersScene::Awake() {
 
 void ChaptersScene::InstallSeams() {
     engine::ComponentRef<ChaptersScene> self(this);
-    PanelSeams& seams = PanelSeams::Current();
+    SceneServices& seams = SceneServices::Current();
     seams.chaptersInit = [self] {
         if (ChaptersScene* s = self.get())
             s->Init();
@@ -44,7 +46,7 @@ void ChaptersScene::InstallSeams() {
 }
 
 void ChaptersScene::OnDestroy() {
-    PanelSeams& seams = PanelSeams::Current();
+    SceneServices& seams = SceneServices::Current();
     seams.chaptersInit = nullptr;
     seams.chaptersShow = nullptr;
 }
@@ -91,7 +93,7 @@ void ChaptersScene::Hide() {
 
 void ChaptersScene::OnBack() {
     Hide();
-    ui_calls::PlaySound("back");
+    SceneServices::Current().PlaySound("back");
     ui_calls::ReportOpenUI("OpenChaptersPanel", false);
 }
 
@@ -131,6 +133,7 @@ void ChaptersScene::ShowPicChapterHideOthers(const PictureDef* level) {
         // scroll to the same row on the first opening.
         world().Service<engine::UiSystem>().RefreshLayout();
         grid->SetScrollerPosToPicture(*level);
+        LoadThumbnailsInView();
     }
 }
 
@@ -192,12 +195,12 @@ void ChaptersScene::ShowCompleteChapterAnimation(const PictureDef& def) {
         ChaptersScene* s = self.get();
         return s != nullptr && s->isActiveAndEnabled();
     };
-    ui_calls::WaitAndCall(kCompletedToNextSeconds, [nextRef, stillShown] {
+    SceneServices::WaitAndCall(kCompletedToNextSeconds, [nextRef, stillShown] {
         ChapterHeader* header = nextRef.get();
         if (header == nullptr || !stillShown())
             return;
         header->OnTap();
-        ui_calls::WaitAndCall(kNextToHandSeconds, [nextRef, stillShown] {
+        SceneServices::WaitAndCall(kNextToHandSeconds, [nextRef, stillShown] {
             if (ChapterHeader* h = nextRef.get(); h != nullptr && stillShown())
                 h->ShowUnlockAnimation();
         });
@@ -220,6 +223,26 @@ void ChaptersScene::Update() {
     }
     if (adBannerBg != nullptr)
         adBannerBg->node()->SetActive(tall && !UserProgress::Instance().NoAds());
+    LoadThumbnailsInView();
+}
+
+void ChaptersScene::LoadThumbnailsInView() {
+    if (!node()->activeInHierarchy())
+        return;
+    // A screen's height above and below the list's window is read ahead, so a cell scrolled or
+    // opened into view already has its picture.
+    engine::Rect view{0.0f, 0.0f, static_cast<float>(engine::Graphics::screenWidth()),
+                      static_cast<float>(engine::Graphics::screenHeight())};
+    if (chapterScroller != nullptr)
+        view = chapterScroller->ToScreenSpace();
+    view.y -= view.height;
+    view.height *= 3.0f;
+    for (ChapterLevels* grid : chapterLevels) {
+        if (grid->state == ChapterLevels::State::Closed || !grid->node()->activeInHierarchy())
+            continue;
+        for (ChapterLevel* level : grid->levels())
+            level->LoadIconIfWithin(view);
+    }
 }
 
 }  // namespace facet

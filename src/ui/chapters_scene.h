@@ -58,6 +58,8 @@ class ChaptersScene : public engine::Component {
   private:
     float ScrollYFor(const Chapter& chapter) const;
     ChapterLevels* GridOf(const Chapter& chapter) const;
+    // Reads the thumbnails of the open grids' cells that are in view or about to be.
+    void LoadThumbnailsInView();
 };
 
 }  // namespace facet

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/frame_time_record.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
@@ -14,6 +15,10 @@ int32_t FpsDisplay::Rate(int frames, double seconds) {
     if (seconds <= 0.0)
         return 0;
     return static_cast<int32_t>(std::lround(static_cast<double>(frames) / seconds));
+}
+
+std::string FpsDisplay::Line(int32_t framesPerSecond, double longestFrameMs) {
+    return fmt::format("FPS: {0}  max: {1} ms", framesPerSecond, std::lround(longestFrameMs));
 }
 
 void FpsDisplay::Awake() {
@@ -32,7 +37,8 @@ engine::Routine FpsDisplay::Measure() {
         co_await engine::WaitSeconds{frequency};
         FramesPerSec = Rate(engine::Time::frameCount() - startFrame,
                             engine::Time::realtimeSinceStartup() - startTime);
-        fps = fmt::format("FPS: {0}", FramesPerSec);
+        fps = Line(FramesPerSec,
+                   engine::FrameTimeRecord::Instance().LongestRecentMs(kLongestFrameWindow));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Development aid: the frames drawn per second, measured every `frequency` seconds and shown as
-// "FPS: n" near the top-right corner. F3 shows and hides the line.
+// Development aid: the frames drawn per second, measured every `frequency` seconds, and the
+// longest frame of the last few seconds, shown as "FPS: n  max: m ms" near the top-right corner.
+// F3 shows and hides the line.
 
 #include <cstdint>
 #include <string>
@@ -29,6 +30,11 @@ class FpsDisplay : public engine::Component {
 
     // "FPS: n" for `frames` drawn in `seconds`, rounded to the nearest integer.
     static int32_t Rate(int frames, double seconds);
+    // The line shown for that rate and longest frame.
+    static std::string Line(int32_t framesPerSecond, double longestFrameMs);
+
+    // Seconds back over which the longest frame is taken.
+    static constexpr double kLongestFrameWindow = 3.0;
 
   protected:
     void Awake() override;

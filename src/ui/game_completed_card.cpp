@@ -8,9 +8,9 @@
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game_controller.h"
+#include "game/scene_services.h"
 #include "progress/user_progress.h"
 #include "ui/play_clock.h"
-#include "ui/ui_calls.h"
 #include "ui/ui_effects.h"
 
 namespace facet {
@@ -20,8 +20,8 @@ bool GameCompletedCard::ShowOnce() {
     if (progress.getBoolForKey(kShownKey))
         return false;
     progress.setBoolForKey(kShownKey, true);
-    // The mark must outlive a closed game: written now, not at the next upgrade.
-    progress.SaveToDisk();
+    // The mark must outlive a closed game: written now (off the frame), not at the next upgrade.
+    progress.SaveSoon();
     if (stats != nullptr) {
         const int32_t seconds = PlayClock::PlayedSeconds();
         stats->SetParameter("sold", std::to_string(progress.TotalSoldModelsCount()));
@@ -33,9 +33,9 @@ bool GameCompletedCard::ShowOnce() {
         content->SetLocalScale({0.0f, 0.0f, 0.0f});
     if (animator != nullptr)
         animator->Play("popup_show");
-    ui_calls::PlaySound("reward");
+    SceneServices::Current().PlaySound("reward");
     engine::ComponentRef<GameCompletedCard> self(this);
-    ui_calls::WaitAndCall(kConfettiSeconds, [self] {
+    SceneServices::WaitAndCall(kConfettiSeconds, [self] {
         GameCompletedCard* card = self.get();
         GameController* game = GameController::Instance();
         if (card == nullptr || card->content == nullptr || game == nullptr ||
@@ -50,7 +50,7 @@ void GameCompletedCard::OnClose() {
     if (animator != nullptr)
         animator->Play("popup_hide");
     engine::ComponentRef<GameCompletedCard> self(this);
-    ui_calls::WaitAndCall(kCloseSeconds, [self] {
+    SceneServices::WaitAndCall(kCloseSeconds, [self] {
         if (GameCompletedCard* card = self.get())
             card->node()->SetActive(false);
     });

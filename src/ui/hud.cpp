@@ -9,9 +9,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
+#include "game/scene_services.h"
 #include "host/send_msg_android_util.h"
 #include "progress/analytics_progress.h"
-#include "ui/panel_seams.h"
 #include "ui/sound_manager.h"
 
 namespace facet {
@@ -45,6 +45,7 @@ bool HUD::IsTallScreen(int width, int height) {
 }
 
 void HUD::Awake() {
+    PlayScreen::Awake();
     instance_ = this;
     animator = GetComponent<engine::Animator>();
     IsIPnoneX = IsTallScreen(engine::Graphics::screenWidth(), engine::Graphics::screenHeight());
@@ -64,7 +65,7 @@ void HUD::ApplyTallScreenLayout() {
 }
 
 void HUD::Start() {
-    PanelSeams::Current().ChaptersInit();
+    SceneServices::Current().ChaptersInit();
     if (engine::Node* upgrades = NodeOf(upgradesPanel))
         upgrades->SetActive(true);
     for (engine::Node* overlay : {tapToSpeedupTutorial, upgradeTutorial, swipeToRotateTutorial})
@@ -75,6 +76,7 @@ void HUD::Start() {
 }
 
 void HUD::OnDestroy() {
+    PlayScreen::OnDestroy();
     if (instance_ == this)
         instance_ = nullptr;
 }
@@ -101,14 +103,6 @@ engine::Node* HUD::NodeOf(const void* component) const {
 
 bool HUD::IsUp(const void* component) const {
     return IsUp(NodeOf(component));
-}
-
-bool HUD::IsUp(const engine::Node* node) {
-    return node && !node->isDestroyed() && node->activeInHierarchy();
-}
-
-bool HUD::IsUp(const engine::Animator* animator) {
-    return animator && IsUp(animator->node());
 }
 
 void HUD::DisableTouches() {
@@ -146,10 +140,10 @@ void HUD::OnHelpPanelClick() {
 }
 
 void HUD::OnChaptersButtonClick() {
-    PanelSeams::Current().ChaptersShow();
+    SceneServices::Current().ChaptersShow();
     SoundManager::PlaySound(SoundManager::Sounds::Back);
     AnalyticsProgress& analytics = AnalyticsProgress::Instance();
-    analytics.ChapterButtonUseNumber(analytics.ChapterButtonUseNumber() + 1);
+    analytics.AddToChapterButtonUseNumber(1);
     ReportOpenUI("OpenChaptersPanel", true);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The interface registry: the root component of the one interface canvas. Every panel, popup
-// and tutorial overlay is reached through HUD::Instance(). At creation it adapts the layout to
-// tall screens; when it starts it builds the chapters screen and hides the tutorial overlays.
+// and tutorial overlay is reached through HUD::Instance(). It is the playing screen (the plain
+// objects the game's spine uses, game/play_screen.h) plus the panels. At creation it adapts the
+// layout to tall screens; when it starts it builds the chapters screen and hides the tutorial
+// overlays.
 //
 // The panel classes are only declared here: each lives in its own file and registers itself in
 // the field of its name when its builder makes it. A field left null means "not in the scene":
@@ -10,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "game/play_screen.h"
 
 namespace facet::engine {
 class Animator;
@@ -40,7 +42,7 @@ class AdPlayOverlay;
 class SystemMessage;
 class GameCompletedCard;
 
-class HUD : public engine::Component {
+class HUD : public PlayScreen {
   public:
     HUD() = default;
     HUD(const HUD&) = delete;
@@ -48,10 +50,7 @@ class HUD : public engine::Component {
     // The one HUD of the scene; null before the canvas exists and after it is gone.
     static HUD* Instance() { return instance_; }
 
-    engine::Animator* animator = nullptr;
-    engine::Camera* PicturesIconCamera = nullptr;
     UpgradesPanel* upgradesPanel = nullptr;
-    engine::Node* drawUI = nullptr;
     DrawModeInfo* drawModeInfo = nullptr;
     Bonus* bonus = nullptr;
     BonusPopup* bonusPopup = nullptr;
@@ -60,22 +59,14 @@ class HUD : public engine::Component {
     RewardPopup* rewardPopup = nullptr;
     AwayPopup* awayPopup = nullptr;
     TopPanel* topPanel = nullptr;
-    engine::Node* help = nullptr;
     StartPage* startPage = nullptr;
     ChaptersScene* chaptersScene = nullptr;
     SettingsPanel* settingsPanel = nullptr;
     ShopPanel* shopPanel = nullptr;
     ToolsPanel* toolsPanel = nullptr;
-    engine::Node* helpButton = nullptr;
-    engine::Node* chaptersButton = nullptr;
     AdPlayOverlay* adPlayingOverlay = nullptr;
-    engine::Node* upgradeTutorial = nullptr;
-    engine::Node* tapToSpeedupTutorial = nullptr;
-    engine::Node* swipeToRotateTutorial = nullptr;
-    engine::Animator* tutorialCompleted = nullptr;
     SystemMessage* systemMessage = nullptr;
     GameCompletedCard* gameCompleted = nullptr;  // the end of the game
-    bool IsIPnoneX = false;
 
     // Nodes the tall-screen layout moves, set by the builders before the canvas wakes. The
     // sell screen's coins block is listed twice on purpose: it moves twice as far.
@@ -111,8 +102,7 @@ class HUD : public engine::Component {
     bool IsUp(const void* component) const;
     // The node of a registered panel, or null.
     engine::Node* NodeOf(const void* component) const;
-    static bool IsUp(const engine::Node* node);
-    static bool IsUp(const engine::Animator* animator);
+    using PlayScreen::IsUp;
 
   protected:
     void Awake() override;

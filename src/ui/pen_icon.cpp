@@ -64,7 +64,7 @@ void PenIcon::OnClick() {
         if (HUD* hud = HUD::Instance(); hud != nullptr && hud->toolsPanel != nullptr)
             hud->toolsPanel->OnShowOrHide();
     AnalyticsProgress& counters = AnalyticsProgress::Instance();
-    counters.PensUseNumber(counters.PensUseNumber() + 1);
+    counters.AddToPensUseNumber(1);
 }
 
 void PenIcon::RemapReferences(const engine::CloneMap& map) {

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "ui/pen_icon.h"
 #include "ui/pens_paging.h"
+#include "ui/tools_panel_nodes.h"
 
 namespace facet {
 
@@ -28,7 +29,7 @@ void PensTab::Start() {
     allPages.clear();
     allPagesPagers.clear();
     allPens.clear();
-    Node* firstPage = PensPages != nullptr ? PensPages->Find("Page") : nullptr;
+    Node* firstPage = PensPages != nullptr ? PensPages->Find(tools_panel_nodes::kPage) : nullptr;
     if (firstPage == nullptr)
         return;
     allPages.push_back(firstPage);
@@ -51,7 +52,7 @@ void PensTab::Start() {
         }
     }
     if (Pager != nullptr)
-        if (Node* dot = Pager->Find("Page")) {
+        if (Node* dot = Pager->Find(tools_panel_nodes::kPage)) {
             allPagesPagers.push_back(dot->GetComponent<engine::Image>());
             for (int i = 1; i < pages; ++i)
                 allPagesPagers.push_back(dot->Clone(Pager)->GetComponent<engine::Image>());

@@ -8,12 +8,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/scene_services.h"
 #include "progress/user_progress.h"
-#include "selling/hud_links.h"
-#include "selling/reward_popup.h"
-#include "selling/sell_picture.h"
 #include "ui/hud.h"
 #include "ui/pigments_tab.h"
+#include "ui/shop_panel.h"
 #include "ui/tools_panel.h"
 #include "ui/ui_sprites.h"
 
@@ -90,9 +89,8 @@ void PigmentIcon::InitWithPigment(PigmentDecorator* pigment) {
 }
 
 void PigmentIcon::OnUseInSellScreen() {
-    HUD* hud = HUD::Instance();
-    if (hud && hud->sellPicture && _pigment)
-        hud->sellPicture->ApplyPigment(_pigment);
+    if (_pigment)
+        SceneServices::Current().SellPictureApplyPigment(_pigment);
 }
 
 void PigmentIcon::OnUnlockWithCrystals() {
@@ -101,21 +99,25 @@ void PigmentIcon::OnUnlockWithCrystals() {
     HUD* hud = HUD::Instance();
     UserProgress& progress = UserProgress::Instance();
     if (progress.CrystalsCount() < _pigment->DiamondPrice) {
-        hud_links::ToggleTools();
-        hud_links::ToggleShop();
+        // Not enough crystals: off to the shop instead.
+        if (hud && hud->toolsPanel)
+            hud->toolsPanel->OnShowOrHide();
+        if (hud && hud->shopPanel)
+            hud->shopPanel->OnShowOrHide();
         return;
     }
-    progress.CrystalsCount(progress.CrystalsCount() - _pigment->DiamondPrice);
+    progress.AddToCrystalsCount(-_pigment->DiamondPrice);
     _pigment->ForceUnlock();
     InitWithPigment(_pigment);
     // The tab's count is read on opening; a purchase made while it is open changes it now.
     if (hud && hud->toolsPanel && hud->toolsPanel->pigments)
         hud->toolsPanel->pigments->UpdatePigmentsInfo();
-    if (hud && hud->rewardPopup) {
-        PigmentDecorator* pigment = _pigment;
-        hud->rewardPopup->ShowPigmentReward(pigment, false,
-                                            [pigment] { hud_links::ShowPigmentUnlock(pigment); });
-    }
+    PigmentDecorator* pigment = _pigment;
+    SceneServices::Current().RewardPopupShowPigment(pigment, false, [pigment] {
+        HUD* shown = HUD::Instance();
+        if (shown && shown->toolsPanel && pigment)
+            shown->toolsPanel->ShowPigmentUnlock(*pigment);
+    });
 }
 
 void PigmentIcon::RemapReferences(const engine::CloneMap& map) {

@@ -7,6 +7,7 @@
 #include "engine/scene/component_ref.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
+#include "game/scene_services.h"
 #include "ui/pigment_icon.h"
 #include "ui/ui_calls.h"
 
@@ -55,7 +56,7 @@ void PigmentsTab::ShowPigmentUnlock(PigmentDecorator& pigment, int retriesLeft) 
         // only matters when nothing is unlocked at all, which would otherwise ask for ever.
         engine::ComponentRef<PigmentsTab> self(this);
         PigmentDecorator* wanted = &pigment;
-        ui_calls::WaitAndCall(0.0f, [self, wanted, retriesLeft] {
+        SceneServices::WaitAndCall(0.0f, [self, wanted, retriesLeft] {
             if (PigmentsTab* tab = self.get())
                 tab->ShowPigmentUnlock(*wanted, retriesLeft - 1);
         });

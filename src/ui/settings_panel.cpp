@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/device/vibration.h"
 #include "engine/scene/node.h"
+#include "game/scene_services.h"
 #include "progress/user_progress.h"
 #include "ui/chapters_scene.h"
 #include "ui/hud.h"
@@ -31,7 +32,7 @@ void SettingsPanel::OnShowOrHide() {
         ui_calls::PlaceUnderTopPanelBg(*node());
     ui_calls::SetTouchToCloseArea(*node(), IsOpen);
     ShowSwitches();
-    ui_calls::PlaySound("menu");
+    SceneServices::Current().PlaySound("menu");
 }
 
 void SettingsPanel::OnOpenClick() {
@@ -49,14 +50,14 @@ void SettingsPanel::OnSoundTap() {
     progress.SoundOff(!progress.SoundOff());
     engine::Audio::SetPaused(!engine::Audio::IsPaused());
     ShowSwitches();
-    ui_calls::PlaySound("back");
+    SceneServices::Current().PlaySound("back");
 }
 
 void SettingsPanel::OnVibroTap() {
     UserProgress& progress = UserProgress::Instance();
     progress.VibroOff(!progress.VibroOff());
     ShowSwitches();
-    ui_calls::PlaySound("back");
+    SceneServices::Current().PlaySound("back");
     if (!progress.VibroOff())
         engine::Vibration::Vibrate();
 }
@@ -65,11 +66,11 @@ void SettingsPanel::OnChaptersTap() {
     if (HUD* hud = HUD::Instance(); hud != nullptr && hud->chaptersScene != nullptr)
         hud->chaptersScene->Show();
     OnShowOrHide();
-    ui_calls::PlaySound("back");
+    SceneServices::Current().PlaySound("back");
 }
 
 void SettingsPanel::OnRestoreTap() {
-    ui_calls::PlaySound("back");
+    SceneServices::Current().PlaySound("back");
 }
 
 }  // namespace facet

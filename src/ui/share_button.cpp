@@ -8,7 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "game/game_controller.h"
-#include "selling/sell_picture.h"
+#include "game/scene_services.h"
 #include "ui/hud.h"
 #include "ui/system_message.h"
 #include "ui/text_keys.h"
@@ -39,8 +39,9 @@ engine::Routine ShareButton::MakeImageAndShare() {
     engine::Log::Info("share: make screen " + path.string());
     GameController* game = GameController::Instance();
     bool written = false;
-    if (hud != nullptr && hud->sellPicture != nullptr && game != nullptr)
-        written = hud->sellPicture->SaveSharePicture(game->picture, path.string(), 0.0f, 1.0f);
+    if (hud != nullptr && game != nullptr)
+        written =
+            SceneServices::Current().SellPictureSaveSharePicture(game->picture, path.string());
     engine::Log::Info("share: screen made");
     // Leave the camera as the sell screen wants it: on while that screen is up.
     if (switchedOn && !hud->IsUp(hud->sellPicture))

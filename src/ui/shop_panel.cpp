@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
+#include "game/scene_services.h"
 #include "host/ads_manager.h"
 #include "host/send_msg_android_util.h"
 #include "progress/analytics_progress.h"
@@ -98,7 +99,7 @@ void ShopPanel::OnShowOrHide() {
     if (_isOpen)
         ui_calls::PlaceUnderTopPanelBg(*node());
     ui_calls::SetTouchToCloseArea(*node(), _isOpen);
-    ui_calls::PlaySound("menu");
+    SceneServices::Current().PlaySound("menu");
     if (!_isOpen)
         return;
     engine::Animator* noAdsAnim = NoAdsAnim();
@@ -116,7 +117,7 @@ void ShopPanel::OnShowOrHide() {
 void ShopPanel::OnOpenClick() {
     OnShowOrHide();
     AnalyticsProgress& counters = AnalyticsProgress::Instance();
-    counters.ShopButtonUseNumber(counters.ShopButtonUseNumber() + 1);
+    counters.AddToShopButtonUseNumber(1);
     ui_calls::ReportOpenUI("ShopPanel", true);
 }
 
@@ -152,7 +153,7 @@ void ShopPanel::OnPack3() {
 
 void ShopPanel::AddCrystalsAndClose(int crystals) {
     UserProgress& progress = UserProgress::Instance();
-    progress.CrystalsCount(progress.CrystalsCount() + crystals);
+    progress.AddToCrystalsCount(crystals);
     OnShowOrHide();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Plays the interface's named sounds. Every direct child of the sound manager's node that
 // carries an audio source is one sound, known by the child's name ("back", "menu", ...); the
-// background music child plays by itself. Muting is the engine's global audio pause, not here.
+// background music child plays by itself from the second frame on: reading the music holds up
+// the frame it starts in, which must not be the player's first. Muting is the engine's global audio
+// pause, not here.
 
 #include <string>
 #include <string_view>
@@ -40,9 +42,11 @@ class SoundManager : public engine::Component {
   protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
+    int framesSeen_ = 0;
     std::unordered_map<std::string, engine::AudioSource*> allSources;
     static SoundManager* instance_;
 };

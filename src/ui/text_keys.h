@@ -28,6 +28,10 @@ inline constexpr std::string_view kPigmentPieces = "PIGMENT_PIECES";  // {n1} / 
 inline constexpr std::string_view kNoInternet = "NO_INTERNET";
 inline constexpr std::string_view kFailToPurchase = "FAIL_TO_PURCHASE";
 inline constexpr std::string_view kLoading = "LOADING";
+// Progress that cannot be written, by the reason the system gave.
+inline constexpr std::string_view kSaveFailedReadOnly = "SAVE_FAILED_READ_ONLY";
+inline constexpr std::string_view kSaveFailedDiskFull = "SAVE_FAILED_DISK_FULL";
+inline constexpr std::string_view kSaveFailed = "SAVE_FAILED";
 
 // The desktop sponsor break.
 inline constexpr std::string_view kSponsorBreakTitle = "SPONSOR_BREAK_TITLE";
@@ -149,6 +153,9 @@ inline constexpr std::array kFixedTextKeys{
     TextKey{text_keys::kNoInternet, ""},
     TextKey{text_keys::kFailToPurchase, ""},
     TextKey{text_keys::kLoading, ""},
+    TextKey{text_keys::kSaveFailedReadOnly, ""},
+    TextKey{text_keys::kSaveFailedDiskFull, ""},
+    TextKey{text_keys::kSaveFailed, ""},
     TextKey{text_keys::kSponsorBreakTitle, ""},
     TextKey{text_keys::kSponsorBreakCountdown, "n"},
     TextKey{text_keys::kSponsorBreakClose, ""},

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/scene/node.h"
+#include "game/scene_services.h"
 #include "progress/analytics_progress.h"
 #include "ui/pens_tab.h"
 #include "ui/pigments_tab.h"
@@ -34,7 +35,7 @@ void ToolsPanel::Open() {
         currentTab->SetActive(true);
     }
     ui_calls::PlaceUnderTopPanelBg(*node());
-    ui_calls::PlaySound("menu");
+    SceneServices::Current().PlaySound("menu");
 }
 
 void ToolsPanel::Close() {
@@ -46,7 +47,7 @@ void ToolsPanel::Close() {
     SetActive(icon, true);
     SetActive(iconOpened, false);
     ui_calls::SetTouchToCloseArea(*node(), false);
-    ui_calls::PlaySound("menu");
+    SceneServices::Current().PlaySound("menu");
 }
 
 void ToolsPanel::OnShowOrHide() {
@@ -62,7 +63,7 @@ void ToolsPanel::OnShowOrHide() {
 void ToolsPanel::OnOpenClick() {
     OnShowOrHide();
     AnalyticsProgress& counters = AnalyticsProgress::Instance();
-    counters.ItemsButtonUseNumber(counters.ItemsButtonUseNumber() + 1);
+    counters.AddToItemsButtonUseNumber(1);
 }
 
 void ToolsPanel::OnCloseClick() {

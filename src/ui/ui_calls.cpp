@@ -1,34 +1,23 @@
 #include "ui/ui_calls.h"
 
 #include <string>
-#include <utility>
 
 #include "engine/scene/node.h"
-#include "game/game_controller.h"
 #include "host/send_msg_android_util.h"
-#include "ui/sound_manager.h"
+#include "ui/hud_nodes.h"
 
 namespace facet::ui_calls {
-
-void PlaySound(std::string_view name) {
-    SoundManager::PlaySound(name);
-}
 
 void ReportOpenUI(std::string_view uiName, bool isOpen) {
     if (SendMsgAndroidUtil* host = SendMsgAndroidUtil::Instance())
         host->ClickOpenUIBtn(uiName, isOpen);
 }
 
-void WaitAndCall(float seconds, std::function<void()> callback) {
-    if (GameController* game = GameController::Instance())
-        game->WaitAndCall(seconds, std::move(callback));
-}
-
 void PlaceUnderTopPanelBg(engine::Node& panel) {
     engine::Node* parent = panel.parent();
     if (parent == nullptr)
         return;
-    engine::Node* bg = parent->Find("TopPanelBg");
+    engine::Node* bg = parent->Find(hud_nodes::kTopPanelBg);
     if (bg == nullptr)
         return;
     const int target = bg->GetSiblingIndex() - 1;
@@ -41,7 +30,7 @@ void SetActive(engine::Node* node, bool active) {
 }
 
 void SetTouchToCloseArea(engine::Node& panel, bool active) {
-    SetActive(panel.Find("TouchToCloseArea"), active);
+    SetActive(panel.Find(hud_nodes::kTouchToCloseArea), active);
 }
 
 }  // namespace facet::ui_calls

@@ -1,9 +1,8 @@
 #pragma once
-// Small services the interface panels share: the interface sounds, the host's usage reports,
-// the game controller's delayed call and the slide-in panels' place under the top bar. Each
-// does nothing when the scene lacks the object it needs.
+// Small helpers the interface panels share: the host's usage reports, the slide-in panels'
+// place under the top bar and switching optional nodes. Each does nothing when the scene lacks
+// the object it needs. Sounds and delayed calls are the scene's services (game/scene_services.h).
 
-#include <functional>
 #include <string_view>
 
 namespace facet::engine {
@@ -12,9 +11,7 @@ class Node;
 
 namespace facet::ui_calls {
 
-void PlaySound(std::string_view name);
 void ReportOpenUI(std::string_view uiName, bool isOpen);
-void WaitAndCall(float seconds, std::function<void()> callback);
 // Puts `panel` just before its sibling "TopPanelBg" so the top bar's background covers it.
 void PlaceUnderTopPanelBg(engine::Node& panel);
 void SetActive(engine::Node* node, bool active);

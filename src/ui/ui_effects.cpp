@@ -6,7 +6,7 @@
 #include "engine/anim/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
-#include "ui/panel_seams.h"
+#include "game/scene_services.h"
 #include "ui/ui_particles.h"
 
 namespace facet {
@@ -65,12 +65,12 @@ void UIEffect::RemapReferences(const engine::CloneMap& map) {
 }
 
 void UIEffects::Awake() {
-    PanelSeams::Current().playEffect =
+    SceneServices::Current().playEffect =
         [this](std::string_view name, engine::RectTransform* center) { PlayEffect(name, center); };
 }
 
 void UIEffects::OnDestroy() {
-    PanelSeams::Current().playEffect = nullptr;
+    SceneServices::Current().playEffect = nullptr;
 }
 
 UIEffect* UIEffects::GetEffectByName(std::string_view name) const {

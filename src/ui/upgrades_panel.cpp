@@ -13,12 +13,11 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
+#include "game/scene_services.h"
 #include "host/ads_manager.h"
 #include "host/send_msg_android_util.h"
 #include "progress/analytics_progress.h"
 #include "progress/user_progress.h"
-#include "selling/scene_calls.h"
-#include "ui/panel_seams.h"
 
 namespace facet {
 namespace {
@@ -116,7 +115,7 @@ void UpgradesPanel::WriteTexts(const Track& track) {
 void UpgradesPanel::Awake() {
     // The tutorials reach the strip before it starts, so the elements are found now too.
     FindElements();
-    PanelSeams& seams = PanelSeams::Current();
+    SceneServices& seams = SceneServices::Current();
     seams.placeScrollerSoPenIsVisible = [this] { PlaceScrollerSoPenIsVisible(); };
     seams.placeScrollerSoSpeedIsVisible = [this] { PlaceScrollerSoSpeedIsVisible(); };
     seams.disableScrolling = [this] { DisableScrolling(); };
@@ -130,7 +129,7 @@ void UpgradesPanel::Awake() {
 }
 
 void UpgradesPanel::OnDestroy() {
-    PanelSeams& seams = PanelSeams::Current();
+    SceneServices& seams = SceneServices::Current();
     seams.placeScrollerSoPenIsVisible = nullptr;
     seams.placeScrollerSoSpeedIsVisible = nullptr;
     seams.disableScrolling = nullptr;
@@ -237,7 +236,7 @@ bool UpgradesPanel::OnUpgrade(Upgrade& u) {
     UserProgress& progress = UserProgress::Instance();
     if (u.isLastLevel() || progress.Money < static_cast<double>(price))
         return false;
-    scene_calls::PlaySound("upgrade");
+    SceneServices::Current().PlaySound("upgrade");
     progress.Money -= static_cast<double>(price);
     u.levelUp();
     return true;
@@ -258,7 +257,8 @@ void UpgradesPanel::SaveTrack(Upgrade& u) {
         progress.SellLevel = u.CurrentLevel;
     else
         progress.OfflineLevel(u.CurrentLevel);
-    progress.SaveToDisk();
+    // Off the frame: a purchase must not wait for the disk.
+    progress.SaveSoon();
     WriteTexts(TrackOf(u));
 }
 

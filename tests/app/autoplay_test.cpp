@@ -18,22 +18,22 @@
 #include "engine/render/png.h"
 #include "engine/render/texture.h"
 #include "progress/user_progress.h"
+#include "selling/popup_nodes.h"
+#include "selling/sell_screen_nodes.h"
 #include "support/temp_dir.h"
+#include "ui/chapters_nodes.h"
+#include "ui/hud_nodes.h"
+#include "ui/settings_panel_nodes.h"
+#include "ui/shop_panel_nodes.h"
+#include "ui/tools_panel_nodes.h"
 
 namespace facet::app {
 namespace {
 
-constexpr const char* kSell = "HUD/Popups/SellPicture/SellUI/AllButtons/Sell";
-constexpr const char* kDoubleSell = "HUD/Popups/SellPicture/SellUI/AllButtons/DoubleSell";
-constexpr const char* kMoneyBoost = "HUD/DrawUI/UpgradesPanel/Viewport/Content/MoneyBoost/Button";
-constexpr const char* kBundleBuy = "HUD/Panels/ShopPanel/Body/SuperBundle/Buy";
-constexpr const char* kPack1Buy = "HUD/Panels/ShopPanel/Body/Pack1/Buy";
-constexpr const char* kSettingsChapters = "HUD/Panels/SettingsPanel/Body/Chapters";
-constexpr const char* kChaptersBack = "HUD/Overlay/ChaptersScene/Back";
-constexpr const char* kMarkerFrame =
-    "HUD/Panels/ToolsPanel/Body/PensTab/PensViewport/PensPages/Page/marker/Frame";
-constexpr const char* kAwayDouble = "HUD/Popups/AwayPopup/Content/DoubleIt";
-constexpr const char* kAwayCollect = "HUD/Popups/AwayPopup/Content/Collect";
+// The frame of the first pen ("marker") on the pens tab.
+constexpr auto kMarkerFrame =
+    engine::JoinPath(tools_panel_nodes::kPensPagesPath, tools_panel_nodes::kPage, "marker",
+                     tools_panel_nodes::kFrame);
 // 2026-06-01 12:00:00 UTC.
 constexpr double kStart = 1780315200.0;
 
@@ -112,8 +112,8 @@ TEST_F(AutoplayTest, ThreePicturesAreSoldByTapsAndTheSaveHoldsWhatWasPrinted) {
     EXPECT_NE(lines[3].find("simulated seconds per wall second"), std::string::npos);
 
     // Every sale is one tap on the sell button and every upgrade level one tap on a buy button.
-    EXPECT_EQ(TapsOn(r, kSell), 3);
-    EXPECT_EQ(TapsOn(r, kDoubleSell), 0);
+    EXPECT_EQ(TapsOn(r, sell_screen_nodes::kSellPath), 3);
+    EXPECT_EQ(TapsOn(r, sell_screen_nodes::kDoubleSellPath), 0);
     EXPECT_EQ(r.sellTaps, 3);
     const int bought = std::accumulate(std::begin(r.upgradeLevels), std::end(r.upgradeLevels), 0);
     EXPECT_GT(bought, 0) << "the second and third pictures offer pens and speed";
@@ -143,11 +143,12 @@ TEST_F(AutoplayTest, WithRewardsTheHostsVideosDoubleTheRewardValueAndThenTheSale
     data = other.path();  // a fresh data folder for the second player
     const AutoplayResult doubled = Play(1, true);
     ASSERT_TRUE(doubled.ok()) << doubled.message;
-    EXPECT_EQ(TapsOn(doubled, kDoubleSell), 1);
-    EXPECT_EQ(TapsOn(doubled, kSell), 0) << "the video came before the patience ran out";
+    EXPECT_EQ(TapsOn(doubled, sell_screen_nodes::kDoubleSellPath), 1);
+    EXPECT_EQ(TapsOn(doubled, sell_screen_nodes::kSellPath), 0)
+        << "the video came before the patience ran out";
     // The money booster, asked for early on the first picture, runs for a minute of drawing:
     // the sale's reward value is doubled, and the video on the sell screen doubles the sale.
-    EXPECT_EQ(TapsOn(doubled, kMoneyBoost), 1);
+    EXPECT_EQ(TapsOn(doubled, hud_nodes::kMoneyBoostUpgradePath), 1);
     EXPECT_NEAR(doubled.sold[0].price, 4.0 * plain.sold[0].price, 1.0);
 }
 
@@ -167,7 +168,7 @@ TEST_F(AutoplayTest, TheFirstChapterBringsTheBundlePigmentsANewPenAndCrystals) {
     ASSERT_TRUE(r.ok()) << r.message;
     ASSERT_EQ(r.sold.size(), 8u);
     EXPECT_TRUE(Mentions(r.sold[2], "super bundle")) << printed;
-    EXPECT_EQ(TapsOn(r, kBundleBuy), 1);
+    EXPECT_EQ(TapsOn(r, shop_panel_nodes::kSuperBundleBuyPath), 1);
     for (size_t i = 3; i < 8; ++i) {
         const SoldPicture& p = r.sold[i];
         // Every bundled pigment adds at least ten per cent: the player keeps the best it tried.
@@ -178,10 +179,10 @@ TEST_F(AutoplayTest, TheFirstChapterBringsTheBundlePigmentsANewPenAndCrystals) {
     EXPECT_TRUE(Mentions(r.sold[5], "pen marker unlocked")) << printed;
     EXPECT_EQ(r.sold[5].pen, "basic");
     EXPECT_EQ(r.sold[6].pen, "marker");
-    EXPECT_EQ(TapsOn(r, kPack1Buy), 1);
+    EXPECT_EQ(TapsOn(r, shop_panel_nodes::kPack1BuyPath), 1);
     EXPECT_TRUE(Mentions(r.sold[6], "crystals +240")) << printed;
-    EXPECT_EQ(TapsOn(r, kSettingsChapters), 1);
-    EXPECT_EQ(TapsOn(r, kChaptersBack), 1);
+    EXPECT_EQ(TapsOn(r, settings_panel_nodes::kChaptersPath), 1);
+    EXPECT_EQ(TapsOn(r, chapters_nodes::kBackPath), 1);
     EXPECT_EQ(r.meta.chaptersCompleted, 1);
     EXPECT_EQ(r.meta.pigmentsUnlocked, 5);
 
@@ -217,7 +218,7 @@ TEST_F(AutoplayTest, AnHourAwayBringsTheOfflineEarningsWhichThePlayerTakes) {
     ASSERT_TRUE(Play(1, true).ok());
     const AutoplayResult back = Play(1, true, kStart + 3600.0);
     ASSERT_TRUE(back.ok()) << back.message;
-    EXPECT_EQ(TapsOn(back, kAwayDouble), 1);
+    EXPECT_EQ(TapsOn(back, selling_popup_nodes::kAwayDoubleItPath), 1);
     EXPECT_EQ(back.sold[0].level, 2);
 }
 
@@ -225,8 +226,8 @@ TEST_F(AutoplayTest, WithoutRewardsTheOfflineEarningsAreCollected) {
     ASSERT_TRUE(Play(1, false).ok());
     const AutoplayResult back = Play(1, false, kStart + 3600.0);
     ASSERT_TRUE(back.ok()) << back.message;
-    EXPECT_EQ(TapsOn(back, kAwayDouble), 0);
-    EXPECT_EQ(TapsOn(back, kAwayCollect), 1);
+    EXPECT_EQ(TapsOn(back, selling_popup_nodes::kAwayDoubleItPath), 0);
+    EXPECT_EQ(TapsOn(back, selling_popup_nodes::kAwayCollectPath), 1);
 }
 
 TEST_F(AutoplayTest, TheCloseTimeIsTheRealTimeAtExitNotTheSimulatedClock) {

@@ -37,6 +37,18 @@ TEST(ConfigReader, AnEmptyNameEndsTheItems) {
     EXPECT_FALSE(reader.Next());
 }
 
+TEST(ConfigReader, AByteOrderMarkBeforeTheHeaderIsNotPartOfTheFirstColumn) {
+    ConfigReader reader("chapters.config", "\xEF\xBB\xBFname,a\nx,1\n", 0, "name");
+    ASSERT_TRUE(reader.Next());
+    EXPECT_EQ(reader.Text("name"), "x");
+    ConfigReader skipped("pens.config",
+                         "\xEF\xBB\xBF"
+                         "free line\nname,a\ny,2\n",
+                         1, "name");
+    ASSERT_TRUE(skipped.Next());
+    EXPECT_EQ(skipped.Int("a"), 2);
+}
+
 TEST(ConfigReader, AcceptsEveryLineBreak) {
     ConfigReader reader("t", "skip\r\nname,a\rx,1\r\ny,2\nz,3", 1, "name");
     std::string names;

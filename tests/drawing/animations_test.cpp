@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "drawing_fixture.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 
 namespace facet::test {
@@ -40,14 +39,35 @@ TEST_F(AnimationsTest, CompletionSweepsDiagonallyAndEndsAfterTheLastFade) {
     EXPECT_NEAR(static_cast<float>(frames) * kStep, 2.5f + kStep, 1.5f * kStep);
     Triangle* first = order.front();
     Triangle* last = order.back();
-    EXPECT_FALSE(first->meshRenderer->hasInstance()) << "faded long ago: shared material again";
-    EXPECT_EQ(first->meshRenderer->sharedMaterial(), material_);
-    // The last one started at 2 seconds and never got past r = 1.1.
+    EXPECT_EQ(first->LayerAlpha, 0.0f) << "faded long ago";
+    // The last one started at 2 seconds and never got past r = 1.1: faded, not yet cleared.
     EXPECT_LE(last->animationDuration / 0.5f, 1.1f);
     EXPECT_GT(last->animationDuration / 0.5f, 1.0f);
-    ASSERT_TRUE(last->meshRenderer->hasInstance());
-    EXPECT_EQ(last->meshRenderer->material()->GetFloat("_TextureAlpha"), 0.0f);
-    EXPECT_NE(last->meshRenderer->sharedMaterial(), material_);
+    EXPECT_EQ(last->LayerAlpha, 0.0f);
+    // The picture keeps one material throughout; no triangle gets one of its own.
+    EXPECT_EQ(picture_->batch().material(), material_);
+}
+
+TEST_F(AnimationsTest, TheSweepFadesEachTrianglesLayerInTheMergedMesh) {
+    LoadFinished(30);
+    picture_->StartRoutine(picture_->CompleteAnimation(2.0f, 0.5f));
+    // One second in: the first half has started; the first fifth has already faded.
+    for (int i = 0; i < static_cast<int>(1.0f / kStep); ++i)
+        Frames(1);
+    const auto& order = picture_->PictureTriangles;
+    EXPECT_EQ(order.front()->LayerAlpha, 0.0f);
+    EXPECT_EQ(order.back()->LayerAlpha, 0.0f) << "not started yet";
+    const Triangle* fading = order[order.size() / 2 - 2];
+    EXPECT_GT(fading->LayerAlpha, 0.0f);
+    EXPECT_LT(fading->LayerAlpha, 1.0f);
+    // The merged mesh shows the layer where the triangle is, as of the last sync.
+    const engine::Mesh& merged = picture_->batch().mesh();
+    EXPECT_TRUE(merged.showsLayer());
+    size_t layered = 0;
+    for (const float a : merged.layerAlphas())
+        layered += a > 0.0f ? 1 : 0;
+    EXPECT_GT(layered, 0u);
+    EXPECT_LT(layered, merged.layerAlphas().size() / 2);
 }
 
 TEST_F(AnimationsTest, SaleLaunchesTrianglesOneAfterAnother) {

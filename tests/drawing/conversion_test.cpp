@@ -167,7 +167,7 @@ TEST_F(ConversionTest, PrismIsCentredOnItsObjectWithPictureTextureCoordinates) {
     for (const Vec2 uv : t.mesh->uvs())
         found = found || (std::abs(uv.x - 1.4f) < 1e-5f && std::abs(uv.y - 1.0f) < 1e-5f);
     EXPECT_TRUE(found) << "vertex (4, 0) maps to (4 / 10 + 1, 0 / 20 + 1)";
-    EXPECT_EQ(t.meshRenderer->sharedMaterial(), material_);
+    EXPECT_EQ(picture_->batch().material(), material_);
 }
 
 TEST_F(ConversionTest, NotSetLoadsBoldAndFileOrderIsKept) {

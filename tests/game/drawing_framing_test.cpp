@@ -29,8 +29,10 @@
 #include "game/game_controller.h"
 #include "progress/user_progress.h"
 #include "selling/sell_picture.h"
+#include "selling/sell_screen_nodes.h"
 #include "support/game_harness.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
 
 namespace facet::test {
 namespace {
@@ -134,8 +136,8 @@ std::optional<engine::Rect> PictureScreenBox(GameHarness& game, bool doneOnly) {
 
 // The band under the speed-up gauge and over the upgrades strip (pixels, y up).
 std::optional<engine::Rect> FreeBand(GameHarness& game) {
-    const auto gauge = game.game().ScreenRectOf("HUD/DrawUI/DrawModeInfo/Speed2x");
-    const auto strip = game.game().ScreenRectOf("HUD/DrawUI/UpgradesPanel");
+    const auto gauge = game.game().ScreenRectOf(hud_nodes::kSpeed2xPath);
+    const auto strip = game.game().ScreenRectOf(hud_nodes::kUpgradesPanelPath);
     if (!gauge || !strip)
         return std::nullopt;
     const float top = std::min(gauge->y, gauge->y + gauge->height);
@@ -145,9 +147,9 @@ std::optional<engine::Rect> FreeBand(GameHarness& game) {
 
 // The top of the sell screen's pigment strip, or of its buttons without the strip (pixels, y up).
 std::optional<float> SellControlsTop(GameHarness& game) {
-    auto strip = game.game().ScreenRectOf("HUD/Popups/SellPicture/SellUI/PigmentsScroll");
+    auto strip = game.game().ScreenRectOf(sell_screen_nodes::kPigmentsScrollPath);
     if (!strip)
-        strip = game.game().ScreenRectOf("HUD/Popups/SellPicture/SellUI/AllButtons");
+        strip = game.game().ScreenRectOf(sell_screen_nodes::kAllButtonsPath);
     if (!strip)
         return std::nullopt;
     return std::max(strip->y, strip->y + strip->height);

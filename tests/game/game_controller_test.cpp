@@ -13,13 +13,15 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "game/game_controller.h"
+#include "game/scene_services.h"
 #include "game/speed2x.h"
 #include "host/ads_manager.h"
+#include "progress/record_saver.h"
 #include "progress/user_progress.h"
 #include "support/game_harness.h"
 #include "ui/draw_mode_info.h"
 #include "ui/hud.h"
-#include "ui/panel_seams.h"
+#include "ui/popup_nodes.h"
 
 namespace facet::test {
 namespace {
@@ -31,7 +33,7 @@ using engine::Vec3;
 struct AwayPopupSpy {
     std::vector<float> shown;
     AwayPopupSpy() {
-        PanelSeams::Current().awayPopupShow = [this](float s) { shown.push_back(s); };
+        SceneServices::Current().awayPopupShow = [this](float s) { shown.push_back(s); };
     }
 };
 
@@ -52,7 +54,8 @@ TEST(GameControllerStart, FirstStartDrawsTheFirstPictureWithNothingToBuyAndNoPop
     EXPECT_FALSE(game.hud()->helpButton->activeSelf());
     EXPECT_FALSE(game.hud()->chaptersButton->activeSelf());
     EXPECT_TRUE(game.hud()->drawModeInfo->node()->activeSelf());
-    EXPECT_FALSE(game.Find("HUD/Popups/StartPage")->activeSelf()) << "a new player draws at once";
+    EXPECT_FALSE(game.Find(popup_nodes::kStartPagePath)->activeSelf())
+        << "a new player draws at once";
     EXPECT_TRUE(away.shown.empty());
     for (Upgrade* track : AllTracks())
         EXPECT_FALSE(track->IsEnabled);
@@ -71,6 +74,7 @@ TEST(GameControllerStart, PendingCloseTimeBecomesOfflineTimeAndIsSavedCleared) {
     ASSERT_EQ(away.shown.size(), 1u);
     EXPECT_FLOAT_EQ(away.shown[0], 3600.0f);
     EXPECT_EQ(game.Progress().LastClosedTime, DateTime::MinValue());
+    RecordSaver::Instance().Wait();  // the start's save is written off the frame
     ASSERT_TRUE(std::filesystem::exists(UserProgress::FilePath()));
     UserProgress::ResetInstance();  // read back what was written
     EXPECT_EQ(UserProgress::Instance().LastClosedTime, DateTime::MinValue());
@@ -100,6 +104,7 @@ TEST_P(GameControllerResume, HandsTheTimeAwayToThePopupAndSavesTheClearedCloseTi
     ASSERT_EQ(away.shown.size(), 1u);
     EXPECT_FLOAT_EQ(away.shown[0], static_cast<float>(GetParam().secondsAway));
     EXPECT_EQ(game.Progress().LastClosedTime, DateTime::MinValue());
+    RecordSaver::Instance().Wait();  // the resume's save is written off the frame
     EXPECT_TRUE(std::filesystem::exists(UserProgress::FilePath()));
 
     game.Resume();  // a second resume finds nothing pending
@@ -242,7 +247,7 @@ TEST(GameControllerLoad, ViewModeSnapsTheCameraAndDrawModeLiftsAndTurnsThePictur
     engine::Camera* camera = game.controller()->mainCamera;
     EXPECT_FLOAT_EQ(camera->orthographicSize, pic.VisibleTrianglesMaxWidth);
 
-    ASSERT_TRUE(game.Tap("HUD/Popups/StartPage/TapArea"));
+    ASSERT_TRUE(game.Tap(popup_nodes::kStartPageTapAreaPath));
     EXPECT_EQ(pic.drawMode, Mode::DrawMode);
     EXPECT_EQ(pic.PicDef->IndexInGame, 1);
     EXPECT_NEAR(pic.node()->position().y, pic.Height / 3.8f, 1e-4f);

@@ -7,13 +7,13 @@
 #include "engine/device/vibration.h"
 #include "engine/scene/node.h"
 #include "game/game_controller.h"
+#include "game/scene_services.h"
 #include "game/speed2x.h"
 #include "game/touch_controls.h"
 #include "host/ads_manager.h"
 #include "progress/user_progress.h"
 #include "support/game_harness.h"
 #include "ui/hud.h"
-#include "ui/panel_seams.h"
 
 namespace facet::test {
 namespace {
@@ -120,7 +120,7 @@ TEST_F(TouchTest, WhileTheSaleIsPresentedThePictureCannotBeSpun) {
     game_.Swipe({100, 300}, {420, 300}, 8);
     ASSERT_NE(touch.theSpeed.x, 0.0f);
     bool allow = false;
-    PanelSeams::Current().sellPictureAllowTouchRotation = [&allow] { return allow; };
+    SceneServices::Current().sellPictureAllowTouchRotation = [&allow] { return allow; };
     game_.Frames(1);
     EXPECT_EQ(touch.theSpeed, Vec3::Zero());
     EXPECT_EQ(touch.avgSpeed, Vec3::Zero());

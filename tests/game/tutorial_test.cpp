@@ -8,11 +8,12 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/node.h"
 #include "game/game_controller.h"
+#include "game/scene_services.h"
 #include "game/speed2x.h"
 #include "progress/user_progress.h"
 #include "support/game_harness.h"
 #include "ui/hud.h"
-#include "ui/panel_seams.h"
+#include "ui/popup_nodes.h"
 
 namespace facet::test {
 namespace {
@@ -28,7 +29,7 @@ void BootOnPicture(GameHarness& game, int index) {
     game.Boot();
     game.Frames(1);
     if (index > 0) {
-        ASSERT_TRUE(game.Tap("HUD/Popups/StartPage/TapArea"));
+        ASSERT_TRUE(game.Tap(popup_nodes::kStartPageTapAreaPath));
     }
     ASSERT_EQ(game.picture()->PicDef->IndexInGame, index);
 }
@@ -37,7 +38,7 @@ void BootOnPicture(GameHarness& game, int index) {
 struct PanelSpy {
     std::vector<std::string> calls;
     PanelSpy() {
-        PanelSeams& s = PanelSeams::Current();
+        SceneServices& s = SceneServices::Current();
         s.placeScrollerSoPenIsVisible = [this] { calls.push_back("pen"); };
         s.placeScrollerSoSpeedIsVisible = [this] { calls.push_back("speed"); };
         s.disableScrolling = [this] { calls.push_back("disable"); };

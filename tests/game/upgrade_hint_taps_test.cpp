@@ -9,12 +9,11 @@
 #include "engine/scene/node.h"
 #include "support/game_harness.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
+#include "ui/popup_nodes.h"
 
 namespace facet::test {
 namespace {
-
-constexpr const char* kPens = "HUD/DrawUI/UpgradesPanel/Viewport/Content/Pens/Button";
-constexpr const char* kSpeed = "HUD/DrawUI/UpgradesPanel/Viewport/Content/Speed/Button";
 
 void BootOnPicture(GameHarness& game, int index) {
     static const char* kFirst[] = {"origami", "ship_origami"};
@@ -22,7 +21,7 @@ void BootOnPicture(GameHarness& game, int index) {
         game.Progress().incrementSoldCount(kFirst[i]);
     game.Boot();
     game.Frames(1);
-    ASSERT_TRUE(game.Tap("HUD/Popups/StartPage/TapArea"));
+    ASSERT_TRUE(game.Tap(popup_nodes::kStartPageTapAreaPath));
     ASSERT_EQ(game.picture()->PicDef->IndexInGame, index);
 }
 
@@ -35,7 +34,7 @@ TEST(UpgradeHintTaps, TappingThePensButtonBuysALevelAndEndsTheHint) {
     game.FramesUntil([&] { return hud.upgradeTutorial->activeSelf(); }, 600);
     ASSERT_TRUE(hud.upgradeTutorial->activeSelf());
     const int level = up.Pens.CurrentLevel;
-    ASSERT_TRUE(game.Tap(kPens));
+    ASSERT_TRUE(game.Tap(hud_nodes::kPensUpgradePath));
     EXPECT_EQ(up.Pens.CurrentLevel, level + 1);
     EXPECT_FALSE(hud.upgradeTutorial->activeSelf());
 }
@@ -49,7 +48,7 @@ TEST(UpgradeHintTaps, TappingTheSpeedButtonToLevelTwoEndsTheHintWithThePopup) {
     game.Progress().Money = 1e9;
     game.FramesUntil([&] { return hud.upgradeTutorial->activeSelf(); }, 600);
     ASSERT_TRUE(hud.upgradeTutorial->activeSelf());
-    ASSERT_TRUE(game.Tap(kSpeed));
+    ASSERT_TRUE(game.Tap(hud_nodes::kSpeedUpgradePath));
     EXPECT_EQ(up.Speed.CurrentLevel, 2);
     EXPECT_FALSE(hud.upgradeTutorial->activeSelf());
     EXPECT_TRUE(hud.tutorialCompleted->node()->activeSelf());

@@ -130,6 +130,19 @@ TEST_F(PromoteQVTest, AMessageDownloadsTheIconAndShowsItWithTheText) {
     EXPECT_FALSE(std::filesystem::exists(widget->File));  // the bytes are not written to disk
 }
 
+TEST_F(PromoteQVTest, ALongTextIsCutAtACharacterBoundary) {
+    // 120 KB of text cost milliseconds a frame; "画" is three bytes, so the cut falls inside one.
+    std::string longText;
+    while (longText.size() < 120 * 1024)
+        longText += "画";
+    widget->ParsingCallback(server.Url("/icon.png") + "&x" + longText);
+    AwaitDownload();
+    ASSERT_LE(text.text.size(), PromoteQVManager::kTextMaxBytes);
+    EXPECT_GE(text.text.size(), PromoteQVManager::kTextMaxBytes - 3);
+    EXPECT_EQ(text.text.substr(0, 4), "x画");
+    EXPECT_EQ((text.text.size() - 1) % 3, 0u);  // whole characters only
+}
+
 TEST_F(PromoteQVTest, JpegIconsAreShownToo) {
     widget->ParsingCallback(server.Url("/icon.jpg") + "&jpeg");
     AwaitDownload();

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "support/temp_dir.h"
@@ -64,6 +65,9 @@ TEST(PictureCommands, FaultsAreOneLineAndExitOne) {
     test::TempDir dir;
     std::ofstream(dir / "short.bin") << "abc";
     std::ofstream(dir / "bad.txt") << "10 10 white\n#fff 0 0 0 0 1 0 0 x\n";
+    // Inputs that are not files: a pipe nobody writes to would hang a blocking read, a device
+    // would be read until memory runs out.
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
     struct Case {
         std::string args;
         std::string message;
@@ -71,7 +75,12 @@ TEST(PictureCommands, FaultsAreOneLineAndExitOne) {
     const Case cases[] = {
         {"picture info '" + (dir / "short.bin").string() + "'", "header cut short: 3 of 16"},
         {"picture info '" + (dir / "none.bin").string() + "'", "cannot open"},
-        {"picture info '" + dir.path().string() + "'", "is a folder, not a picture file"},
+        {"picture info '" + dir.path().string() + "'", "is a folder, not a file"},
+        {"picture info '" + (dir / "pipe").string() + "'", "is a named pipe, not a file"},
+        {"picture info /dev/zero", "is a device, not a file"},
+        {"picture convert '" + (dir / "pipe").string() + "' '" + (dir / "o.bin").string() + "'",
+         "is a named pipe, not a file"},
+        {"picture convert /dev/zero '" + (dir / "o.bin").string() + "'", "is a device, not a file"},
         {"picture convert '" + (dir / "bad.txt").string() + "' '" + (dir / "o.bin").string() + "'",
          "bad.txt:2: field 9 (cy)"},
         {"picture convert '" + kData + "/sample.txt' '" + (dir / "no" / "o.bin").string() + "'",

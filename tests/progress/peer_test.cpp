@@ -8,8 +8,10 @@
 #include <functional>
 #include <iterator>
 
+#include "engine/device/folders.h"
 #include "mono_peer.h"
 #include "progress/analytics_progress_codec.h"
+#include "progress/direct_record_codec.h"
 #include "progress/nrbf_writer.h"
 #include "progress/record_file.h"
 #include "progress/user_progress_codec.h"
@@ -148,6 +150,20 @@ TEST_P(ProgressPeer, OurBytesAreTheRuntimeBytes) {
     EXPECT_EQ(UserProgressCodec::Encode(record), Bytes(file));
 }
 
+// The runtime's file is in the layout the direct reader takes, and reads the same as through
+// the general reader's object graph.
+TEST_P(ProgressPeer, TheRuntimesFileIsReadDirectlyAsThroughTheGraph) {
+    const UserProgress record = GetParam().make();
+    const auto file = dir_ / "progress5.gd";
+    ASSERT_EQ(MonoPeer::Write(MonoPeer::Describe(record), file), std::nullopt);
+    const auto bytes = Bytes(file);
+    const auto direct = DirectRecordCodec::DecodeProgress(bytes);
+    ASSERT_TRUE(direct.has_value());
+    EXPECT_EQ(*direct, UserProgressCodec::DecodeThroughGraph(bytes).record);
+    EXPECT_EQ(direct->SoldCount.modifications(), record.SoldCount.modifications());
+    EXPECT_EQ(direct->SoldCount.buckets(), record.SoldCount.buckets());
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ProgressPeer, ::testing::ValuesIn(kProgressCases),
                          [](const auto& c) { return std::string(c.param.name); });
 
@@ -210,6 +226,38 @@ TEST_F(PeerHistory, ANullSoldCountFromTheRuntimeReadsAsEmpty) {
     EXPECT_NE(MonoPeer::Read(dir_ / "back.gd").find("dict SoldCount 0\n"), std::string::npos);
 }
 
+// A save written by the runtime from an earlier version of the record class, one without
+// LastSeenPicture: the runtime reads it with that field at 0, and the player keeps the rest.
+TEST_F(PeerHistory, AnEarlierRecordClassWithoutAMemberReadsWithItsDefault) {
+    const auto file = dir_ / "progress5.gd";
+    const std::string command = std::string("'") + FACET_MONO + "' '" + FACET_MONO_OLDER_WRITER +
+                                "' '" + file.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const DecodedUserProgress read = UserProgressCodec::Decode(Bytes(file));
+    UserProgress expected;
+    expected.PenLevel = 3;
+    expected.SpeedLevel = 4;
+    expected.WidthLevel = 5;
+    expected.RewardLevel = 6;
+    expected.SellLevel = 7;
+    expected.CurrentLevel = 8;
+    expected.CurrentLevelValue = 9;
+    expected.Money = 1234.5;
+    expected.LastClosedTime = {638'700'000'000'000'000, DateTime::Kind::Utc};
+    expected.setIntForKey("cat", 2);
+    expected.setIntForKey("total_sold_count", 2);
+    EXPECT_EQ(read.record, expected);
+    EXPECT_EQ(read.notes,
+              std::vector<std::string>{"member LastSeenPicture is missing; read as its default"});
+    // The game starts with that progress rather than setting the file aside.
+    engine::Folders::OverridePersistentData(dir_.path());
+    UserProgress::ResetInstance();
+    EXPECT_EQ(UserProgress::Instance(), expected);
+    UserProgress::ResetInstance();
+    engine::Folders::OverridePersistentData(std::nullopt);
+    EXPECT_TRUE(std::filesystem::exists(file));
+}
+
 struct AnalyticsCase {
     const char* name;
     std::function<AnalyticsProgress()> make;
@@ -252,6 +300,9 @@ TEST_P(AnalyticsPeer, BothDirectionsAndTheSameBytes) {
     const auto theirs = dir_ / "theirs.gd";
     ASSERT_EQ(MonoPeer::Write(MonoPeer::Describe(record), theirs), std::nullopt);
     EXPECT_EQ(AnalyticsProgressCodec::Decode(Bytes(theirs)).record, record);
+    const auto direct = DirectRecordCodec::DecodeAnalytics(Bytes(theirs));
+    ASSERT_TRUE(direct.has_value());
+    EXPECT_EQ(*direct, AnalyticsProgressCodec::DecodeThroughGraph(Bytes(theirs)).record);
 
     const auto ours = dir_ / "a_progress.gd";
     RecordFile::WriteDurably(ours, AnalyticsProgressCodec::Encode(record));

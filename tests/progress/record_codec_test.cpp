@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "progress/analytics_progress_codec.h"
 #include "progress/nrbf_error.h"
 #include "progress/nrbf_out_object.h"
@@ -42,10 +45,78 @@ TEST(RecordShape, AnotherClassIsRejectedByName) {
                  NrbfError);
 }
 
-TEST(RecordShape, AMissingMemberIsNamed) {
-    EXPECT_NE(
-        DecodeError(ClassFile("UserProgress", {"PenLevel"})).find("member SpeedLevel is missing"),
-        std::string::npos);
+// A version of the record class without one of the fields writes the file without that member;
+// the runtime reads it with the field at its default, and so do we, saying which was missing.
+TEST(RecordShape, EachMissingMemberReadsAsItsDefault) {
+    UserProgress full;
+    full.PenLevel = 1;
+    full.SpeedLevel = 2;
+    full.WidthLevel = 3;
+    full.RewardLevel = 4;
+    full.SellLevel = 5;
+    full.CurrentLevel = 6;
+    full.CurrentLevelValue = 7;
+    full.LastSeenPicture = 8;
+    full.Money = 9.5;
+    full.LastClosedTime = {638'700'000'000'000'000, DateTime::Kind::Utc};
+    full.setIntForKey("cat", 2);
+    full.PicStarted->Set("cat", true);
+    const std::vector<std::function<void(UserProgress&)>> defaulted = {
+        [](UserProgress& r) { r.PenLevel = 0; },
+        [](UserProgress& r) { r.SpeedLevel = 0; },
+        [](UserProgress& r) { r.WidthLevel = 0; },
+        [](UserProgress& r) { r.RewardLevel = 0; },
+        [](UserProgress& r) { r.SellLevel = 0; },
+        [](UserProgress& r) { r.CurrentLevel = 0; },
+        [](UserProgress& r) { r.CurrentLevelValue = 0; },
+        [](UserProgress& r) { r.LastSeenPicture = 0; },
+        [](UserProgress& r) { r.Money = 0; },
+        [](UserProgress& r) { r.LastClosedTime = DateTime::MinValue(); },
+        [](UserProgress& r) { r.SoldCount = {}; },
+        [](UserProgress& r) { r.PicStarted.reset(); },
+    };
+    const OutObject shape = UserProgressCodec::ToObject(full);
+    ASSERT_EQ(shape.members.size(), defaulted.size());
+    for (size_t i = 0; i < shape.members.size(); ++i) {
+        OutObject without = shape;
+        const std::string name = without.members[i].name;
+        without.members.erase(without.members.begin() + static_cast<std::ptrdiff_t>(i));
+        const DecodedUserProgress d = UserProgressCodec::Decode(Writer::Write(without));
+        UserProgress expected = full;
+        defaulted[i](expected);
+        EXPECT_EQ(d.record, expected) << name;
+        ASSERT_EQ(d.notes.size(), 1u) << name;
+        EXPECT_EQ(d.notes[0], "member " + name + " is missing; read as its default");
+    }
+    const auto analytics = AnalyticsProgressCodec::Decode(ClassFile("AnalyticsProgress", {}));
+    EXPECT_TRUE(analytics.record.LongValues.empty());
+    EXPECT_EQ(analytics.notes,
+              std::vector<std::string>{"member LongValues is missing; read as empty"});
+}
+
+// Money that the game cannot hold starts again from nothing, and the log says so.
+TEST(RecordShape, MoneyThatIsNotAnAmountReadsAsZero) {
+    const std::pair<double, const char*> cases[] = {
+        {std::numeric_limits<double>::quiet_NaN(), "Money was nan; read as 0"},
+        {std::numeric_limits<double>::infinity(), "Money was inf; read as 0"},
+        {-std::numeric_limits<double>::infinity(), "Money was -inf; read as 0"},
+        {-0.5, "Money was -0.5; read as 0"},
+        {-std::numeric_limits<double>::max(), "Money was -1.7976931348623157e+308; read as 0"},
+    };
+    for (const auto& [money, note] : cases) {
+        UserProgress r;
+        r.Money = money;
+        const DecodedUserProgress d = UserProgressCodec::Decode(UserProgressCodec::Encode(r));
+        EXPECT_EQ(d.record.Money, 0.0) << note;
+        EXPECT_EQ(d.notes, std::vector<std::string>{note});
+    }
+    for (const double money : {0.0, -0.0, 5e-324, std::numeric_limits<double>::max()}) {
+        UserProgress r;
+        r.Money = money;
+        const DecodedUserProgress d = UserProgressCodec::Decode(UserProgressCodec::Encode(r));
+        EXPECT_EQ(d.record.Money, money);
+        EXPECT_TRUE(d.notes.empty());
+    }
 }
 
 TEST(RecordShape, AMemberOfTheWrongTypeIsNamed) {

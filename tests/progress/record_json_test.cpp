@@ -74,10 +74,7 @@ TEST(RecordJson, MoneyAndTimesComeBackExactly) {
                              1.0 / 3.0,
                              5e-324,
                              std::numeric_limits<double>::max(),
-                             123456789012345678.0,
-                             std::numeric_limits<double>::infinity(),
-                             -std::numeric_limits<double>::infinity(),
-                             std::numeric_limits<double>::quiet_NaN()};
+                             123456789012345678.0};
     const int64_t ticks[] = {0, 1, 621'355'968'000'000'000, DateTime::kMaxTicks, 7'654'321};
     for (double m : monies) {
         for (int64_t t : ticks) {
@@ -91,6 +88,56 @@ TEST(RecordJson, MoneyAndTimesComeBackExactly) {
     }
 }
 
+// Values at the edges of what the game can hold: import writes those it can and refuses the
+// rest naming the field, so that a save never starts the game with an amount that stays wrong.
+struct ExtremeValue {
+    const char* name;
+    const char* change;   // "Field=json"
+    const char* refusal;  // empty: written
+};
+void PrintTo(const ExtremeValue& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const ExtremeValue kExtremeValues[] = {
+    {"LargestMoney", "Money=1.7976931348623157e308", ""},
+    {"SmallestMoney", "Money=5e-324", ""},
+    {"NegativeZeroMoney", "Money=-0.0", ""},
+    {"NaNMoney", "Money=\"NaN\"", "field Money: the game cannot hold an amount that is not finite"},
+    {"InfiniteMoney", "Money=\"Infinity\"", "field Money: the game cannot hold an amount"},
+    {"NegativeInfiniteMoney", "Money=\"-Infinity\"", "field Money: the game cannot hold an amount"},
+    {"NegativeMoney", "Money=-0.01", "field Money: the game cannot hold a negative amount"},
+    {"MostNegativeMoney", "Money=-1.7976931348623157e308", "field Money: the game cannot hold"},
+    {"HighestLevel", "PenLevel=2147483647", ""},
+    {"NegativeLevel", "RewardLevel=-1", "field RewardLevel: expected an integer from 0"},
+    {"CarriedFieldAtItsLowest", "LastSeenPicture=-2147483648", ""},
+    {"HighestCount", "SoldCount={\"cat\":2147483647,\"total_sold_count\":2147483647}", ""},
+    {"CountTooHigh", "SoldCount={\"cat\":2147483648}", "field SoldCount[\"cat\"]"},
+};
+
+class RecordJsonExtreme : public ::testing::TestWithParam<ExtremeValue> {};
+
+TEST_P(RecordJsonExtreme, ImportWritesWhatTheGameCanHoldAndNamesTheRest) {
+    auto json = RecordJson::FromFile(UserProgressCodec::Encode(Sample()));
+    const std::string change = GetParam().change;
+    const size_t eq = change.find('=');
+    const std::string field = change.substr(0, eq);
+    json[field] = nlohmann::ordered_json::parse(change.substr(eq + 1));
+    const std::string refusal = GetParam().refusal;
+    try {
+        const auto bytes = RecordJson::ToFile(json);
+        EXPECT_TRUE(refusal.empty()) << "accepted";
+        // What was written reads back as the same JSON.
+        EXPECT_EQ(RecordJson::FromFile(bytes)[field], json[field]);
+    } catch (const RecordJsonError& e) {
+        EXPECT_FALSE(refusal.empty()) << e.what();
+        EXPECT_NE(std::string(e.what()).find(refusal), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RecordJsonExtreme, ::testing::ValuesIn(kExtremeValues),
+                         [](const auto& c) { return std::string(c.param.name); });
+
 struct BadJson {
     const char* name;
     const char* change;  // replaces the sample's value of a field: "Field=json"
@@ -103,7 +150,7 @@ void PrintTo(const BadJson& c, std::ostream* os) {
 const BadJson kBadJson[] = {
     {"WrongType", "PenLevel=\"4\"", "field PenLevel: expected an integer"},
     {"Fraction", "PenLevel=4.5", "field PenLevel: expected an integer"},
-    {"TooBig", "SellLevel=2147483648", "field SellLevel: expected an integer from -2147483648"},
+    {"TooBig", "SellLevel=2147483648", "field SellLevel: expected an integer from 0"},
     {"TooSmall", "SellLevel=-2147483649", "field SellLevel"},
     {"Missing", "Money", "field Money: missing"},
     {"MoneyText", "Money=\"lots\"", "field Money: expected a number"},

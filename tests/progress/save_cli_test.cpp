@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -87,6 +90,51 @@ TEST_F(SaveCommand, BadJsonFailsNamingTheFileAndTheField) {
               std::string::npos)
         << r.err;
     EXPECT_FALSE(std::filesystem::exists(dir_ / "a.gd"));
+}
+
+// Inputs that are not save files fail at once with one line: a pipe nobody writes to would block
+// a plain read for good, a device would be read until memory runs out.
+TEST_F(SaveCommand, InputsThatAreNotFilesFailWithoutBlocking) {
+    ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {"save show " + Path("pipe"), "is a named pipe, not a file"},
+        {"save show /dev/zero", "is a device, not a file"},
+        {"save import " + Path("pipe") + " " + Path("a.gd"), "is a named pipe, not a file"},
+        {"save import /dev/zero " + Path("a.gd"), "is a device, not a file"},
+        {"--data-dir " + Path("pipe-data") + " save show", "is a named pipe, not a file"},
+    };
+    std::filesystem::create_directory(dir_ / "pipe-data");
+    ASSERT_EQ(::mkfifo((dir_ / "pipe-data" / "progress5.gd").c_str(), 0600), 0);
+    for (const auto& [args, message] : cases) {
+        const Result r = Facet(args, dir_);
+        EXPECT_EQ(r.status, 1) << args;
+        EXPECT_NE(r.err.find(message), std::string::npos) << args << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+TEST_F(SaveCommand, ImportRefusesJsonLargerThanASaveCanBe) {
+    {
+        std::ofstream big(dir_ / "big.json");
+        big << "{\"LongValues\": {";
+        std::filesystem::resize_file(dir_ / "big.json", (64u << 20) + 1);
+    }
+    const Result r = Facet("save import " + Path("big.json") + " " + Path("a.gd"), dir_);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("big.json: is larger than"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "a.gd"));
+}
+
+TEST_F(SaveCommand, ExportDoesNotWriteThroughALinkAtItsTemporaryName) {
+    RecordFile::WriteDurably(dir_ / "progress5.gd", UserProgressCodec::Encode(UserProgress()));
+    Write("victim.txt", "keep");
+    std::filesystem::create_symlink(dir_ / "victim.txt", dir_ / "out.json.tmp");
+    const Result r = Facet("save export " + Path("progress5.gd") + " -o " + Path("out.json"), dir_);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream victim(dir_ / "victim.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep");
+    EXPECT_EQ(std::filesystem::symlink_status(dir_ / "out.json").type(),
+              std::filesystem::file_type::regular);
 }
 
 TEST_F(SaveCommand, EverySubcommandHasHelp) {

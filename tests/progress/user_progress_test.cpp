@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <limits>
 
 #include "engine/device/folders.h"
 #include "progress/analytics_progress.h"
 #include "progress/record_file.h"
 #include "progress/user_progress.h"
 #include "progress/user_progress_codec.h"
+#include "support/full_disk.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -80,6 +83,53 @@ TEST_F(ProgressFile, KeyStoreEdgeCases) {
     EXPECT_EQ(p.getIntForKey("pen_brush_unlocked"), 1);
     p.setIntForKey("neg", -3);
     EXPECT_FALSE(p.getBoolForKey("neg"));
+}
+
+// Counters from a save can sit at the limits of their type; what the game adds to them stops
+// there instead of wrapping round (a wrapped sold count reads as unsold, a wrapped total as a
+// negative number of sales).
+TEST_F(ProgressFile, CountersAtTheirLimitsSaturate) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int64_t kLongMax = std::numeric_limits<int64_t>::max();
+    struct Case {
+        const char* name;
+        int32_t start;
+        std::function<void(UserProgress&)> change;
+        std::function<int32_t(const UserProgress&)> read;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"sold count", kMax, [](UserProgress& p) { p.incrementSoldCount("cat"); },
+         [](const UserProgress& p) { return p.getSoldCount("cat"); }, kMax},
+        {"total sold", kMax, [](UserProgress& p) { p.AddToTotalSoldModelsCount(1); },
+         [](const UserProgress& p) { return p.TotalSoldModelsCount(); }, kMax},
+        {"pigment pieces counter", kMax, [](UserProgress& p) { p.AddToPigmentPiecesCounter(1); },
+         [](const UserProgress& p) { return p.PigmentPiecesCounter(); }, kMax},
+        {"free bonuses", kMax, [](UserProgress& p) { p.AddToFreeBonusCount(1); },
+         [](const UserProgress& p) { return p.FreeBonusCount(); }, kMax},
+        {"crystals bought", kMax - 10, [](UserProgress& p) { p.AddToCrystalsCount(500); },
+         [](const UserProgress& p) { return p.CrystalsCount(); }, kMax},
+        {"crystals spent", kMin + 3, [](UserProgress& p) { p.AddToCrystalsCount(-40); },
+         [](const UserProgress& p) { return p.CrystalsCount(); }, kMin},
+        {"an ordinary sale", 41, [](UserProgress& p) { p.AddToTotalSoldModelsCount(1); },
+         [](const UserProgress& p) { return p.TotalSoldModelsCount(); }, 42},
+    };
+    for (const Case& c : cases) {
+        UserProgress p;
+        for (const char* key : {"cat", "total_sold_count", "PigmentPiecesCounter", "FreeBonusCount",
+                                "crystals_count"})
+            p.setIntForKey(key, c.start);
+        c.change(p);
+        EXPECT_EQ(c.read(p), c.expected) << c.name;
+    }
+    AnalyticsProgress a;
+    a.PigmentsUseNumber(kLongMax);
+    a.AddToPigmentsUseNumber(1);
+    EXPECT_EQ(a.PigmentsUseNumber(), kLongMax);
+    a.ShopButtonUseNumber(std::numeric_limits<int64_t>::min());
+    a.AddToShopButtonUseNumber(-1);
+    EXPECT_EQ(a.ShopButtonUseNumber(), std::numeric_limits<int64_t>::min());
 }
 
 TEST_F(ProgressFile, ChangesWithoutASaveAreNotInTheFile) {
@@ -160,7 +210,7 @@ TEST_F(ProgressFile, AHugeFileIsNotReadButSetAside) {
     fs::resize_file(dir_ / "progress5.gd", RecordFile::kMaxBytes + 1);
     test::LogCapture log;
     EXPECT_EQ(UserProgress::Instance(), UserProgress());
-    EXPECT_TRUE(log.ContainsError("larger than any record"));
+    EXPECT_TRUE(log.ContainsError("is larger than"));
     EXPECT_EQ(Aside().size(), 1u);
 }
 
@@ -202,16 +252,16 @@ TEST_F(ProgressFile, AFailedSaveKeepsTheRecordUsableAndTheOldFileIntact) {
     UserProgress& p = UserProgress::Instance();
     p.PenLevel = 1;
     ASSERT_TRUE(p.SaveToDisk());
-    // The temporary file's name is taken by a folder: creating it fails, as on a full disk.
-    fs::create_directory(dir_ / "progress5.gd.tmp");
     p.PenLevel = 2;
     test::LogCapture log;
-    EXPECT_FALSE(p.SaveToDisk());
+    {
+        test::FullDisk full;
+        EXPECT_FALSE(p.SaveToDisk());
+    }
     EXPECT_TRUE(log.ContainsError("not saved"));
     EXPECT_EQ(p.PenLevel, 2);
     p.incrementSoldCount("cat");
     EXPECT_EQ(RecordFile::ReadAll(dir_ / "progress5.gd"), Saved(1));
-    fs::remove(dir_ / "progress5.gd.tmp");
     EXPECT_TRUE(p.SaveToDisk());
 }
 

@@ -6,8 +6,10 @@
 #include "catalogue/chapters.h"
 #include "engine/scene/node.h"
 #include "selling/away_popup.h"
+#include "selling/popup_nodes.h"
 #include "support/game_harness.h"
 #include "ui/hud.h"
+#include "ui/popup_nodes.h"
 
 namespace facet::test {
 namespace {
@@ -37,11 +39,11 @@ TEST_F(AwayInGameTest, DoublingThroughTheVideoPaysTwiceAndCollectThenPaysNothing
     const double offered = popup()->_toCollect;
     ASSERT_GT(offered, 0.0);
     const double before = game.money();
-    ASSERT_TRUE(game.Tap("HUD/Popups/AwayPopup/Content/DoubleIt"));
+    ASSERT_TRUE(game.Tap(selling_popup_nodes::kAwayDoubleItPath));
     game.Seconds(6.0f);  // the sponsor break, then the reward
     EXPECT_NEAR(game.money() - before, 2.0 * offered, 1e-6 * offered + 1e-9);
     const double after = game.money();
-    game.Tap("HUD/Popups/AwayPopup/Content/Collect");
+    game.Tap(selling_popup_nodes::kAwayCollectPath);
     EXPECT_DOUBLE_EQ(game.money(), after);
     game.Seconds(3.0f);
     EXPECT_FALSE(popup()->node()->activeSelf());
@@ -52,7 +54,7 @@ TEST_F(AwayInGameTest, CollectPaysTheAmountOnce) {
     game.Seconds(0.5f);
     const double before = game.money();
     const double offered = popup()->_toCollect;
-    ASSERT_TRUE(game.Tap("HUD/Popups/AwayPopup/Content/Collect"));
+    ASSERT_TRUE(game.Tap(selling_popup_nodes::kAwayCollectPath));
     EXPECT_NEAR(game.money() - before, offered, 1e-6 * offered + 1e-9);
 }
 
@@ -64,19 +66,19 @@ TEST_F(AwayInGameTest, CollectOverTheStartPageOfAReturningPlayerPaysAndKeepsTheP
     for (int i = 0; i < 3; ++i)
         Chapters::Instance().AllPictures[static_cast<size_t>(i)]->Sold();
     BootAfter(7200.0);
-    engine::Node* page = game.Find("HUD/Popups/StartPage");
+    engine::Node* page = game.Find(popup_nodes::kStartPagePath);
     ASSERT_TRUE(page->activeSelf());
     ASSERT_TRUE(popup()->node()->activeSelf());
     game.Seconds(0.5f);
     const double before = game.money();
     const double offered = popup()->_toCollect;
-    ASSERT_TRUE(game.Tap("HUD/Popups/AwayPopup/Content/Collect"));
+    ASSERT_TRUE(game.Tap(selling_popup_nodes::kAwayCollectPath));
     EXPECT_NEAR(game.money() - before, offered, 1e-6 * offered + 1e-9);
     game.Seconds(3.0f);
     EXPECT_FALSE(popup()->node()->activeSelf());
     EXPECT_TRUE(page->activeSelf()) << "the tap was the popup's, not the start page's";
     // With the popup gone the page takes its taps again.
-    ASSERT_TRUE(game.Tap("HUD/Popups/StartPage/TapArea"));
+    ASSERT_TRUE(game.Tap(popup_nodes::kStartPageTapAreaPath));
     EXPECT_FALSE(page->activeSelf());
 }
 

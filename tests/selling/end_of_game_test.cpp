@@ -17,12 +17,14 @@
 #include "progress/user_progress.h"
 #include "selling/reward_popup.h"
 #include "selling/sell_picture.h"
+#include "selling/sell_screen_nodes.h"
 #include "support/game_harness.h"
 #include "ui/chapter_level.h"
 #include "ui/chapters_scene.h"
 #include "ui/game_completed_card.h"
 #include "ui/hud.h"
 #include "ui/play_clock.h"
+#include "ui/popup_nodes.h"
 
 namespace facet::test {
 namespace {
@@ -44,8 +46,8 @@ class EndOfGame : public testing::Test {
             chapters.AllPictures[static_cast<size_t>(i)]->Sold();
         game.Boot();
         game.Frames(2);
-        if (game.Find("HUD/Popups/StartPage")->activeSelf())
-            game.Tap("HUD/Popups/StartPage/TapArea");
+        if (game.Find(popup_nodes::kStartPagePath)->activeSelf())
+            game.Tap(popup_nodes::kStartPageTapAreaPath);
         game.Frames(2);
         ASSERT_EQ(game.picture()->PicDef, &def);
     }
@@ -60,7 +62,7 @@ class EndOfGame : public testing::Test {
         ASSERT_LT(game.FramesUntil([sell] { return sell->node()->activeSelf(); }, 30), 30);
         ASSERT_LT(game.FramesUntil([sell] { return sell->AllowTouchRotation; }, 600), 600);
         game.Seconds(1.0f);
-        ASSERT_TRUE(game.Tap("HUD/Popups/SellPicture/SellUI/AllButtons/Sell"));
+        ASSERT_TRUE(game.Tap(sell_screen_nodes::kSellPath));
         // The last chapter's end may bring a pen: its card waits for the player's thanks.
         RewardPopup* reward = game.hud()->rewardPopup;
         bool thanked = false;
@@ -94,7 +96,7 @@ TEST_F(EndOfGame, TheLastSaleMarksTheEndOnceAndSaysEveryPictureCanBePaintedAgain
     EXPECT_TRUE(UserProgress::Instance().getBoolForKey(GameCompletedCard::kShownKey));
     ExpectNothingLeftUnstarted();
 
-    ASSERT_TRUE(game.Tap("HUD/Overlay/GameCompleted/Content/CloseButton"));
+    ASSERT_TRUE(game.Tap(popup_nodes::kGameCompletedClosePath));
     game.Seconds(1.0f);
     EXPECT_FALSE(hud.gameCompleted->IsShown());
     // Shown once: a later look at the last chapter's end brings no second card.

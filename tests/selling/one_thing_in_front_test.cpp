@@ -15,11 +15,17 @@
 #include "progress/user_progress.h"
 #include "selling/reward_popup.h"
 #include "selling/sell_picture.h"
+#include "selling/sell_screen_nodes.h"
 #include "support/game_harness.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
+#include "ui/popup_nodes.h"
 #include "ui/settings_panel.h"
+#include "ui/settings_panel_nodes.h"
 #include "ui/shop_panel.h"
+#include "ui/shop_panel_nodes.h"
 #include "ui/tools_panel.h"
+#include "ui/tools_panel_nodes.h"
 
 namespace facet::test {
 namespace {
@@ -35,9 +41,10 @@ void PrintTo(const PanelCase& c, std::ostream* os) {
 }
 
 const PanelCase kPanels[] = {
-    {"Tools", "HUD/DrawUI/ToolsButton", [](const HUD& h) { return h.toolsPanel->isOpen(); }},
-    {"Settings", "HUD/DrawUI/SettingsButton", [](const HUD& h) { return h.settingsPanel->IsOpen; }},
-    {"Shop", "HUD/DrawUI/ShopButton", [](const HUD& h) { return h.shopPanel->isOpen(); }},
+    {"Tools", hud_nodes::kToolsButtonPath, [](const HUD& h) { return h.toolsPanel->isOpen(); }},
+    {"Settings", hud_nodes::kSettingsButtonPath,
+     [](const HUD& h) { return h.settingsPanel->IsOpen; }},
+    {"Shop", hud_nodes::kShopButtonPath, [](const HUD& h) { return h.shopPanel->isOpen(); }},
 };
 
 class OneThingInFront : public testing::Test {
@@ -52,8 +59,8 @@ class OneThingInFront : public testing::Test {
         progress.SwipeToRotateTutorialShown(true);
         game.Boot();
         game.Frames(2);
-        if (game.Find("HUD/Popups/StartPage")->activeSelf())
-            game.Tap("HUD/Popups/StartPage/TapArea");
+        if (game.Find(popup_nodes::kStartPagePath)->activeSelf())
+            game.Tap(popup_nodes::kStartPageTapAreaPath);
         game.Seconds(1.0f);
         ASSERT_EQ(game.picture()->drawMode, PolyPicture::Mode::DrawMode);
     }
@@ -77,16 +84,16 @@ TEST_P(PanelAtCompletion, TheSellScreenClosesThePanelAndTakesTheTaps) {
     ASSERT_LT(game.FramesUntil([this] { return sell()->AllowTouchRotation; }, 600), 600);
     game.Seconds(1.0f);  // the buttons have risen into place, the panel has slid away
     EXPECT_FALSE(panel.isOpen(*game.hud()));
-    for (const char* area :
-         {"HUD/Panels/ToolsPanel/TouchToCloseArea", "HUD/Panels/SettingsPanel/TouchToCloseArea",
-          "HUD/Panels/ShopPanel/TouchToCloseArea"})
+    for (const char* area : {tools_panel_nodes::kTouchToCloseAreaPath.c_str(),
+                             settings_panel_nodes::kTouchToCloseAreaPath.c_str(),
+                             shop_panel_nodes::kTouchToCloseAreaPath.c_str()})
         if (engine::Node* n = game.Find(area)) {
             EXPECT_FALSE(n->activeSelf()) << area;
         }
 
     // The sell button is what a tap on it reaches.
     const PictureDef* sold = game.picture()->PicDef;
-    ASSERT_TRUE(game.Tap("HUD/Popups/SellPicture/SellUI/AllButtons/Sell"));
+    ASSERT_TRUE(game.Tap(sell_screen_nodes::kSellPath));
     game.Frames(2);
     EXPECT_TRUE(sold->IsSold);
 }
@@ -114,7 +121,7 @@ TEST_F(OneThingInFront, DrawingWaitsWhileARewardOrTheHelpCardIsUp) {
     game.Seconds(1.0f);
     EXPECT_GT(picture.DrawTime, before);
 
-    ASSERT_TRUE(game.Tap("HUD/DrawUI/HelpButton"));
+    ASSERT_TRUE(game.Tap(hud_nodes::kHelpButtonPath));
     ASSERT_TRUE(game.hud()->help->activeSelf());
     game.Frames(2);
     const float underHelp = picture.DrawTime;

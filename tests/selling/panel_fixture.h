@@ -25,6 +25,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game_controller.h"
+#include "game/scene_services.h"
 #include "host/ads_manager.h"
 #include "host/host_object.h"
 #include "host/recive_android_msg_util.h"
@@ -32,7 +33,6 @@
 #include "progress/analytics_progress.h"
 #include "progress/user_progress.h"
 #include "support/temp_dir.h"
-#include "ui/panel_seams.h"
 
 namespace facet::test {
 
@@ -69,7 +69,7 @@ class PanelTest : public testing::Test {
     static void ResetSingletons() {
         SendMsgAndroidUtil::ResetStatics();
         ReciveAndroidMsgUtil::ResetStatics();
-        PanelSeams::Reset();
+        SceneServices::Reset();
         DrawingContext::Reset();
         CatalogueSeams::Reset();
         Decorators::ResetInstance();
@@ -92,9 +92,8 @@ class PanelTest : public testing::Test {
             bridge->AddComponent<ReciveAndroidMsgUtil>();
             build(*world_);
         }
-        PanelSeams::Current().playEffect = [this](std::string_view name, engine::RectTransform*) {
-            effects.emplace_back(name);
-        };
+        SceneServices::Current().playEffect =
+            [this](std::string_view name, engine::RectTransform*) { effects.emplace_back(name); };
         world_->Step();
     }
 

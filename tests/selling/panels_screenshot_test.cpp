@@ -26,19 +26,26 @@
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
+#include "progress/record_saver.h"
 #include "progress/user_progress.h"
 #include "selling/away_popup.h"
+#include "selling/popup_nodes.h"
 #include "selling/reward_popup.h"
 #include "selling/sell_picture.h"
+#include "support/full_disk.h"
 #include "support/game_harness.h"
 #include "ui/chapters_scene.h"
 #include "ui/game_completed_card.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
 #include "ui/play_clock.h"
+#include "ui/popup_nodes.h"
 #include "ui/share_button.h"
 #include "ui/start_page.h"
 #include "ui/system_message.h"
+#include "ui/thumbnail.h"
 #include "ui/ui_sprites.h"
+#include "ui/upgrades_panel.h"
 
 namespace facet::test {
 namespace {
@@ -174,6 +181,8 @@ TEST_F(PanelsScreenshot, ASaleWritesTheDrawnIconOfThePicture) {
     engine::Texture icon;
     const engine::PngResult read = engine::ReadPngFile(sold->IconPath, icon);
     ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(icon.width(), thumbnail::kStoredPixels);  // the size a chapters cell shows it at
+    EXPECT_EQ(icon.height(), thumbnail::kStoredPixels);
     std::set<uint32_t> colours;
     size_t opaque = 0;
     for (const engine::Color32& c : icon.pixels()) {
@@ -224,6 +233,27 @@ TEST_F(PanelsScreenshot, TheEndOfTheGameCard) {
     Capture("end_of_game");
 }
 
+// An upgrade bought on a full disk: the player is told that progress is not being saved.
+TEST_F(PanelsScreenshot, APurchaseThatCannotBeSaved) {
+    GameHarness& game = Game();
+    for (int i = 0; i < 4; ++i)  // past the first pictures, where upgrades are still closed
+        Chapters::Instance().AllPictures[static_cast<size_t>(i)]->Sold();
+    game.Progress().TotalSoldModelsCount(4);
+    game.Progress().Money = 1e6;
+    game.Boot();
+    game.Frames(2);
+    {
+        FullDisk full;
+        game.hud()->upgradesPanel->OnPenUpgrade();
+        RecordSaver::Instance().Wait();
+    }
+    game.Seconds(0.5f);
+    ASSERT_TRUE(game.hud()->systemMessage->IsNoteVisible());
+    Capture("save_failed");
+    game.hud()->systemMessage->Hide();
+    EXPECT_TRUE(game.Progress().SaveToDisk());  // later games start from a save that worked
+}
+
 // A picture finished while the tools panel was open: the sell screen alone, the panel gone.
 TEST_F(PanelsScreenshot, SellScreenAfterAPanelWasOpenAtCompletion) {
     GameHarness& game = Game();
@@ -233,9 +263,9 @@ TEST_F(PanelsScreenshot, SellScreenAfterAPanelWasOpenAtCompletion) {
     game.Progress().SwipeToRotateTutorialShown(true);
     game.Boot();
     game.Frames(2);
-    game.Tap("HUD/Popups/StartPage/TapArea");
+    game.Tap(popup_nodes::kStartPageTapAreaPath);
     game.Seconds(2.0f);
-    ASSERT_TRUE(game.Tap("HUD/DrawUI/ToolsButton"));
+    ASSERT_TRUE(game.Tap(hud_nodes::kToolsButtonPath));
     game.Seconds(0.6f);
     game.picture()->debugOnlyFinish();
     SellPicture* sell = game.hud()->sellPicture;
@@ -259,7 +289,7 @@ TEST_F(PanelsScreenshot, TheFirstMinutesHints) {
         game.Progress().Money = 5000;
         game.Boot();
         game.Frames(2);
-        game.Tap("HUD/Popups/StartPage/TapArea");
+        game.Tap(popup_nodes::kStartPageTapAreaPath);
         game.Seconds(6.5f);
         Capture("first_minutes_" + std::to_string(picture + 1));
     }
@@ -290,7 +320,7 @@ TEST_F(PanelsScreenshot, OfflineEarningsWithAPromotion) {
     game.AdvanceClock(3.0 * 3600.0);
     game.Boot();
     game.Frames(2);
-    const std::string widget = "HUD/Popups/AwayPopup/Content/CrossPromoPlaceholder/PromoteQV";
+    const std::string widget = selling_popup_nodes::kAwayPromotePath.str();
     game.Find(widget + "/Content")->SetActive(true);
     game.Find(widget + "/Content/Text")->GetComponent<engine::Text>()->SetText("Another game");
     game.Seconds(1.0f);
@@ -328,7 +358,7 @@ TEST_F(PanelsScreenshot, TheSharedImageShowsThePictureWhereverTheButtonIsPressed
         std::filesystem::path shared;
         const auto previous =
             engine::Share::SetObserver([&](const std::filesystem::path& p) { shared = p; });
-        auto* button = game.Find("HUD/DrawUI/ShareButton")->GetComponent<ShareButton>();
+        auto* button = game.Find(hud_nodes::kShareButtonPath)->GetComponent<ShareButton>();
         button->OnPointerClick();
         game.Seconds(1.0f);
         engine::Share::SetObserver(previous);

@@ -26,9 +26,11 @@
 #include "selling/reward_popup.h"
 #include "selling/sale_rules.h"
 #include "selling/sell_picture.h"
+#include "selling/sell_screen_nodes.h"
 #include "support/game_harness.h"
 #include "ui/hud.h"
 #include "ui/pigment_icon.h"
+#include "ui/popup_nodes.h"
 #include "ui/start_page.h"
 #include "ui/ui_effects.h"
 #include "ui/upgrades_panel.h"
@@ -51,8 +53,8 @@ class SellFlowTest : public testing::Test {
     void BootDrawing() {
         game.Boot();
         game.Frames(2);
-        if (game.Find("HUD/Popups/StartPage")->activeSelf())
-            game.Tap("HUD/Popups/StartPage/TapArea");
+        if (game.Find(popup_nodes::kStartPagePath)->activeSelf())
+            game.Tap(popup_nodes::kStartPageTapAreaPath);
         game.Frames(2);
         ASSERT_EQ(game.picture()->drawMode, PolyPicture::Mode::DrawMode);
     }
@@ -201,21 +203,17 @@ TEST_F(SellFlowTest, TappingALockedStripIconAppliesNothing) {
     game.Seconds(1.0f);  // the strip has risen into place
     sell()->pigmentsPowers[p.Name] = 40.0f;
     const float plain = sell()->_currentPrice;
-    const auto materialBefore =
-        game.picture()->PictureTriangles.front()->meshRenderer->sharedMaterial();
-    ASSERT_TRUE(
-        game.Tap("HUD/Popups/SellPicture/SellUI/PigmentsScroll/Viewport/AllPigments/" + p.Name));
+    const auto materialBefore = game.picture()->batch().material();
+    ASSERT_TRUE(game.Tap(sell_screen_nodes::kAllPigmentsPath.str() + "/" + p.Name));
     EXPECT_EQ(sell()->_usedPigment, nullptr);
     EXPECT_FLOAT_EQ(sell()->_currentPrice, plain);
     EXPECT_EQ(sell()->SellPrice->parameters().at("price"), Utils::getMoneyStringShort(plain));
-    EXPECT_EQ(game.picture()->PictureTriangles.front()->meshRenderer->sharedMaterial(),
-              materialBefore);
+    EXPECT_EQ(game.picture()->batch().material(), materialBefore);
     EXPECT_FALSE(UserProgress::Instance().UsePigmentTutorialShown());
 
     // The same tap once the last piece is in applies it.
     p.CurrentPieces = p.Pieces;
-    ASSERT_TRUE(
-        game.Tap("HUD/Popups/SellPicture/SellUI/PigmentsScroll/Viewport/AllPigments/" + p.Name));
+    ASSERT_TRUE(game.Tap(sell_screen_nodes::kAllPigmentsPath.str() + "/" + p.Name));
     EXPECT_EQ(sell()->_usedPigment, &p);
     EXPECT_FLOAT_EQ(sell()->_currentPrice, SaleRules::PigmentPrice(plain, 40.0f));
 }
@@ -268,8 +266,7 @@ TEST_F(SellFlowTest, APigmentMaterialTurnsTheDominantHueOrTakesItsColourOnAGreyP
     EXPECT_NEAR(material->GetFloat("_HueShift"), 0.1666667f, 1e-5f);
     EXPECT_EQ(material->GetInt("_IsWhite"), 0);
     EXPECT_EQ(material->GetColor("_Color"), engine::Color::White());
-    for (Triangle* t : game.picture()->PictureTriangles)
-        EXPECT_EQ(t->meshRenderer->sharedMaterial(), material);
+    EXPECT_EQ(game.picture()->batch().material(), material);
 
     game.picture()->MostPopularHue = -1.0f;
     sell()->ApplyPigment(&p);

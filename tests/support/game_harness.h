@@ -10,7 +10,7 @@
 //     game.Progress().Money = 500;         // before Boot: the record the game will find
 //     game.Boot();                         // builds the scene; no frame has run yet
 //     game.Frames(60);                     // or game.Seconds(2.5f)
-//     game.Tap("HUD/DrawUI/HelpButton");   // press and release on the node's centre
+//     game.Tap(hud_nodes::kHelpButtonPath);   // press and release on the node's centre
 //     game.Swipe({100, 500}, {400, 500}, 10);
 //     EXPECT_TRUE(game.hud()->help->activeSelf());
 //
@@ -72,7 +72,8 @@ class GameHarness {
         return n;
     }
 
-    // A node by path from the roots ("HUD/DrawUI/HelpButton"), or null.
+    // A node by path from the roots (hud_nodes::kHelpButtonPath and the other screens' paths), or
+    // null.
     engine::Node* Find(std::string_view path) const { return game_->Find(path); }
     // Presses and releases at the screen centre of the node's rectangle (two frames). False,
     // and no frame run, when the node does not exist or is not active.

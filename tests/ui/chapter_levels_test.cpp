@@ -101,6 +101,8 @@ namespace {
 
 class ChapterLevelIconTest : public test::UiWorldTest {
   protected:
+    static constexpr engine::Rect kScreen{0.0f, 0.0f, 540.0f, 960.0f};
+
     ChapterLevelIconTest() {
         engine::Node* cellNode = Node("Cell");
         cell_ = cellNode->AddComponent<ChapterLevel>();
@@ -119,6 +121,8 @@ TEST_F(ChapterLevelIconTest, ASoldPictureShowsItsSavedThumbnail) {
     def.IsSold = true;
     ASSERT_TRUE(engine::WritePngFile(def.IconPath, engine::Texture(8, 6, {10, 20, 30, 255})));
     cell().InitWithPictureDef(def);
+    EXPECT_EQ(cell().icon->sprite(), nullptr) << "read before the cell was seen";
+    cell().LoadIconIfWithin(kScreen);
     ASSERT_NE(cell().icon->sprite(), nullptr);
     EXPECT_FLOAT_EQ(cell().icon->sprite()->rect.width, 8.0f);
     EXPECT_FLOAT_EQ(cell().icon->sprite()->pivot.x, 0.0f);
@@ -131,10 +135,12 @@ TEST_F(ChapterLevelIconTest, ABrokenThumbnailLeavesTheIconAndIsNotReadAgain) {
     def.IsSold = true;
     { std::ofstream(def.IconPath) << "not a png"; }
     cell().InitWithPictureDef(def);
+    cell().LoadIconIfWithin(kScreen);
     EXPECT_EQ(cell().icon->sprite(), nullptr);
     EXPECT_EQ(cell().iconState, ChapterLevel::IconState::FromDisk);
     ASSERT_TRUE(engine::WritePngFile(def.IconPath, engine::Texture(4, 4, {1, 2, 3, 255})));
     cell().UpdateVisualisation();
+    cell().LoadIconIfWithin(kScreen);
     EXPECT_EQ(cell().icon->sprite(), nullptr);
 }
 

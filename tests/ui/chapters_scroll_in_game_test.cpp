@@ -12,6 +12,7 @@
 #include "catalogue/picture_def.h"
 #include "engine/core/rect.h"
 #include "support/game_harness.h"
+#include "ui/chapters_nodes.h"
 #include "ui/chapters_scene.h"
 #include "ui/hud.h"
 
@@ -27,10 +28,8 @@ class ChaptersScrollInGame : public testing::Test {
     }
     // The level's cell lies within its chapter's open grid, as the screen shows it.
     void ExpectLevelInView(const PictureDef& def) {
-        const std::string grid =
-            "HUD/Overlay/ChaptersScene/ChaptersScroller/Viewport/AllChapters/"
-            "Chapter_Levels_" +
-            std::to_string(def.Chapter->Index);
+        const std::string grid = chapters_nodes::kAllChaptersPath.str() + "/Chapter_Levels_" +
+                                 std::to_string(def.Chapter->Index);
         const std::optional<engine::Rect> view = game.game().ScreenRectOf(grid);
         const std::optional<engine::Rect> cell = game.game().ScreenRectOf(
             grid + "/Viewport/Body/Level_" + std::to_string(def.IndexInGame));

@@ -11,18 +11,18 @@
 #include "engine/core/rect.h"
 #include "engine/scene/node.h"
 #include "host/promote_qv_manager.h"
+#include "selling/popup_nodes.h"
 #include "support/game_harness.h"
+#include "ui/popup_nodes.h"
 
 namespace facet::test {
 namespace {
-
-constexpr const char* kWidget = "HUD/Popups/AwayPopup/Content/CrossPromoPlaceholder/PromoteQV";
 
 TEST(CrossPromotionInGame, SitsInTheAwayPopupWiredUpAndHiddenWithoutAPromotion) {
     GameHarness game;
     game.Boot();
     game.Frames(30);
-    engine::Node* root = game.Find(kWidget);
+    engine::Node* root = game.Find(selling_popup_nodes::kAwayPromotePath);
     ASSERT_NE(root, nullptr);
     const auto* widget = root->GetComponent<PromoteQVManager>();
     ASSERT_NE(widget, nullptr);
@@ -49,12 +49,13 @@ TEST(CrossPromotionInGame, AShownPromotionCoversNeitherTheCardNorTapToPlay) {
         Chapters::Instance().AllPictures.front()->Sold();  // the start page shows
         game.Boot();
         game.Frames(2);
-        game.Find("HUD/Popups/AwayPopup")->SetActive(true);
-        game.Find(std::string(kWidget) + "/Content")->SetActive(true);
+        game.Find(selling_popup_nodes::kAwayPopupPath)->SetActive(true);
+        game.Find(std::string(selling_popup_nodes::kAwayPromotePath) + "/Content")->SetActive(true);
         game.Frames(1);
-        const auto widget = game.game().ScreenRectOf(std::string(kWidget) + "/Content/Back");
-        const auto card = game.game().ScreenRectOf("HUD/Popups/AwayPopup/Content/Plate");
-        const auto tap = game.game().ScreenRectOf("HUD/Popups/StartPage/TapToPlay");
+        const auto widget = game.game().ScreenRectOf(
+            std::string(selling_popup_nodes::kAwayPromotePath) + "/Content/Back");
+        const auto card = game.game().ScreenRectOf(selling_popup_nodes::kAwayPlatePath);
+        const auto tap = game.game().ScreenRectOf(popup_nodes::kTapToPlayPath);
         ASSERT_TRUE(widget && card && tap);
         EXPECT_GE(widget->y, card->y + card->height) << "above the card, not on it";
         EXPECT_LE(widget->y + widget->height, static_cast<float>(height)) << "on the screen";

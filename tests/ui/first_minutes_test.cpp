@@ -18,14 +18,13 @@
 #include "engine/ui/button.h"
 #include "support/game_harness.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
+#include "ui/popup_nodes.h"
 #include "ui/text_keys.h"
 #include "ui/upgrades_panel.h"
 
 namespace facet::test {
 namespace {
-
-constexpr const char* kStrip = "HUD/DrawUI/UpgradesPanel";
-constexpr const char* kPensButton = "HUD/DrawUI/UpgradesPanel/Viewport/Content/Pens/Button";
 
 void BootOnPicture(GameHarness& game, int index, double money) {
     for (int i = 0; i < index; ++i)
@@ -36,7 +35,7 @@ void BootOnPicture(GameHarness& game, int index, double money) {
     game.Boot();
     game.Frames(2);
     if (index > 0) {
-        ASSERT_TRUE(game.Tap("HUD/Popups/StartPage/TapArea"));
+        ASSERT_TRUE(game.Tap(popup_nodes::kStartPageTapAreaPath));
     }
     game.Frames(2);
     ASSERT_EQ(game.picture()->PicDef->IndexInGame, index);
@@ -45,17 +44,19 @@ void BootOnPicture(GameHarness& game, int index, double money) {
 TEST(FirstMinutes, TheFirstPictureSaysWhenUpgradesOpenAndShowsItsTracksLocked) {
     GameHarness game;
     BootOnPicture(game, 0, 240.0);
-    EXPECT_TRUE(game.Find(std::string(kStrip) + "/LockedNote")->activeSelf());
-    EXPECT_TRUE(game.Find(std::string(kPensButton) + "/Lock")->activeSelf());
-    EXPECT_FALSE(game.Find(std::string(kPensButton) + "/Coin")->activeSelf());
+    EXPECT_TRUE(
+        game.Find(std::string(hud_nodes::kUpgradesPanelPath) + "/LockedNote")->activeSelf());
+    EXPECT_TRUE(game.Find(std::string(hud_nodes::kPensUpgradePath) + "/Lock")->activeSelf());
+    EXPECT_FALSE(game.Find(std::string(hud_nodes::kPensUpgradePath) + "/Coin")->activeSelf());
 }
 
 TEST(FirstMinutes, AnUnaffordableTrackKeepsItsCoinAndOnlyDims) {
     GameHarness game;
     BootOnPicture(game, 3, 0.0);
     game.Frames(2);
-    EXPECT_FALSE(game.Find(std::string(kStrip) + "/LockedNote")->activeSelf());
-    engine::Node* button = game.Find(kPensButton);
+    EXPECT_FALSE(
+        game.Find(std::string(hud_nodes::kUpgradesPanelPath) + "/LockedNote")->activeSelf());
+    engine::Node* button = game.Find(hud_nodes::kPensUpgradePath);
     EXPECT_FALSE(button->GetComponent<engine::Button>()->interactable());
     EXPECT_FALSE(button->Find("Lock")->activeSelf());
     EXPECT_TRUE(button->Find("Coin")->activeSelf());
@@ -69,15 +70,15 @@ TEST(FirstMinutes, TheSecondShowingOfTheSpeedHintAsksForOneMoreAndItsLineStaysOn
     ASSERT_TRUE(hud.upgradeTutorial->activeSelf());
     game.Frames(2);
     auto* text =
-        game.Find("HUD/Popups/UpgradeTutorial/Pill/Text")->GetComponent<engine::LocalizedLabel>();
+        game.Find(popup_nodes::kUpgradeTutorialTextPath)->GetComponent<engine::LocalizedLabel>();
     EXPECT_EQ(text->key(), ui::text_keys::kTutorialUpgrade);
     const std::optional<engine::Rect> pill =
-        game.game().ScreenRectOf("HUD/Popups/UpgradeTutorial/Pill");
+        game.game().ScreenRectOf(popup_nodes::kUpgradeTutorialPillPath);
     ASSERT_TRUE(pill.has_value());
     EXPECT_GE(pill->x, 0.0f);
     EXPECT_LE(pill->x + pill->width, static_cast<float>(game.game().options().width));
 
-    ASSERT_TRUE(game.Tap("HUD/DrawUI/UpgradesPanel/Viewport/Content/Speed/Button"));
+    ASSERT_TRUE(game.Tap(hud_nodes::kSpeedUpgradePath));
     EXPECT_EQ(Upgrades::Instance().Speed.CurrentLevel, 1);
     game.FramesUntil([&] { return hud.upgradeTutorial->activeSelf(); }, 60);
     ASSERT_TRUE(hud.upgradeTutorial->activeSelf()) << "the rule asks for a second purchase";

@@ -9,13 +9,19 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
+#include "game/scene_services.h"
 #include "progress/analytics_progress.h"
 #include "support/game_harness.h"
 #include "ui/hud.h"
-#include "ui/panel_seams.h"
+#include "ui/hud_nodes.h"
+#include "ui/popup_nodes.h"
 
 namespace facet::test {
 namespace {
+
+// The test's own stand-ins for the sell screen's root and its coins block.
+constexpr char kSellStandIn[] = "SellStandIn";
+constexpr char kStandInCoins[] = "Coins";
 
 using engine::Vec2;
 
@@ -52,27 +58,28 @@ Layout LayoutOn(int width, int height) {
     options.height = height;
     // Stand-ins for the sell screen's root and its coins block.
     options.scene.afterPanels = [](scene::BuildContext& ctx) {
-        engine::Node* root = scene::ui::Rect(ctx.popupsLayer, "SellStandIn",
+        engine::Node* root = scene::ui::Rect(ctx.popupsLayer, kSellStandIn,
                                              scene::ui::Place::At({0.5f, 0.5f}, {0, 0}, {10, 10}));
         ctx.hud->sellPictureRoot = root;
-        ctx.hud->sellCoinsAndCrystals =
-            scene::ui::Rect(root, "Coins", scene::ui::Place::At({0.5f, 1.0f}, {0, -100}, {10, 10}));
+        ctx.hud->sellCoinsAndCrystals = scene::ui::Rect(
+            root, kStandInCoins, scene::ui::Place::At({0.5f, 1.0f}, {0, -100}, {10, 10}));
     };
     GameHarness game(options);
     game.Boot();
     game.Frames(1);
     Layout l;
     l.tall = game.hud()->IsIPnoneX;
-    l.match = game.Find("HUD")->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight;
+    l.match =
+        game.Find(hud_nodes::kCanvas)->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight;
     auto at = [&](const char* path) {
         return game.Find(path)->GetComponent<engine::RectTransform>()->anchoredPosition();
     };
-    l.topPanel = at("HUD/Panels/TopPanel");
-    l.help = at("HUD/DrawUI/HelpButton");
-    l.chapters = at("HUD/DrawUI/ChaptersButton");
-    l.tapToPlay = at("HUD/Popups/StartPage/TapToPlay");
-    l.sellRoot = at("HUD/Popups/SellStandIn");
-    l.sellCoins = at("HUD/Popups/SellStandIn/Coins");
+    l.topPanel = at(hud_nodes::kTopPanelPath);
+    l.help = at(hud_nodes::kHelpButtonPath);
+    l.chapters = at(hud_nodes::kChaptersButtonPath);
+    l.tapToPlay = at(popup_nodes::kTapToPlayPath);
+    l.sellRoot = at(engine::JoinPath(hud_nodes::kPopupsPath, kSellStandIn));
+    l.sellCoins = at(engine::JoinPath(hud_nodes::kPopupsPath, kSellStandIn, kStandInCoins));
     return l;
 }
 
@@ -99,7 +106,7 @@ class HudTest : public testing::Test {
         game_.Progress().incrementSoldCount("origami");
         game_.Boot();
         game_.Frames(1);
-        EXPECT_TRUE(game_.Tap("HUD/Popups/StartPage/TapArea"));
+        EXPECT_TRUE(game_.Tap(popup_nodes::kStartPageTapAreaPath));
         engine::Audio::Silent()->ClearPlays();
     }
     int Plays(const std::string& fragment) const {
@@ -114,20 +121,20 @@ class HudTest : public testing::Test {
 TEST_F(HudTest, HelpButtonOpensTheHelpWithASoundAndATapOnItClosesIt) {
     HUD& hud = *game_.hud();
     ASSERT_FALSE(hud.help->activeSelf());
-    ASSERT_TRUE(game_.Tap("HUD/DrawUI/HelpButton"));
+    ASSERT_TRUE(game_.Tap(hud_nodes::kHelpButtonPath));
     EXPECT_TRUE(hud.help->activeSelf());
     EXPECT_EQ(Plays("back"), 1);
     EXPECT_TRUE(game_.controller() != nullptr);
-    ASSERT_TRUE(game_.Tap("HUD/Popups/Help/Shade"));
+    ASSERT_TRUE(game_.Tap(popup_nodes::kHelpShadePath));
     EXPECT_FALSE(hud.help->activeSelf());
     EXPECT_EQ(Plays("back"), 1) << "closing is silent";
 }
 
 TEST_F(HudTest, ChaptersButtonOpensTheChaptersAndCountsTheUse) {
     int shown = 0;
-    PanelSeams::Current().chaptersShow = [&shown] { ++shown; };
+    SceneServices::Current().chaptersShow = [&shown] { ++shown; };
     const int64_t before = AnalyticsProgress::Instance().ChapterButtonUseNumber();
-    ASSERT_TRUE(game_.Tap("HUD/DrawUI/ChaptersButton"));
+    ASSERT_TRUE(game_.Tap(hud_nodes::kChaptersButtonPath));
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(AnalyticsProgress::Instance().ChapterButtonUseNumber(), before + 1);
     EXPECT_EQ(Plays("back"), 1);
@@ -137,10 +144,10 @@ TEST_F(HudTest, WithTouchesOffNoButtonReacts) {
     HUD& hud = *game_.hud();
     hud.DisableTouches();
     EXPECT_FALSE(hud.TouchesEnabled());
-    game_.Tap("HUD/DrawUI/HelpButton");
+    game_.Tap(hud_nodes::kHelpButtonPath);
     EXPECT_FALSE(hud.help->activeSelf());
     hud.EnableTouches();
-    game_.Tap("HUD/DrawUI/HelpButton");
+    game_.Tap(hud_nodes::kHelpButtonPath);
     EXPECT_TRUE(hud.help->activeSelf());
 }
 

@@ -22,6 +22,7 @@
 #include "support/game_harness.h"
 #include "ui/draw_mode_info.h"
 #include "ui/hud.h"
+#include "ui/popup_nodes.h"
 #include "ui/sound_manager.h"
 #include "ui/start_page.h"
 #include "ui/top_panel.h"
@@ -41,7 +42,7 @@ void BootAfterSelling(GameHarness& game, int sold, bool draw) {
     game.Boot();
     game.Frames(1);
     if (draw) {
-        ASSERT_TRUE(game.Tap("HUD/Popups/StartPage/TapArea"));
+        ASSERT_TRUE(game.Tap(popup_nodes::kStartPageTapAreaPath));
     }
 }
 
@@ -164,20 +165,20 @@ TEST(StartPageShow, ANewPlayerNeverSeesIt) {
     GameHarness game;
     game.Boot();
     game.Frames(1);
-    EXPECT_FALSE(game.Find("HUD/Popups/StartPage")->activeSelf());
+    EXPECT_FALSE(game.Find(popup_nodes::kStartPagePath)->activeSelf());
 }
 
 TEST(StartPageShow, ShowsTheLastLevelAndATapStartsTheNextPicture) {
     GameHarness game;
     BootAfterSelling(game, 4, false);
-    engine::Node* page = game.Find("HUD/Popups/StartPage");
+    engine::Node* page = game.Find(popup_nodes::kStartPagePath);
     ASSERT_TRUE(page->activeSelf());
     game.Frames(1);
     StartPage& start = *page->GetComponent<StartPage>();
     EXPECT_EQ(start.levelNumber->parameters().at("number"), "4");
     EXPECT_EQ(game.picture()->drawMode, Mode::ViewMode);
     EXPECT_EQ(game.picture()->PicDef->IndexInGame, 3);
-    ASSERT_TRUE(game.Tap("HUD/Popups/StartPage/TapArea"));
+    ASSERT_TRUE(game.Tap(popup_nodes::kStartPageTapAreaPath));
     EXPECT_FALSE(page->activeSelf());
     EXPECT_EQ(game.picture()->drawMode, Mode::DrawMode);
     EXPECT_EQ(game.picture()->PicDef->IndexInGame, 4);
@@ -191,6 +192,8 @@ TEST(Sounds, EachChildIsASoundByNameAndTheMusicPlaysByItself) {
     SoundManager& sounds = *SoundManager::Instance();
     ASSERT_NE(sounds.Source("bgmusic"), nullptr);
     EXPECT_TRUE(sounds.Source("bgmusic")->loop());
+    EXPECT_FALSE(sounds.Source("bgmusic")->IsPlaying()) << "read before the first frame was up";
+    game.Frames(1);
     EXPECT_TRUE(sounds.Source("bgmusic")->IsPlaying());
     audio.ClearPlays();
     sounds.Play(SoundManager::Sounds::Upgrade);

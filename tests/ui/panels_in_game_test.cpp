@@ -33,10 +33,14 @@
 #include "ui/chapter_levels.h"
 #include "ui/chapters_scene.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
 #include "ui/settings_panel.h"
+#include "ui/settings_panel_nodes.h"
 #include "ui/share_button.h"
 #include "ui/shop_panel.h"
+#include "ui/shop_panel_nodes.h"
 #include "ui/tools_panel.h"
+#include "ui/tools_panel_nodes.h"
 
 namespace facet {
 namespace {
@@ -54,12 +58,12 @@ TEST_F(PanelsInGameTest, TheMainScreenButtonsOpenAndCloseTheSlideInPanels) {
     Boot();
     HUD& hud = *game_.hud();
     ASSERT_NE(hud.toolsPanel, nullptr);
-    ASSERT_TRUE(game_.Tap("HUD/DrawUI/ToolsButton"));
+    ASSERT_TRUE(game_.Tap(hud_nodes::kToolsButtonPath));
     EXPECT_TRUE(hud.toolsPanel->isOpen());
     game_.Seconds(0.5f);
     game_.TapAt({270, 930});  // above the panel, on the top bar: the close area
     EXPECT_FALSE(hud.toolsPanel->isOpen());
-    ASSERT_TRUE(game_.Tap("HUD/DrawUI/SettingsButton"));
+    ASSERT_TRUE(game_.Tap(hud_nodes::kSettingsButtonPath));
     EXPECT_TRUE(hud.settingsPanel->IsOpen);
 }
 
@@ -89,12 +93,14 @@ TEST_P(PanelsInAnyWindow, RestingPanelsLieOffScreenAndTheirButtonsOpenThem) {
     HUD& hud = *game.hud();
     const float w = static_cast<float>(options.width);
     const float h = static_cast<float>(options.height);
-    const auto layout = game.Find("HUD")->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const auto layout =
+        game.Find(hud_nodes::kCanvas)->GetComponent<engine::RectTransform>()->GetWorldCorners();
     EXPECT_NEAR(layout[0].x + layout[2].x, w, 1.0f) << "the layout is centred";
     EXPECT_NEAR(layout[2].y - layout[0].y, h, 1.0f) << "the layout takes the full height";
     EXPECT_LE((layout[2].x - layout[0].x) / h, 0.75f + 1e-3f) << "no wider than 3:4";
-    for (const char* body : {"HUD/Panels/SettingsPanel/Body", "HUD/Panels/ShopPanel/Body",
-                             "HUD/Panels/ToolsPanel/Body"}) {
+    for (const char* body :
+         {settings_panel_nodes::kBodyPath.c_str(), shop_panel_nodes::kBodyPath.c_str(),
+          tools_panel_nodes::kBodyPath.c_str()}) {
         engine::Node* node = game.Find(body);
         ASSERT_NE(node, nullptr) << body;
         const auto corners = node->GetComponent<engine::RectTransform>()->GetWorldCorners();
@@ -103,13 +109,13 @@ TEST_P(PanelsInAnyWindow, RestingPanelsLieOffScreenAndTheirButtonsOpenThem) {
         EXPECT_TRUE(offLayout) << body << " shows at rest, from x " << corners[0].x << " to "
                                << corners[2].x;
     }
-    ASSERT_TRUE(game.Tap("HUD/DrawUI/SettingsButton"));
+    ASSERT_TRUE(game.Tap(hud_nodes::kSettingsButtonPath));
     EXPECT_TRUE(hud.settingsPanel->IsOpen);
     game.Seconds(0.5f);
     game.TapAt({w * 0.5f, h * 0.3f});  // below the panel: the close area
     EXPECT_FALSE(hud.settingsPanel->IsOpen);
     game.Seconds(0.5f);
-    ASSERT_TRUE(game.Tap("HUD/DrawUI/ShopButton"));
+    ASSERT_TRUE(game.Tap(hud_nodes::kShopButtonPath));
     EXPECT_TRUE(hud.shopPanel->isOpen());
 }
 
@@ -177,7 +183,7 @@ TEST(ShareInGame, TheImageIsWrittenHalfASecondBeforeItIsShared) {
         existedWhenShared = std::filesystem::exists(shared);
         sharedAt = engine::Time::time();
     });
-    ASSERT_TRUE(game.Tap("HUD/DrawUI/ShareButton"));
+    ASSERT_TRUE(game.Tap(hud_nodes::kShareButtonPath));
     const double tapped = engine::Time::time();
     double writtenAt = -1.0;
     for (int i = 0; i < 90 && sharedAt < 0.0; ++i) {
@@ -204,7 +210,7 @@ TEST(ShopInGame, AWatchedVideoForPackTwoGrantsItsCrystalsAndClosesTheShop) {
     game.Boot();
     game.Frames(2);
     HUD& hud = *game.hud();
-    ASSERT_TRUE(game.Tap("HUD/DrawUI/ShopButton"));
+    ASSERT_TRUE(game.Tap(hud_nodes::kShopButtonPath));
     ASSERT_TRUE(hud.shopPanel->isOpen());
     game.Seconds(0.5f);
     engine::Node* buy = hud.shopPanel->node()->FindDeepChild("Pack2")->Find("Buy");
@@ -313,11 +319,11 @@ TEST(PigmentsTabInGame, TheCountFollowsAPurchaseMadeWhileTheTabIsOpen) {
     hud.toolsPanel->Open();
     hud.toolsPanel->OpenPigments();
     game.Seconds(0.6f);
-    auto* count = game.Find("HUD/Panels/ToolsPanel/Body/PigmentsTab/PigmentsCount")
-                      ->GetComponent<engine::Text>();
+    auto* count = game.Find(tools_panel_nodes::kPigmentsCountPath)->GetComponent<engine::Text>();
     const size_t total = Decorators::Instance().Pigments.size();
     ASSERT_EQ(count->text(), "0 / " + std::to_string(total));
-    ASSERT_TRUE(game.Tap("HUD/Panels/ToolsPanel/Body/PigmentsTab/PigmentsGrid/rainbow/Price"));
+    ASSERT_TRUE(game.Tap(engine::JoinPath(tools_panel_nodes::kPigmentsGridPath, "rainbow",
+                                          tools_panel_nodes::kPrice)));
     EXPECT_TRUE(Decorators::Instance().Pigments[0]->IsUnlocked());
     EXPECT_EQ(count->text(), "1 / " + std::to_string(total));
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "support/game_harness.h"
+#include "ui/hud_nodes.h"
 
 namespace facet::test {
 namespace {
@@ -42,7 +43,7 @@ TEST_P(PopupCards, CardsAreOpaqueAndTheirDimCoversTheScreen) {
     game.Frames(2);
     for (const PopupCase& popup : kPopups) {
         SCOPED_TRACE(popup.root);
-        const std::string root = std::string("HUD/Popups/") + popup.root;
+        const std::string root = hud_nodes::kPopupsPath.str() + "/" + popup.root;
         engine::Node* node = game.Find(root);
         ASSERT_NE(node, nullptr);
         node->SetActive(true);

@@ -104,6 +104,7 @@ TEST_F(OverlaysTest, TheFrameRateLineShowsWithF3) {
     EXPECT_EQ(FpsDisplay::Rate(59, 1.0), 59);
     EXPECT_EQ(FpsDisplay::Rate(119, 2.0), 60);
     EXPECT_EQ(FpsDisplay::Rate(10, 0.0), 0);
+    EXPECT_EQ(FpsDisplay::Line(58, 33.4), "FPS: 58  max: 33 ms");
 }
 
 TEST_F(OverlaysTest, TheDataResetLeavesTheProgressFileAlone) {

@@ -13,8 +13,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "selling/away_popup.h"
+#include "selling/popup_nodes.h"
 #include "support/game_harness.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
 #include "ui/sponsor_break_overlay_view.h"
 
 namespace facet::test {
@@ -45,7 +47,7 @@ class SponsorBreakTest : public testing::TestWithParam<const char*> {
         offered = game.hud()->awayPopup->_toCollect;
         ASSERT_GT(offered, 0.0);
         before = game.money();
-        ASSERT_TRUE(game.Tap("HUD/Popups/AwayPopup/Content/DoubleIt"));
+        ASSERT_TRUE(game.Tap(selling_popup_nodes::kAwayDoubleItPath));
     }
 
     bool OverlayShown() const {
@@ -110,7 +112,7 @@ TEST_P(SponsorBreakTest, TheCardIsDrawnAboveTheHudAndHiddenUntilABreak) {
     game.Boot();
     game.Frames(2);
     EXPECT_FALSE(OverlayShown());
-    const auto* hud = game.Find("HUD")->GetComponent<engine::Canvas>();
+    const auto* hud = game.Find(hud_nodes::kCanvas)->GetComponent<engine::Canvas>();
     const auto* overlay = game.Find(kRoot)->GetComponent<engine::Canvas>();
     ASSERT_NE(hud, nullptr);
     ASSERT_NE(overlay, nullptr);

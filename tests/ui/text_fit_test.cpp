@@ -23,6 +23,7 @@
 #include "support/game_harness.h"
 #include "ui/draw_mode_info.h"
 #include "ui/hud.h"
+#include "ui/popup_nodes.h"
 #include "ui/top_panel.h"
 
 namespace facet::test {
@@ -66,7 +67,7 @@ TEST_P(TextsOnPlates, StayOnOneLineInsideTheirPlates) {
     game.Progress().Money = amount.money;
     game.Boot();
     game.Frames(1);
-    ASSERT_TRUE(game.Tap("HUD/Popups/StartPage/TapArea"));
+    ASSERT_TRUE(game.Tap(popup_nodes::kStartPageTapAreaPath));
     game.hud()->tapToSpeedupTutorial->SetActive(true);  // no income: the amount stays as set
     game.Progress().Money = amount.money;
 

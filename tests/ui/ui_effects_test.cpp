@@ -1,4 +1,5 @@
 #include "ui/ui_effects.h"
+#include "ui/hud_nodes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "ui/panel_seams.h"
+#include "game/scene_services.h"
 #include "ui/ui_particles.h"
 
 namespace facet {
@@ -20,9 +21,9 @@ class UIEffectsTest : public testing::Test {
         engine::Time::Reset();
         engine::Time::SetFixedStep(1.0f / 60.0f);
         engine::Graphics::SetScreenSize(1080, 1920);
-        PanelSeams::Reset();
+        SceneServices::Reset();
         engine::World::BuildScope scope(world);
-        canvas = engine::CreateCanvasNode(world, "HUD", {1080, 1920}, 0.0f);
+        canvas = engine::CreateCanvasNode(world, hud_nodes::kCanvas, {1080, 1920}, 0.0f);
         effects = canvas->AddComponent<UIEffects>();
         for (const char* name : {"Confetti", "Coins"}) {
             engine::Node* node = canvas->CreateChild(name);
@@ -45,7 +46,7 @@ class UIEffectsTest : public testing::Test {
         target->SetSizeDelta({300, 120});
     }
     ~UIEffectsTest() override {
-        PanelSeams::Reset();
+        SceneServices::Reset();
         engine::Time::Reset();
     }
 
@@ -65,7 +66,7 @@ TEST_F(UIEffectsTest, AnEffectPlaysCentredOnTheElementAndItsParticlesAreDrawn) {
     world.Step();
     UIEffect* coins = effects->GetEffectByName("Coins");
     EXPECT_FALSE(coins->particles->IsPlaying()) << "effects wait until they are played";
-    PanelSeams::Current().PlayEffect("coins", target);
+    SceneServices::Current().PlayEffect("coins", target);
     const engine::Vec3 at = coins->effectUIImage->position();
     const engine::Vec2 centre = target->ToScreenSpace().center();
     EXPECT_NEAR(at.x, centre.x, 0.5f);

@@ -15,12 +15,13 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "game/scene_services.h"
 #include "host/ads_manager.h"
 #include "progress/analytics_progress.h"
 #include "progress/user_progress.h"
 #include "support/temp_dir.h"
 #include "ui/hud.h"
-#include "ui/panel_seams.h"
+#include "ui/hud_nodes.h"
 
 namespace facet::test {
 
@@ -37,11 +38,11 @@ class UiWorldTest : public testing::Test {
         engine::Time::Reset();
         engine::Time::SetFixedStep(kStep);
         engine::Input::Reset();
-        PanelSeams::Reset();
-        hud_ = world_.CreateNode("HUD")->AddComponent<HUD>();
+        SceneServices::Reset();
+        hud_ = world_.CreateNode(hud_nodes::kCanvas)->AddComponent<HUD>();
     }
     ~UiWorldTest() override {
-        PanelSeams::Reset();
+        SceneServices::Reset();
         ResetRecords();
         engine::Time::Reset();
         engine::Folders::OverridePersistentData(std::nullopt);

@@ -12,6 +12,8 @@
 #include "selling/sell_picture.h"
 #include "support/game_harness.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
+#include "ui/popup_nodes.h"
 #include "ui/upgrades_panel.h"
 
 namespace facet::test {
@@ -25,8 +27,8 @@ class UpgradesInGameTest : public testing::Test {
             chapters.AllPictures[i]->Sold();
         game.Boot();
         game.Frames(2);
-        if (game.Find("HUD/Popups/StartPage")->activeSelf())
-            game.Tap("HUD/Popups/StartPage/TapArea");
+        if (game.Find(popup_nodes::kStartPagePath)->activeSelf())
+            game.Tap(popup_nodes::kStartPageTapAreaPath);
         game.Frames(2);
     }
     UpgradesPanel* panel() const { return game.hud()->upgradesPanel; }
@@ -40,7 +42,7 @@ TEST_F(UpgradesInGameTest, TappingABuyButtonBuysTheLevelAndSavesIt) {
     UserProgress::Instance().Money = static_cast<double>(pens.getNextLevelPrice());
     game.Frames(1);
     ASSERT_TRUE(panel()->pensUpgradeButton->interactable());
-    ASSERT_TRUE(game.Tap("HUD/DrawUI/UpgradesPanel/Viewport/Content/Pens/Button"));
+    ASSERT_TRUE(game.Tap(hud_nodes::kPensUpgradePath));
     EXPECT_EQ(pens.CurrentLevel, 1);
     EXPECT_LT(UserProgress::Instance().Money, 1.0);
     EXPECT_EQ(UserProgress::Instance().PenLevel, 1);

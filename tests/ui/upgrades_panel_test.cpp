@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "progress/record_saver.h"
 #include "selling/panel_fixture.h"
 
 namespace facet::test {
@@ -84,6 +85,7 @@ TEST_F(UpgradesPanelTest, AShortPurchaseTakesNothingButStillSavesTheLevel) {
     EXPECT_FALSE(panel->OnUpgrade(Upgrades::Instance().Width));
     panel->OnWidthUpgrade();
     EXPECT_EQ(Upgrades::Instance().Width.CurrentLevel, 0);
+    RecordSaver::Instance().Wait();  // the purchase's save is written off the frame
     EXPECT_TRUE(std::filesystem::exists(UserProgress::FilePath()));
 }
 
@@ -157,11 +159,11 @@ TEST_F(UpgradesPanelTest, TwoTapsSendTwoRequestsAndEachRewardRestartsTheBooster)
 TEST_F(UpgradesPanelTest, TheTutorialsMoveAndLockTheStrip) {
     panel->PlaceScrollerSoSpeedIsVisible();
     EXPECT_FLOAT_EQ(panel->scroller->localPosition().x, -198.0f);
-    PanelSeams::Current().PlaceScrollerSoPenIsVisible();
+    SceneServices::Current().PlaceScrollerSoPenIsVisible();
     EXPECT_FLOAT_EQ(panel->scroller->localPosition().x, 0.0f);
-    PanelSeams::Current().DisableScrolling();
+    SceneServices::Current().DisableScrolling();
     EXPECT_FALSE(panel->scrollRect->horizontal);
-    PanelSeams::Current().EnableScrolling();
+    SceneServices::Current().EnableScrolling();
     EXPECT_TRUE(panel->scrollRect->horizontal);
 }
 

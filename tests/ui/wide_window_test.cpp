@@ -12,8 +12,13 @@
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
 #include "selling/bonus_popup.h"
+#include "selling/popup_nodes.h"
 #include "support/game_harness.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
+#include "ui/settings_panel_nodes.h"
+#include "ui/shop_panel_nodes.h"
+#include "ui/tools_panel_nodes.h"
 
 namespace facet::test {
 namespace {
@@ -76,15 +81,15 @@ TEST(PortraitWindow, TheCameraTakesTheWholeScreenAndNothingFillsSides) {
 TEST_F(WideWindow, EveryPanelAndPopupOpensInsideTheLayout) {
     game_.Boot();
     game_.Frames(2);
-    ExpectInsideTheLayout("HUD/DrawUI/UpgradesPanel");
-    ExpectInsideTheLayout("HUD/Panels/TopPanel");
+    ExpectInsideTheLayout(hud_nodes::kUpgradesPanelPath);
+    ExpectInsideTheLayout(hud_nodes::kTopPanelPath);
     const struct {
         const char* button;
         const char* body;
     } panels[] = {
-        {"HUD/DrawUI/SettingsButton", "HUD/Panels/SettingsPanel/Body"},
-        {"HUD/DrawUI/ShopButton", "HUD/Panels/ShopPanel/Body"},
-        {"HUD/DrawUI/ToolsButton", "HUD/Panels/ToolsPanel/Body"},
+        {hud_nodes::kSettingsButtonPath, settings_panel_nodes::kBodyPath},
+        {hud_nodes::kShopButtonPath, shop_panel_nodes::kBodyPath},
+        {hud_nodes::kToolsButtonPath, tools_panel_nodes::kBodyPath},
     };
     for (const auto& panel : panels) {
         ASSERT_TRUE(game_.Tap(panel.button)) << panel.button;
@@ -96,7 +101,7 @@ TEST_F(WideWindow, EveryPanelAndPopupOpensInsideTheLayout) {
     HUD& hud = *game_.hud();
     hud.bonusPopup->Show("bonus from an\nart gallery", 605.0);
     game_.Seconds(1.0f);
-    ExpectInsideTheLayout("HUD/Popups/BonusPanel/Content");
+    ExpectInsideTheLayout(selling_popup_nodes::kBonusContentPath);
 }
 
 }  // namespace

@@ -13,44 +13,31 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "selling/popup_nodes.h"
+#include "selling/sell_screen_nodes.h"
+#include "ui/chapters_nodes.h"
+#include "ui/hud_nodes.h"
+#include "ui/popup_nodes.h"
 
 namespace facet::app {
 
 namespace {
 
-constexpr std::string_view kStartPage = "HUD/Popups/StartPage/TapArea";
-constexpr std::string_view kChapters = "HUD/Overlay/ChaptersScene";
-constexpr std::string_view kChaptersBack = "HUD/Overlay/ChaptersScene/Back";
-constexpr std::string_view kAway = "HUD/Popups/AwayPopup";
-constexpr std::string_view kAwayDouble = "HUD/Popups/AwayPopup/Content/DoubleIt";
-constexpr std::string_view kAwayCollect = "HUD/Popups/AwayPopup/Content/Collect";
-constexpr std::string_view kBonusPopup = "HUD/Popups/BonusPanel";
-constexpr std::string_view kBonusForVideo = "HUD/Popups/BonusPanel/Content/CollectForAd";
-constexpr std::string_view kBonusCollect = "HUD/Popups/BonusPanel/Content/Collect";
-constexpr std::string_view kBonusButton = "HUD/DrawUI/BonusButton";
-constexpr std::string_view kSell = "HUD/Popups/SellPicture";
-constexpr std::string_view kSellDouble = "HUD/Popups/SellPicture/SellUI/AllButtons/DoubleSell";
-constexpr std::string_view kSellPlain = "HUD/Popups/SellPicture/SellUI/AllButtons/Sell";
-constexpr std::string_view kTapHint = "HUD/Popups/TapToSpeedupTutorial";
-constexpr std::string_view kSwipeHint = "HUD/Popups/SwipeToRotateTutorial";
-constexpr std::string_view kUpgradeHint = "HUD/Popups/UpgradeTutorial";
-constexpr std::string_view kRewardPopup = "HUD/Popups/RewardPopup";
-constexpr std::string_view kPenReward = "HUD/Popups/RewardPopup/Content/PenUnlocked";
-constexpr std::string_view kPigmentPieceReward =
-    "HUD/Popups/RewardPopup/Content/PigmentPieceUnlocked";
-constexpr std::string_view kPigmentReward = "HUD/Popups/RewardPopup/Content/PigmentUnlock";
-constexpr std::string_view kShopBadge = "HUD/DrawUI/ShopButton/Notification";
 constexpr std::string_view kSponsorBreak = "SponsorBreak/Content";
-constexpr std::string_view kUpgradesPanel = "HUD/DrawUI/UpgradesPanel";
-constexpr std::string_view kTracks = "HUD/DrawUI/UpgradesPanel/Viewport/Content/";
 constexpr std::string_view kTrackNames[] = {"Pens", "Speed", "Reward", "Width", "Sell", "Offline"};
+
+// The button of an upgrade track (or booster) on the upgrades strip.
+std::string UpgradeButton(std::string_view track) {
+    return std::string(hud_nodes::kUpgradeTracksPath) + "/" + std::string(track) + "/" +
+           hud_nodes::kButton;
+}
 
 // Popups closed by one button; the first shown one is answered.
 constexpr std::string_view kCloseButtons[] = {
-    "HUD/Popups/RewardPopup/Content/Thanks",
-    "HUD/Popups/LevelUpPopup/Content/Ok",
-    "HUD/Popups/TutorialCompleted/Content/CloseButton",
-    "HUD/Popups/Help/Shade",
+    selling_popup_nodes::kRewardThanksPath,
+    selling_popup_nodes::kLevelUpOkPath,
+    popup_nodes::kTutorialCompletedClosePath,
+    popup_nodes::kHelpShadePath,
 };
 
 }  // namespace
@@ -79,33 +66,34 @@ void AutoplayPlayer::Act() {
 }
 
 void AutoplayPlayer::Notice() {
-    const bool sellShown = Shown(kSell);
+    const bool sellShown = Shown(sell_screen_nodes::kSellPicturePath);
     if (sellShown && !sellShown_)
         pigments_.Reset();
     if (!sellShown && sellShown_)
         errands_.AfterSale(++salesSeen_);
     sellShown_ = sellShown;
 
-    const bool rewardShown = Shown(kRewardPopup);
+    const bool rewardShown = Shown(selling_popup_nodes::kRewardPopupPath);
     if (rewardShown && !rewardShown_) {
-        if (Shown(kPenReward))
+        if (Shown(selling_popup_nodes::kPenUnlockedPath))
             errands_.AfterPenReward();
-        else if (Shown(kPigmentPieceReward) || Shown(kPigmentReward))
+        else if (Shown(selling_popup_nodes::kPigmentPieceUnlockedPath) ||
+                 Shown(selling_popup_nodes::kPigmentUnlockPath))
             errands_.AfterPigmentReward();
     }
     rewardShown_ = rewardShown;
-    if (Shown(kShopBadge))
+    if (Shown(hud_nodes::kShopBadgePath))
         errands_.ShopBadgeSeen();
 }
 
 bool AutoplayPlayer::TryErrands() {
-    if (!Shown(kUpgradesPanel) || Shown(kUpgradeHint))
+    if (!Shown(hud_nodes::kUpgradesPanelPath) || Shown(popup_nodes::kUpgradeTutorialPath))
         return false;
     return errands_.Step();
 }
 
 bool AutoplayPlayer::TryStartPage() {
-    return TapOnce(kStartPage);
+    return TapOnce(popup_nodes::kStartPageTapAreaPath);
 }
 
 bool AutoplayPlayer::InView(const engine::Node& cell) const {
@@ -128,7 +116,7 @@ std::optional<std::string> AutoplayPlayer::PlayableLevelCell() const {
     // The level to play shows its number with neither a lock nor a thumbnail (a sold level's
     // frame turns clear behind its picture). Once every picture is sold there is none such, and
     // an open level in view is played again.
-    const engine::Node* screen = eyes_.Find(kChapters);
+    const engine::Node* screen = eyes_.Find(chapters_nodes::kChaptersScenePath);
     std::optional<std::string> again;
     std::vector<const engine::Node*> stack{screen};
     while (!stack.empty()) {
@@ -154,11 +142,11 @@ std::optional<std::string> AutoplayPlayer::PlayableLevelCell() const {
 }
 
 bool AutoplayPlayer::TryChapters() {
-    if (!Shown(kChapters))
+    if (!Shown(chapters_nodes::kChaptersScenePath))
         return false;
-    if (TapOnce(kChaptersBack))
+    if (TapOnce(chapters_nodes::kBackPath))
         return true;
-    if (!Shown(kChaptersBack)) {
+    if (!Shown(chapters_nodes::kBackPath)) {
         if (const std::optional<std::string> cell = PlayableLevelCell(); cell && TapOnce(*cell))
             return true;
     }
@@ -196,12 +184,15 @@ bool AutoplayPlayer::TryOffer(std::string_view root, std::string_view doubled,
 }
 
 bool AutoplayPlayer::TryPopups() {
-    if (TryOffer(kAway, kAwayDouble, kAwayCollect, away_))
+    if (TryOffer(selling_popup_nodes::kAwayPopupPath, selling_popup_nodes::kAwayDoubleItPath,
+                 selling_popup_nodes::kAwayCollectPath, away_))
         return true;
-    if (TryOffer(kBonusPopup, kBonusForVideo, kBonusCollect, bonus_))
+    if (TryOffer(selling_popup_nodes::kBonusPanelPath, selling_popup_nodes::kBonusCollectForAdPath,
+                 selling_popup_nodes::kBonusCollectPath, bonus_))
         return true;
     for (std::string_view button : kCloseButtons) {
-        const std::string_view root = button.substr(0, button.find('/', sizeof("HUD/Popups")));
+        const std::string_view root =
+            button.substr(0, button.find('/', hud_nodes::kPopupsPath.view().size() + 1));
         if (!Shown(root))
             continue;
         if (!TapOnce(button))
@@ -212,20 +203,21 @@ bool AutoplayPlayer::TryPopups() {
 }
 
 bool AutoplayPlayer::TrySellScreen() {
-    if (Shown(kSell) && pigments_.Step())
+    if (Shown(sell_screen_nodes::kSellPicturePath) && pigments_.Step())
         return true;
-    return TryOffer(kSell, kSellDouble, kSellPlain, sale_);
+    return TryOffer(sell_screen_nodes::kSellPicturePath, sell_screen_nodes::kDoubleSellPath,
+                    sell_screen_nodes::kSellPath, sale_);
 }
 
 bool AutoplayPlayer::TryTutorialGestures() {
     const engine::Vec2 middle = eyes_.DrawingAreaPoint();
-    if (Ready(kTapHint)) {
-        senses_.Forget(kTapHint);
+    if (Ready(popup_nodes::kTapToSpeedupTutorialPath)) {
+        senses_.Forget(popup_nodes::kTapToSpeedupTutorialPath);
         hands_.TapAt(middle);
         return true;
     }
-    if (Ready(kSwipeHint)) {
-        senses_.Forget(kSwipeHint);
+    if (Ready(popup_nodes::kSwipeToRotateTutorialPath)) {
+        senses_.Forget(popup_nodes::kSwipeToRotateTutorialPath);
         const float reach = static_cast<float>(eyes_.options().width) * 0.3f;
         hands_.Swipe({middle.x - reach, middle.y}, {middle.x + reach, middle.y}, 12);
         return true;
@@ -234,14 +226,14 @@ bool AutoplayPlayer::TryTutorialGestures() {
 }
 
 bool AutoplayPlayer::TryDrawing() {
-    if (!Shown(kUpgradesPanel))
+    if (!Shown(hud_nodes::kUpgradesPanelPath))
         return false;
     if (Now() < nextDrawingLook_) {
         hands_.Wait(1);
         return true;
     }
     nextDrawingLook_ = Now() + kDrawingLookFrames;
-    if (TapOnce(kBonusButton) || TryCheapestUpgrade() || TryBooster())
+    if (TapOnce(hud_nodes::kBonusButtonPath) || TryCheapestUpgrade() || TryBooster())
         return true;
     hands_.TapAt(eyes_.DrawingAreaPoint());
     return true;
@@ -251,7 +243,7 @@ bool AutoplayPlayer::TryCheapestUpgrade() {
     std::string best;
     double bestPrice = std::numeric_limits<double>::infinity();
     for (std::string_view track : kTrackNames) {
-        const std::string button = std::string(kTracks) + std::string(track) + "/Button";
+        const std::string button = UpgradeButton(track);
         const engine::Node* node = eyes_.Find(button);
         if (node == nullptr || !node->activeInHierarchy())
             continue;
@@ -276,7 +268,7 @@ bool AutoplayPlayer::TryBooster() {
         return false;
     // An idle booster shows its video icon; a running one its countdown.
     for (std::string_view booster : {"MoneyBoost", "SpeedBoost"}) {
-        const std::string button = std::string(kTracks) + std::string(booster) + "/Button";
+        const std::string button = UpgradeButton(booster);
         if (senses_.SinceTap(button) < kBoosterCooldownFrames)
             continue;
         if (!Shown(button + "/Icon"))
@@ -289,7 +281,7 @@ bool AutoplayPlayer::TryBooster() {
 
 bool AutoplayPlayer::TapOnStrip(const std::string& button, int cooldownFrames) {
     const std::optional<engine::Vec2> at = eyes_.ScreenCenterOf(button);
-    const std::optional<engine::Vec2> strip = eyes_.ScreenCenterOf(kUpgradesPanel);
+    const std::optional<engine::Vec2> strip = eyes_.ScreenCenterOf(hud_nodes::kUpgradesPanelPath);
     if (!at || !strip)
         return false;
     const auto width = static_cast<float>(eyes_.options().width);

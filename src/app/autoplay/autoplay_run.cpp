@@ -18,15 +18,24 @@
 #include "catalogue/pigment_decorator.h"
 #include "drawing/poly_picture.h"
 #include "engine/scene/node.h"
+#include "engine/ui/ui_system.h"
 #include "progress/user_progress.h"
+#include "selling/popup_nodes.h"
 #include "selling/sell_picture.h"
+#include "selling/sell_screen_nodes.h"
+#include "ui/chapters_nodes.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
+#include "ui/popup_nodes.h"
+#include "ui/settings_panel_nodes.h"
+#include "ui/shop_panel_nodes.h"
+#include "ui/tools_panel_nodes.h"
 
 namespace facet::app {
 
 namespace {
 
-constexpr const char* kTrackNames[] = {"pens", "speed", "reward", "width", "sell", "offline"};
+constexpr std::string_view kTrackNames[] = {"pens", "speed", "reward", "width", "sell", "offline"};
 // A finished picture not sold within this long means the sell screen does not take the sale.
 constexpr double kSaleTimeoutSeconds = 120.0;
 
@@ -74,22 +83,22 @@ void PrintTotals(std::ostream& out, const AutoplayResult& r) {
 
 // What is up on the screen, for a message about a run that got stuck.
 std::string ShownScreens(const HeadlessGame& game) {
-    static constexpr const char* kScreens[] = {"HUD/Popups/StartPage",
-                                               "HUD/Overlay/ChaptersScene",
-                                               "HUD/Overlay/ChaptersScene/Back",
-                                               "HUD/Popups/SellPicture",
-                                               "HUD/Popups/RewardPopup",
-                                               "HUD/Popups/LevelUpPopup",
-                                               "HUD/Popups/AwayPopup",
-                                               "HUD/Popups/BonusPanel",
-                                               "HUD/Popups/TutorialCompleted",
-                                               "HUD/Popups/Help",
-                                               "SponsorBreak/Content",
-                                               "HUD/Panels/ToolsPanel/TouchToCloseArea",
-                                               "HUD/Panels/ShopPanel/TouchToCloseArea",
-                                               "HUD/Panels/SettingsPanel/TouchToCloseArea"};
+    static constexpr std::string_view kScreens[] = {popup_nodes::kStartPagePath,
+                                                    chapters_nodes::kChaptersScenePath,
+                                                    chapters_nodes::kBackPath,
+                                                    sell_screen_nodes::kSellPicturePath,
+                                                    selling_popup_nodes::kRewardPopupPath,
+                                                    selling_popup_nodes::kLevelUpPopupPath,
+                                                    selling_popup_nodes::kAwayPopupPath,
+                                                    selling_popup_nodes::kBonusPanelPath,
+                                                    popup_nodes::kTutorialCompletedPath,
+                                                    popup_nodes::kHelpPath,
+                                                    "SponsorBreak/Content",
+                                                    tools_panel_nodes::kTouchToCloseAreaPath,
+                                                    shop_panel_nodes::kTouchToCloseAreaPath,
+                                                    settings_panel_nodes::kTouchToCloseAreaPath};
     std::string shown;
-    for (const char* path : kScreens) {
+    for (std::string_view path : kScreens) {
         const engine::Node* node = game.Find(path);
         if (node != nullptr && node->activeInHierarchy())
             shown += (shown.empty() ? "" : ", ") + std::string(path);
@@ -120,6 +129,9 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
     AutoplayResult result;
 
     game.Boot();
+    // The player lays the interface out whenever it looks (HeadlessGame::ScreenRectOf), and a
+    // frame with a touch lays it out before the touch lands: between them nobody reads it.
+    game.world().Service<engine::UiSystem>().SetIdleLayout(false);
     std::optional<IconFrames> icons;
     if (options.iconRenderer != nullptr)
         icons.emplace(game.world(), *options.iconRenderer);
@@ -203,7 +215,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
     }
     // Let the last sale finish its sequence (the picture's icon is saved on the way) while the
     // sell screen still holds the income back, then leave as a phone app is left.
-    const engine::Node* sell = game.Find("HUD/Popups/SellPicture");
+    const engine::Node* sell = game.Find(sell_screen_nodes::kSellPicturePath);
     for (int i = 0; i < 600 && sell && sell->activeSelf() && result.ok(); ++i) {
         const double moneyBefore = record.Money;
         game.Frames(1);
@@ -223,11 +235,11 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     result.hands = hands.counts();
     result.tapsByNode.insert(hands.tapsByNode().begin(), hands.tapsByNode().end());
-    result.sellTaps = hands.TapsOn("HUD/Popups/SellPicture/SellUI/AllButtons/Sell") +
-                      hands.TapsOn("HUD/Popups/SellPicture/SellUI/AllButtons/DoubleSell");
+    result.sellTaps = hands.TapsOn(sell_screen_nodes::kSellPath) +
+                      hands.TapsOn(sell_screen_nodes::kDoubleSellPath);
     for (const char* track : {"Pens", "Speed", "Reward", "Width", "Sell", "Offline"})
-        result.upgradeTaps +=
-            hands.TapsOn(fmt::format("HUD/DrawUI/UpgradesPanel/Viewport/Content/{}/Button", track));
+        result.upgradeTaps += hands.TapsOn(fmt::format(
+            "{}/{}/{}", hud_nodes::kUpgradeTracksPath.view(), track, hud_nodes::kButton));
     result.money = record.Money;
     const int levels[6] = {record.PenLevel,   record.SpeedLevel, record.RewardLevel,
                            record.WidthLevel, record.SellLevel,  record.OfflineLevel()};

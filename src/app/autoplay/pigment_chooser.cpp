@@ -10,16 +10,12 @@
 #include "app/headless/headless_game.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
+#include "selling/sell_screen_nodes.h"
 
 namespace facet::app {
 
 namespace {
 
-constexpr std::string_view kStrip =
-    "HUD/Popups/SellPicture/SellUI/PigmentsScroll/Viewport/AllPigments";
-constexpr std::string_view kScroll = "HUD/Popups/SellPicture/SellUI/PigmentsScroll";
-constexpr std::string_view kSellButton = "HUD/Popups/SellPicture/SellUI/AllButtons/Sell";
-constexpr std::string_view kSellPrice = "HUD/Popups/SellPicture/SellUI/AllButtons/Sell/SellPrice";
 constexpr std::string_view kNoPigment = "no_pigment";
 
 }  // namespace
@@ -40,7 +36,8 @@ void PigmentChooser::Reset() {
 
 bool PigmentChooser::BringIntoView(const std::string& icon) {
     const std::optional<engine::Rect> at = senses_.game().ScreenRectOf(icon);
-    const std::optional<engine::Rect> strip = senses_.game().ScreenRectOf(kScroll);
+    const std::optional<engine::Rect> strip =
+        senses_.game().ScreenRectOf(sell_screen_nodes::kPigmentsScrollPath);
     if (!at || !strip || drags_ >= kMaxDrags)
         return false;
     const float left = strip->x + at->width * 0.5f;
@@ -58,7 +55,7 @@ bool PigmentChooser::BringIntoView(const std::string& icon) {
 }
 
 bool PigmentChooser::ReadPrice(double& price) const {
-    const engine::Node* node = senses_.game().Find(kSellPrice);
+    const engine::Node* node = senses_.game().Find(sell_screen_nodes::kSellPricePath);
     const auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
     if (text == nullptr)
         return false;
@@ -74,7 +71,7 @@ bool PigmentChooser::ReadPrice(double& price) const {
 }
 
 bool PigmentChooser::ListCandidates() {
-    const engine::Node* strip = senses_.game().Find(kStrip);
+    const engine::Node* strip = senses_.game().Find(sell_screen_nodes::kAllPigmentsPath);
     if (strip == nullptr || !strip->activeInHierarchy())
         return false;
     for (size_t i = 0; i < strip->childCount(); ++i) {
@@ -92,7 +89,7 @@ bool PigmentChooser::Step() {
     if (decided_)
         return false;
     // Wait for the sell interface to settle: its price is the plain one to beat.
-    if (!senses_.Ready(kSellButton))
+    if (!senses_.Ready(sell_screen_nodes::kSellPath))
         return true;
     if (!listed_) {
         listed_ = true;
@@ -142,7 +139,8 @@ bool PigmentChooser::Step() {
     if (best_.empty() && !lastTapped_.empty()) {
         // None beat the plain price (they all add something, so only a misread gets here):
         // take the pigment off again.
-        const std::string none = std::string(kStrip) + "/" + std::string(kNoPigment);
+        const std::string none =
+            std::string(sell_screen_nodes::kAllPigmentsPath) + "/" + std::string(kNoPigment);
         if (!senses_.TapOnce(none, 0))
             return true;
     }

@@ -10,29 +10,19 @@
 #include "app/headless/headless_game.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
+#include "ui/chapters_nodes.h"
+#include "ui/hud_nodes.h"
+#include "ui/settings_panel_nodes.h"
+#include "ui/shop_panel_nodes.h"
+#include "ui/tools_panel_nodes.h"
 
 namespace facet::app {
 
 namespace {
 
-constexpr const char* kToolsButton = "HUD/DrawUI/ToolsButton";
-constexpr const char* kToolsOpen = "HUD/Panels/ToolsPanel/TouchToCloseArea";
-constexpr const char* kPensTabButton = "HUD/Panels/ToolsPanel/Body/PensTabButton";
-constexpr const char* kPensTab = "HUD/Panels/ToolsPanel/Body/PensTab";
-constexpr const char* kPensPages = "HUD/Panels/ToolsPanel/Body/PensTab/PensViewport/PensPages";
-constexpr const char* kPigmentsTabButton = "HUD/Panels/ToolsPanel/Body/PigmentsTabButton";
-constexpr const char* kPigmentsTab = "HUD/Panels/ToolsPanel/Body/PigmentsTab";
-constexpr const char* kPigmentsGrid = "HUD/Panels/ToolsPanel/Body/PigmentsTab/PigmentsGrid";
-constexpr const char* kShopButton = "HUD/DrawUI/ShopButton";
-constexpr const char* kShopOpen = "HUD/Panels/ShopPanel/TouchToCloseArea";
-constexpr const char* kBundleBuy = "HUD/Panels/ShopPanel/Body/SuperBundle/Buy";
-constexpr const char* kPackBuys[] = {"HUD/Panels/ShopPanel/Body/Pack1/Buy",
-                                     "HUD/Panels/ShopPanel/Body/Pack2/Buy",
-                                     "HUD/Panels/ShopPanel/Body/Pack3/Buy"};
-constexpr const char* kSettingsButton = "HUD/DrawUI/SettingsButton";
-constexpr const char* kSettingsOpen = "HUD/Panels/SettingsPanel/TouchToCloseArea";
-constexpr const char* kSettingsChapters = "HUD/Panels/SettingsPanel/Body/Chapters";
-constexpr const char* kChapters = "HUD/Overlay/ChaptersScene";
+constexpr std::string_view kPackBuys[] = {shop_panel_nodes::kPack1BuyPath,
+                                          shop_panel_nodes::kPack2BuyPath,
+                                          shop_panel_nodes::kPack3BuyPath};
 
 // After the tutorials of the first pictures the player starts to look around.
 constexpr int kFirstCuriousSale = 3;
@@ -55,7 +45,7 @@ int ShownNumber(const engine::Node* node) {
 // in catalogue order, page after page, so the last one unlocked is the best.
 const engine::Node* BetterPen(const HeadlessGame& game) {
     const engine::Node* best = nullptr;
-    if (const engine::Node* pages = game.Find(kPensPages)) {
+    if (const engine::Node* pages = game.Find(tools_panel_nodes::kPensPagesPath)) {
         for (size_t p = 0; p < pages->childCount(); ++p) {
             const engine::Node* page = pages->GetChild(p);
             for (size_t i = 0; i < page->childCount(); ++i) {
@@ -78,7 +68,7 @@ const engine::Node* BetterPen(const HeadlessGame& game) {
 const engine::Node* PigmentToBuy(const HeadlessGame& game) {
     const engine::Node* cheapest = nullptr;
     int cheapestPrice = INT_MAX;
-    const engine::Node* grid = game.Find(kPigmentsGrid);
+    const engine::Node* grid = game.Find(tools_panel_nodes::kPigmentsGridPath);
     for (size_t i = 0; grid != nullptr && i < grid->childCount(); ++i) {
         const engine::Node* cell = grid->GetChild(i);
         const engine::Node* price = cell->Find("Price");
@@ -164,32 +154,33 @@ bool PlayerErrands::GiveUp(Trip& trip) {
     switch (trip.errand) {
         case Errand::Pens:
         case Errand::Pigments:
-            return Close(kToolsButton, kToolsOpen);
+            return Close(hud_nodes::kToolsButtonPath, tools_panel_nodes::kTouchToCloseAreaPath);
         case Errand::Shop:
-            return Close(kShopButton, kShopOpen);
+            return Close(hud_nodes::kShopButtonPath, shop_panel_nodes::kTouchToCloseAreaPath);
         case Errand::Chapters:
-            return Close(kSettingsButton, kSettingsOpen);
+            return Close(hud_nodes::kSettingsButtonPath,
+                         settings_panel_nodes::kTouchToCloseAreaPath);
     }
     return false;
 }
 
-bool PlayerErrands::Open(const char* toggle, const char* openMark) {
+bool PlayerErrands::Open(std::string_view toggle, std::string_view openMark) {
     if (senses_.Shown(openMark))
         return false;
     senses_.TapOnce(toggle, 90);
     return true;
 }
 
-bool PlayerErrands::Close(const char* toggle, const char* openMark) {
+bool PlayerErrands::Close(std::string_view toggle, std::string_view openMark) {
     if (!senses_.Shown(openMark))
         return false;
     senses_.TapOnce(toggle, 90);
     return true;
 }
 
-bool PlayerErrands::OnToolsTab(Trip& trip, const char* tabButton, const char* tab) {
+bool PlayerErrands::OnToolsTab(Trip& trip, std::string_view tabButton, std::string_view tab) {
     if (trip.stage == 0) {
-        if (Open(kToolsButton, kToolsOpen))
+        if (Open(hud_nodes::kToolsButtonPath, tools_panel_nodes::kTouchToCloseAreaPath))
             return false;
         trip.stage = 1;
     }
@@ -201,7 +192,8 @@ bool PlayerErrands::OnToolsTab(Trip& trip, const char* tabButton, const char* ta
 
 bool PlayerErrands::Pens(Trip& trip) {
     if (trip.stage < 2) {
-        if (!OnToolsTab(trip, kPensTabButton, kPensTab))
+        if (!OnToolsTab(trip, tools_panel_nodes::kPensTabButtonPath,
+                        tools_panel_nodes::kPensTabPath))
             return true;
         if (const engine::Node* frame = BetterPen(senses_.game())) {
             // Taking a pen while drawing closes the panel by itself.
@@ -210,12 +202,13 @@ bool PlayerErrands::Pens(Trip& trip) {
         }
         trip.stage = 2;  // already drawing with the best pen
     }
-    return Close(kToolsButton, kToolsOpen);
+    return Close(hud_nodes::kToolsButtonPath, tools_panel_nodes::kTouchToCloseAreaPath);
 }
 
 bool PlayerErrands::Pigments(Trip& trip) {
     if (trip.stage < 2) {
-        if (!OnToolsTab(trip, kPigmentsTabButton, kPigmentsTab))
+        if (!OnToolsTab(trip, tools_panel_nodes::kPigmentsTabButtonPath,
+                        tools_panel_nodes::kPigmentsTabPath))
             return true;
         if (const engine::Node* price = PigmentToBuy(senses_.game())) {
             // The reward popup that follows is answered like any other; then look again.
@@ -224,12 +217,12 @@ bool PlayerErrands::Pigments(Trip& trip) {
         }
         trip.stage = 2;
     }
-    return Close(kToolsButton, kToolsOpen);
+    return Close(hud_nodes::kToolsButtonPath, tools_panel_nodes::kTouchToCloseAreaPath);
 }
 
 bool PlayerErrands::Shop(Trip& trip) {
     if (trip.stage == 0) {
-        if (Open(kShopButton, kShopOpen))
+        if (Open(hud_nodes::kShopButtonPath, shop_panel_nodes::kTouchToCloseAreaPath))
             return true;
         trip.stage = 1;
     }
@@ -237,10 +230,12 @@ bool PlayerErrands::Shop(Trip& trip) {
         if (!rewards_) {
             trip.stage = 3;  // only looking
         } else {
-            const char* buy = senses_.Shown(kBundleBuy) ? kBundleBuy : kPackBuys[nextPack_ % 3];
+            std::string_view buy = senses_.Shown(shop_panel_nodes::kSuperBundleBuyPath)
+                                       ? shop_panel_nodes::kSuperBundleBuyPath
+                                       : kPackBuys[nextPack_ % 3];
             if (!senses_.TapOnce(buy))
                 return true;
-            if (buy != kBundleBuy)
+            if (buy != shop_panel_nodes::kSuperBundleBuyPath)
                 ++nextPack_;
             trip.askedAt = senses_.Now();
             trip.stage = 2;
@@ -249,34 +244,34 @@ bool PlayerErrands::Shop(Trip& trip) {
     }
     if (trip.stage == 2) {
         // The grant closes the shop; a video that does not come leaves it open.
-        if (!senses_.Shown(kShopOpen))
+        if (!senses_.Shown(shop_panel_nodes::kTouchToCloseAreaPath))
             return false;
         if (senses_.Now() - trip.askedAt < kVideoPatienceFrames)
             return true;
         trip.stage = 3;
     }
-    return Close(kShopButton, kShopOpen);
+    return Close(hud_nodes::kShopButtonPath, shop_panel_nodes::kTouchToCloseAreaPath);
 }
 
 bool PlayerErrands::Chapters(Trip& trip) {
     if (trip.stage == 0) {
-        if (Open(kSettingsButton, kSettingsOpen))
+        if (Open(hud_nodes::kSettingsButtonPath, settings_panel_nodes::kTouchToCloseAreaPath))
             return true;
         trip.stage = 1;
     }
     if (trip.stage == 1) {
-        if (senses_.Shown(kChapters)) {
+        if (senses_.Shown(chapters_nodes::kChaptersScenePath)) {
             trip.stage = 2;  // the chapters screen's own back button is the player's next tap
             return true;
         }
-        if (!senses_.Shown(kSettingsOpen))
+        if (!senses_.Shown(settings_panel_nodes::kTouchToCloseAreaPath))
             return false;
-        senses_.TapOnce(kSettingsChapters);
+        senses_.TapOnce(settings_panel_nodes::kChaptersPath);
         return true;
     }
-    if (senses_.Shown(kChapters))
+    if (senses_.Shown(chapters_nodes::kChaptersScenePath))
         return true;
-    return Close(kSettingsButton, kSettingsOpen);
+    return Close(hud_nodes::kSettingsButtonPath, settings_panel_nodes::kTouchToCloseAreaPath);
 }
 
 }  // namespace facet::app

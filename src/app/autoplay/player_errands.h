@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string_view>
 
 namespace facet::app {
 
@@ -46,15 +47,15 @@ class PlayerErrands {
 
     void Plan(Errand errand);
     // Opens the tools panel and the tab; true once the tab shows, false while getting there.
-    bool OnToolsTab(Trip& trip, const char* tabButton, const char* tab);
+    bool OnToolsTab(Trip& trip, std::string_view tabButton, std::string_view tab);
     bool Pens(Trip& trip);
     bool Pigments(Trip& trip);
     bool Shop(Trip& trip);
     bool Chapters(Trip& trip);
     // Opens the panel whose open state is `openMark` by its toggle button; true while opening.
-    bool Open(const char* toggle, const char* openMark);
+    bool Open(std::string_view toggle, std::string_view openMark);
     // Closes it again; true while closing, false once it is closed.
-    bool Close(const char* toggle, const char* openMark);
+    bool Close(std::string_view toggle, std::string_view openMark);
     bool GiveUp(Trip& trip);
 
     PlayerSenses& senses_;

@@ -11,6 +11,7 @@
 #include "app/resource_root.h"
 #include "catalogue/chapters.h"
 #include "catalogue/config_error.h"
+#include "catalogue/decorators.h"
 #include "progress/user_progress.h"
 
 namespace facet::app {
@@ -22,6 +23,8 @@ void ListCatalogue() {
     const Chapters* catalogue = nullptr;
     try {
         catalogue = &Chapters::Instance();
+        // The pens and pigments stop the game just as the chapters do when they are broken.
+        Decorators::Instance();
     } catch (const ConfigError& e) {
         throw CommandError{e.what()};
     }

@@ -1,14 +1,12 @@
 // `facet save show|export|import`: the player's two record files as JSON and back.
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 
 #include "app/cli/commands.h"
 #include "app/save_import.h"
+#include "engine/core/bounded_file.h"
 #include "progress/analytics_progress.h"
 #include "progress/nrbf_error.h"
 #include "progress/record_file.h"
@@ -52,10 +50,13 @@ void Export(const SaveArgs& args) {
 }
 
 void Import(const SaveArgs& args) {
-    std::ifstream in(args.json, std::ios::binary);
-    if (!in)
-        throw CommandError{args.json + ": cannot open"};
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    try {
+        const std::vector<uint8_t> raw = engine::BoundedFile::Read(args.json, kMaxSaveJsonBytes);
+        text.assign(raw.begin(), raw.end());
+    } catch (const std::runtime_error& e) {
+        throw CommandError{e.what()};
+    }
     if (const auto refusal = ImportSaveJson(text, args.file))
         throw CommandError{args.json + ": " + *refusal};
 }

@@ -17,6 +17,7 @@
 #include "app/scene/show_panel.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "ui/hud_nodes.h"
 
 namespace facet::app {
 
@@ -104,7 +105,8 @@ void RegisterSceneCommand(CLI::App& app, const AppOptions& options) {
         ->check(CLI::Range(0.0, 600.0));
     cmd->add_option("--depth", args->depth, "Print this many levels below the start")
         ->check(CLI::NonNegativeNumber);
-    cmd->add_option("--under", args->under, "Print only below this node path (\"HUD/DrawUI\")");
+    cmd->add_option("--under", args->under,
+                    "Print only below this node path (\"" + hud_nodes::kDrawUIPath.str() + "\")");
     cmd->callback([args, &options] { Run(*args, options); });
 }
 

@@ -24,6 +24,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/game_controller.h"
+#include "game/scene_services.h"
 #include "game/touch_controls.h"
 #include "host/ads_manager.h"
 #include "host/host_setup.h"
@@ -33,7 +34,6 @@
 #include "progress/user_progress.h"
 #include "ui/draw_mode_info.h"
 #include "ui/hud.h"
-#include "ui/panel_seams.h"
 
 namespace facet::app {
 
@@ -72,7 +72,7 @@ void HeadlessGame::ResetProcessState() {
     Chapters::ResetInstance();
     AdsManager::ResetInstance();
     DrawingContext::Reset();
-    PanelSeams::Reset();
+    SceneServices::Reset();
     CatalogueSeams::Reset();
     SendMsgAndroidUtil::ResetStatics();
     ReciveAndroidMsgUtil::ResetStatics();
@@ -99,6 +99,7 @@ void HeadlessGame::AdvanceClock(double seconds) {
 
 void HeadlessGame::Boot() {
     world_ = std::make_unique<engine::World>();
+    layoutRefreshedAt_ = -1;
     world_->Service<engine::RenderSystem>();
     engine::ConnectInterfaceToRenderer(*world_);
     engine::Audio::AttachTo(*world_);
@@ -112,6 +113,8 @@ void HeadlessGame::Boot() {
 
 void HeadlessGame::Step() {
     engine::Input::BeginFrame();
+    // Tests that take pictures put a GL backend in; without one nothing would be seen.
+    world_->SetDrawing(engine::Graphics::backend().drawsPixels());
     world_->Step();
     ++frames_;
     if (options_.clockFollowsFrames)
@@ -143,7 +146,13 @@ engine::RectTransform* HeadlessGame::ShownRect(const engine::Node* node) const {
     if (!rect)
         return nullptr;
     // Bring the layout up to date so the rectangle is where the player sees it.
-    world_->Service<engine::UiSystem>().RefreshLayout();
+    const std::pair<int, int> screen{engine::Graphics::screenWidth(),
+                                     engine::Graphics::screenHeight()};
+    if (layoutRefreshedAt_ != frames_ || layoutScreen_ != screen) {
+        world_->Service<engine::UiSystem>().RefreshLayout();
+        layoutRefreshedAt_ = frames_;
+        layoutScreen_ = screen;
+    }
     return rect;
 }
 

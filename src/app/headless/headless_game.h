@@ -8,7 +8,7 @@
 //     HeadlessGame game(options);
 //     game.Boot();                         // builds the scene; start-up runs in the first frame
 //     game.Frames(60);                     // or game.Seconds(2.5f)
-//     game.Tap("HUD/DrawUI/HelpButton");   // press and release on the node's centre
+//     game.Tap(hud_nodes::kHelpButtonPath);   // press and release on the node's centre
 //     game.Swipe({100, 500}, {400, 500}, 10);
 //
 // Taps and swipes take frames of their own (a tap: press frame, release frame).
@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/scene/game_scene.h"
 #include "engine/core/rect.h"
@@ -92,7 +93,8 @@ class HeadlessGame {
         return static_cast<double>(frames_) * static_cast<double>(kStep);
     }
 
-    // A node by path from the roots ("HUD/DrawUI/HelpButton"), or null.
+    // A node by path from the roots (hud_nodes::kHelpButtonPath and the other screens' paths), or
+    // null.
     engine::Node* Find(std::string_view path) const;
     // Where the node's rectangle is centred on the screen, with the layout brought up to date;
     // unset when the node does not exist, is not active or has no rectangle.
@@ -134,6 +136,10 @@ class HeadlessGame {
     std::filesystem::path previousRoot_;
     DateTime clock_;
     int64_t frames_ = 0;
+    // The frame after which the layout was last brought up to date for a look at the screen:
+    // between two frames nothing moves, however often the player looks.
+    mutable int64_t layoutRefreshedAt_ = -1;
+    mutable std::pair<int, int> layoutScreen_{0, 0};
     std::unique_ptr<engine::World> world_;
 };
 

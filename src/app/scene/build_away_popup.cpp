@@ -9,7 +9,9 @@
 #include "engine/ui/text.h"
 #include "host/promote_qv_manager.h"
 #include "selling/away_popup.h"
+#include "selling/popup_nodes.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
 #include "ui/promote_qv_elements.h"
 #include "ui/text_keys.h"
 
@@ -26,11 +28,11 @@ namespace {
 // play" lower down, and grows in with the card.
 void BuildCrossPromotion(BuildContext& ctx, engine::Node* popupContent) {
     engine::Image* place =
-        ui::Image(ctx, popupContent, "CrossPromoPlaceholder",
+        ui::Image(ctx, popupContent, selling_popup_nodes::kCrossPromoPlaceholder,
                   Place::At({0.5f, 1.0f}, {0, 125}, {760, 170}), "", {1, 1, 1, 0});
     place->raycastTarget = false;
-    engine::Node* root = ui::Rect(place->node(), "PromoteQV", Place::Stretch());
-    engine::Node* shown = ui::Rect(root, "Content", Place::Stretch());
+    engine::Node* root = ui::Rect(place->node(), selling_popup_nodes::kPromoteQV, Place::Stretch());
+    engine::Node* shown = ui::Rect(root, hud_nodes::kContent, Place::Stretch());
     auto* widget = root->AddComponent<PromoteQVManager>();
     engine::Image* back = ui::Image(ctx, shown, "Back", Place::Stretch(), "panel", palette::kCard);
     engine::Image* border = ui::Image(ctx, shown, "Border", Place::Stretch(), "", {1, 1, 1, 0});
@@ -49,10 +51,12 @@ void BuildCrossPromotion(BuildContext& ctx, engine::Node* popupContent) {
 }  // namespace
 
 void BuildAwayPopup(BuildContext& ctx) {
-    engine::Node* root = ui::Rect(ctx.popupsLayer, "AwayPopup", Place::Stretch());
+    engine::Node* root =
+        ui::Rect(ctx.popupsLayer, selling_popup_nodes::kAwayPopup, Place::Stretch());
     ui::Blocker(root, "Shade", true);
-    engine::Node* content = ui::Rect(root, "Content", Place::At({0.5f, 0.5f}, {0, 40}, {860, 900}));
-    ui::Image(ctx, content, "Plate", Place::Stretch(), "panel", palette::kCard);
+    engine::Node* content =
+        ui::Rect(root, hud_nodes::kContent, Place::At({0.5f, 0.5f}, {0, 40}, {860, 900}));
+    ui::Image(ctx, content, selling_popup_nodes::kPlate, Place::Stretch(), "panel", palette::kCard);
     auto* popup = root->AddComponent<AwayPopup>();
     ui::AddPopupAnimator(root);
 
@@ -67,16 +71,17 @@ void BuildAwayPopup(BuildContext& ctx) {
     ui::FitOnOneLine(popup->earnings);
 
     engine::Button* doubleIt =
-        ui::Button(ctx, content, "DoubleIt", Place::At({0.5f, 0.0f}, {0, 275}, {560, 150}),
-                   "button_orange", {});
+        ui::Button(ctx, content, selling_popup_nodes::kDoubleIt,
+                   Place::At({0.5f, 0.0f}, {0, 275}, {560, 150}), "button_orange", {});
     doubleIt->onClick.AddListener(popup, &AwayPopup::OnDoubleItClick);
     ui::Image(ctx, doubleIt->node(), "Video", Place::At({0.0f, 0.5f}, {80, 0}, {90, 90}), "video");
     ui::KeyLabel(ctx, doubleIt->node(), "Text", Place::At({0.5f, 0.5f}, {40, 0}, {420, 140}),
                  keys::kDoubleIt, 54, palette::kPaper);
     popup->doubleItButton = doubleIt;
 
-    engine::Button* collect = ui::Button(
-        ctx, content, "Collect", Place::At({0.5f, 0.0f}, {0, 110}, {460, 130}), "button_green", {});
+    engine::Button* collect =
+        ui::Button(ctx, content, selling_popup_nodes::kCollect,
+                   Place::At({0.5f, 0.0f}, {0, 110}, {460, 130}), "button_green", {});
     collect->onClick.AddListener(popup, &AwayPopup::OnCollectClick);
     ui::KeyLabel(ctx, collect->node(), "Text", Place::Stretch(), keys::kCollect, 50,
                  palette::kPaper);

@@ -8,7 +8,9 @@
 #include "engine/ui/text.h"
 #include "selling/bonus.h"
 #include "selling/bonus_popup.h"
+#include "selling/popup_nodes.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
 
 namespace facet::scene {
 
@@ -18,7 +20,7 @@ using ui::Place;
 void BuildBonus(BuildContext& ctx) {
     HUD& hud = *ctx.hud;
     // The button, with its ring that empties while it stays up.
-    engine::Button* button = ui::Button(ctx, ctx.drawLayer, "BonusButton",
+    engine::Button* button = ui::Button(ctx, ctx.drawLayer, hud_nodes::kBonusButton,
                                         Place::At({0.0f, 0.5f}, {130, 250}, {170, 170}), "", {});
     button->GetComponent<engine::Image>()->SetColor({0, 0, 0, 0});
     auto* bonus = button->node()->AddComponent<Bonus>();
@@ -36,14 +38,14 @@ void BuildBonus(BuildContext& ctx) {
     hud.Register(hud.bonus, bonus);
 
     // The popup.
-    Node* root = ui::Rect(ctx.popupsLayer, "BonusPanel", Place::Stretch());
+    Node* root = ui::Rect(ctx.popupsLayer, selling_popup_nodes::kBonusPanel, Place::Stretch());
     engine::Button* outside =
         ui::Blocker(root, "Shade", true)->node()->AddComponent<engine::Button>();
     auto* popup = root->AddComponent<BonusPopup>();
     outside->onClick.AddListener([popup] { popup->OnTapOutsidePopup(); });
     engine::Image* content =
-        ui::Image(ctx, root, "Content", Place::At({0.5f, 0.5f}, {0, 0}, {860, 760}), "panel",
-                  palette::kPaper);
+        ui::Image(ctx, root, hud_nodes::kContent, Place::At({0.5f, 0.5f}, {0, 0}, {860, 760}),
+                  "panel", palette::kPaper);
     content->raycastTarget = true;
     ui::KeyLabel(ctx, content->node(), "Title", Place::At({0.5f, 1.0f}, {0, -80}, {700, 90}),
                  "BONUS", 60, palette::kInk);
@@ -56,12 +58,12 @@ void BuildBonus(BuildContext& ctx) {
         ui::Label(ctx, content->node(), "Earnings", Place::At({0.5f, 0.5f}, {40, -40}, {500, 100}),
                   "", 60, {0.26f, 0.55f, 0.42f, 1.0f});
     ui::FitOnOneLine(popup->earnings);
-    popup->collect =
-        ui::Button(ctx, content->node(), "Collect", Place::At({0.5f, 0.0f}, {0, 120}, {420, 130}),
-                   "button_green", [popup] { popup->OnCollectClick(); });
+    popup->collect = ui::Button(ctx, content->node(), selling_popup_nodes::kCollect,
+                                Place::At({0.5f, 0.0f}, {0, 120}, {420, 130}), "button_green",
+                                [popup] { popup->OnCollectClick(); });
     ui::KeyLabel(ctx, popup->collect->node(), "Caption", Place::Stretch(), "COLLECT", 48,
                  palette::kPaper);
-    popup->collectForAd = ui::Button(ctx, content->node(), "CollectForAd",
+    popup->collectForAd = ui::Button(ctx, content->node(), selling_popup_nodes::kCollectForAd,
                                      Place::At({0.5f, 0.0f}, {0, 120}, {420, 130}), "button_orange",
                                      [popup] { popup->OnCollectForAdClick(); });
     ui::KeyLabel(ctx, popup->collectForAd->node(), "Caption", Place::Stretch(), "WATCH_VIDEO", 40,

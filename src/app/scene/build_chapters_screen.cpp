@@ -21,8 +21,10 @@
 #include "ui/chapter_header.h"
 #include "ui/chapter_level.h"
 #include "ui/chapter_levels.h"
+#include "ui/chapters_nodes.h"
 #include "ui/chapters_scene.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
 #include "ui/text_keys.h"
 
 namespace facet::scene {
@@ -94,12 +96,13 @@ void GridTemplate(BuildContext& ctx, Node* list) {
     layout->preferredHeight = 620.0f;
     auto* levels = grid->AddComponent<ChapterLevels>();
     levels->layoutElement = layout;
-    Node* viewport = ui::Rect(grid, "Viewport", Place::Stretch());
+    Node* viewport = ui::Rect(grid, hud_nodes::kViewport, Place::Stretch());
     // Scrolling positions count from the top edge.
     ui::RectOf(viewport)->SetPivot({0.5f, 1.0f});
     viewport->AddComponent<engine::RectMask2D>();
     ui::Blocker(viewport, "Backdrop", false);
-    Node* body = ui::Rect(viewport, "Body", Place{{0, 1}, {1, 1}, {0, 0}, {0, 600}, {0.5f, 1.0f}});
+    Node* body =
+        ui::Rect(viewport, hud_nodes::kBody, Place{{0, 1}, {1, 1}, {0, 0}, {0, 600}, {0.5f, 1.0f}});
     auto* cells = body->AddComponent<engine::GridLayoutGroup>();
     cells->cellSize = kCellSize;
     cells->spacing = {10.0f, 10.0f};
@@ -124,24 +127,24 @@ void GridTemplate(BuildContext& ctx, Node* list) {
 
 void BuildChaptersScreen(BuildContext& ctx) {
     HUD& hud = *ctx.hud;
-    Node* root = ui::Rect(ctx.overlayLayer, "ChaptersScene", Place::Stretch());
+    Node* root = ui::Rect(ctx.overlayLayer, chapters_nodes::kChaptersScene, Place::Stretch());
     ui::Blocker(root, "Background", false)->SetColor(palette::kCamera);
     auto* screen = root->AddComponent<ChaptersScene>();
     ui::KeyLabel(ctx, root, "Title", Place::At({0.5f, 1.0f}, {0, -110}, {700, 100}), "CHAPTERS", 64,
                  palette::kInk);
-    engine::Button* back =
-        ui::Button(ctx, root, "Back", Place::At({0.0f, 1.0f}, {110, -110}, {170, 100}),
-                   "button_blue", [screen] { screen->OnBack(); });
+    engine::Button* back = ui::Button(ctx, root, chapters_nodes::kBack,
+                                      Place::At({0.0f, 1.0f}, {110, -110}, {170, 100}),
+                                      "button_blue", [screen] { screen->OnBack(); });
     ui::KeyLabel(ctx, back->node(), "Caption", Place::Stretch(), "BACK", 38, palette::kPaper);
     screen->back = ui::RectOf(back->node());
 
-    Node* scroller = ui::Rect(root, "ChaptersScroller", Place::Stretch());
+    Node* scroller = ui::Rect(root, chapters_nodes::kChaptersScroller, Place::Stretch());
     ui::RectOf(scroller)->SetOffsetMax({0, -210});
     screen->chapterScroller = ui::RectOf(scroller);
-    Node* viewport = ui::Rect(scroller, "Viewport", Place::Stretch());
+    Node* viewport = ui::Rect(scroller, hud_nodes::kViewport, Place::Stretch());
     ui::RectOf(viewport)->SetPivot({0.5f, 1.0f});
     viewport->AddComponent<engine::RectMask2D>();
-    Node* list = ui::Rect(viewport, "AllChapters",
+    Node* list = ui::Rect(viewport, chapters_nodes::kAllChapters,
                           Place{{0.5f, 1}, {0.5f, 1}, {0, 0}, {kListWidth, 400}, {0.5f, 1.0f}});
     auto* column = list->AddComponent<engine::VerticalLayoutGroup>();
     column->spacing = kListSpacing;

@@ -9,6 +9,7 @@
 #include "game/speed2x.h"
 #include "ui/draw_mode_info.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
 #include "ui/text_keys.h"
 
 namespace facet::scene {
@@ -22,7 +23,7 @@ Speed2x* BuildGauge(BuildContext& ctx, engine::Node* parent) {
     // Its own dark pill with its name on it, so that the gauge does not read as the chapter's
     // progress printed just above it.
     engine::Node* gauge =
-        ui::Rect(parent, "Speed2x", Place::At({0.5f, 0.5f}, {0, -190}, {500, 76}));
+        ui::Rect(parent, hud_nodes::kSpeed2x, Place::At({0.5f, 0.5f}, {0, -190}, {500, 76}));
     ui::Image(ctx, gauge, "Backing", Place::Stretch(), "panel_dark", palette::kPill)
         ->raycastTarget = false;
     ui::Image(ctx, gauge, "Track", Place::At({0.5f, 0.5f}, {36, 0}, {380, 40}), "",
@@ -51,8 +52,8 @@ void BuildDrawUI(BuildContext& ctx) {
     HUD& hud = *ctx.hud;
     hud.drawUI = ctx.drawLayer;
 
-    engine::Node* info =
-        ui::Rect(ctx.drawLayer, "DrawModeInfo", Place::At({0.5f, 1.0f}, {0, -290}, {600, 110}));
+    engine::Node* info = ui::Rect(ctx.drawLayer, hud_nodes::kDrawModeInfo,
+                                  Place::At({0.5f, 1.0f}, {0, -290}, {600, 110}));
     auto* drawModeInfo = info->AddComponent<DrawModeInfo>();
     drawModeInfo->rectTransform = ui::RectOf(info);
     engine::Node* pill =
@@ -68,12 +69,14 @@ void BuildDrawUI(BuildContext& ctx) {
     drawModeInfo->chapterUnlock->SetParameter("n", "");
     drawModeInfo->speed2x = BuildGauge(ctx, info);
     hud.Register(hud.drawModeInfo, drawModeInfo);
+    hud.drawModeInfoNode = info;
+    hud.speed2x = drawModeInfo->speed2x;
 
-    hud.helpButton = ui::Button(ctx, ctx.drawLayer, "HelpButton",
+    hud.helpButton = ui::Button(ctx, ctx.drawLayer, hud_nodes::kHelpButton,
                                 Place::At({0.0f, 1.0f}, {95, -290}, {130, 130}), "help",
                                 [&hud] { hud.OnHelpButtonClick(); })
                          ->node();
-    hud.chaptersButton = ui::Button(ctx, ctx.drawLayer, "ChaptersButton",
+    hud.chaptersButton = ui::Button(ctx, ctx.drawLayer, hud_nodes::kChaptersButton,
                                     Place::At({1.0f, 1.0f}, {-95, -290}, {130, 130}), "chapters",
                                     [&hud] { hud.OnChaptersButtonClick(); })
                              ->node();

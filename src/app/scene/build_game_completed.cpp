@@ -9,7 +9,9 @@
 #include "engine/ui/text.h"
 #include "ui/game_completed_card.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
 #include "ui/play_clock.h"
+#include "ui/popup_nodes.h"
 #include "ui/text_keys.h"
 
 namespace facet::scene {
@@ -22,12 +24,12 @@ namespace keys = facet::ui::text_keys;
 void BuildGameCompleted(BuildContext& ctx) {
     ctx.canvas->AddComponent<PlayClock>();
 
-    engine::Node* root = ui::Rect(ctx.overlayLayer, "GameCompleted", Place::Stretch());
-    ui::Blocker(root, "Shade", true);
+    engine::Node* root = ui::Rect(ctx.overlayLayer, popup_nodes::kGameCompleted, Place::Stretch());
+    ui::Blocker(root, popup_nodes::kShade, true);
     auto* card = root->AddComponent<GameCompletedCard>();
     engine::Node* content =
-        ui::Image(ctx, root, "Content", Place::At({0.5f, 0.5f}, {0, 40}, {900, 860}), "panel",
-                  palette::kCard)
+        ui::Image(ctx, root, hud_nodes::kContent, Place::At({0.5f, 0.5f}, {0, 40}, {900, 860}),
+                  "panel", palette::kCard)
             ->node();
     card->content = content;
     ui::Image(ctx, content, "Sparkle", Place::At({0.5f, 1.0f}, {0, -130}, {170, 170}), "sparkle");
@@ -40,11 +42,11 @@ void BuildGameCompleted(BuildContext& ctx) {
     card->stats->SetParameter("minutes", "0");
     ui::KeyLabel(ctx, content, "Replay", Place::At({0.5f, 0.0f}, {0, 270}, {800, 100}),
                  keys::kGameCompletedReplay, 40, palette::kInk);
-    engine::Node* ok =
-        ui::Button(ctx, content, "CloseButton", Place::At({0.5f, 0.0f}, {0, 120}, {420, 150}),
-                   "button_green", [card] { card->OnClose(); })
-            ->node();
-    ui::KeyLabel(ctx, ok, "Text", Place::Stretch(), keys::kThanks, 50, palette::kPaper);
+    engine::Node* ok = ui::Button(ctx, content, popup_nodes::kCloseButton,
+                                  Place::At({0.5f, 0.0f}, {0, 120}, {420, 150}), "button_green",
+                                  [card] { card->OnClose(); })
+                           ->node();
+    ui::KeyLabel(ctx, ok, popup_nodes::kText, Place::Stretch(), keys::kThanks, 50, palette::kPaper);
     card->animator = ui::AddPopupAnimator(root);
     root->SetActive(false);
     ctx.hud->Register(ctx.hud->gameCompleted, card);

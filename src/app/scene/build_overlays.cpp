@@ -11,6 +11,8 @@
 #include "ui/delect_all_data.h"
 #include "ui/fps_display.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
+#include "ui/save_problem_note.h"
 #include "ui/share_button.h"
 #include "ui/system_message.h"
 
@@ -37,6 +39,8 @@ void BuildOverlays(BuildContext& ctx) {
         ui::Image(ctx, message, "Loading", Place::At({0.5f, 0.5f}, {0, 0}, {140, 140}), "timer");
     message->SetActive(false);
     hud.Register(hud.systemMessage, system);
+    // On the layer, which stays active while the message comes and goes.
+    ctx.overlayLayer->AddComponent<SaveProblemNote>()->message = system;
 
     Node* fade = ui::Rect(ctx.overlayLayer, "AdPlayOverlay", Place::Stretch());
     engine::Image* black = ui::Blocker(fade, "", false);
@@ -45,17 +49,17 @@ void BuildOverlays(BuildContext& ctx) {
     overlay->image = black;
     engine::Button* tap = black->node()->AddComponent<engine::Button>();
     tap->onClick.AddListener([overlay] { overlay->OnTap(); });
-    overlay->content =
-        ui::KeyLabel(ctx, fade, "Content", Place::Stretch(), "LOADING", 48, palette::kPaper)
-            ->node();
+    overlay->content = ui::KeyLabel(ctx, fade, hud_nodes::kContent, Place::Stretch(), "LOADING", 48,
+                                    palette::kPaper)
+                           ->node();
     fade->SetActive(false);
     hud.Register(hud.adPlayingOverlay, overlay);
 
     engine::Text* fpsText = ui::Label(ctx, ctx.overlayLayer, "FpsDisplay",
-                                      Place::At({1.0f, 1.0f}, {-25, -20}, {150, 20}), "", 18,
+                                      Place::At({1.0f, 1.0f}, {-25, -20}, {200, 20}), "", 18,
                                       {0.1f, 0.1f, 0.1f, 1.0f}, engine::TextAnchor::UpperLeft);
     ui::RectOf(fpsText->node())->SetPivot({0.0f, 1.0f});
-    ui::RectOf(fpsText->node())->SetAnchoredPosition({-100, -10});
+    ui::RectOf(fpsText->node())->SetAnchoredPosition({-200, -10});
     fpsText->raycastTarget = false;
     fpsText->node()->AddComponent<FpsDisplay>()->style = fpsText;
 
@@ -63,7 +67,7 @@ void BuildOverlays(BuildContext& ctx) {
         ->AddComponent<DelectAllData>();
 
     engine::Button* share =
-        ui::Button(ctx, ctx.drawLayer, "ShareButton",
+        ui::Button(ctx, ctx.drawLayer, hud_nodes::kShareButton,
                    Place::At({1.0f, 1.0f}, {-95, -590}, {130, 130}), "share", {});
     auto* shareButton = share->node()->AddComponent<ShareButton>();
     share->onClick.AddListener([shareButton] { shareButton->OnPointerClick(); });

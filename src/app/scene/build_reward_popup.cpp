@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "app/scene/build_context.h"
 #include "app/scene/panel_builders.h"
 #include "app/scene/ui_kit.h"
@@ -8,8 +10,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/scene_services.h"
+#include "selling/popup_nodes.h"
 #include "selling/reward_popup.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
 #include "ui/text_keys.h"
 
 namespace facet::scene {
@@ -23,20 +28,22 @@ namespace {
 constexpr engine::Color kLockShade{0.12f, 0.10f, 0.16f, 0.72f};
 
 engine::Node* Panel(BuildContext& ctx, engine::Node* root, engine::Vec2 size) {
-    engine::Node* content = ui::Rect(root, "Content", Place::At({0.5f, 0.5f}, {0, 60}, size));
-    ui::Image(ctx, content, "Plate", Place::Stretch(), "panel", palette::kCard);
+    engine::Node* content =
+        ui::Rect(root, hud_nodes::kContent, Place::At({0.5f, 0.5f}, {0, 60}, size));
+    ui::Image(ctx, content, selling_popup_nodes::kPlate, Place::Stretch(), "panel", palette::kCard);
     return content;
 }
 
 void BuildLevelUp(BuildContext& ctx) {
-    engine::Node* root = ui::Rect(ctx.popupsLayer, "LevelUpPopup", Place::Stretch());
+    engine::Node* root =
+        ui::Rect(ctx.popupsLayer, selling_popup_nodes::kLevelUpPopup, Place::Stretch());
     ui::Blocker(root, "Shade", true);
     engine::Node* content = Panel(ctx, root, {760, 520});
     ui::KeyLabel(ctx, content, "Title", Place::At({0.5f, 0.5f}, {0, 90}, {700, 140}),
                  keys::kLevelUp, 80, palette::kInk);
     auto* popup = root->AddComponent<LevelUpPopup>();
-    ui::Button(ctx, content, "Ok", Place::At({0.5f, 0.0f}, {0, 110}, {420, 140}), "button_green",
-               {})
+    ui::Button(ctx, content, selling_popup_nodes::kOk,
+               Place::At({0.5f, 0.0f}, {0, 110}, {420, 140}), "button_green", {})
         ->onClick.AddListener(popup, &LevelUpPopup::OnButtonClick);
     auto* animator = content->AddComponent<engine::Animator>();
     auto clip = std::make_shared<engine::AnimationClip>();
@@ -54,7 +61,8 @@ void BuildLevelUp(BuildContext& ctx) {
 }  // namespace
 
 void BuildRewardPopup(BuildContext& ctx) {
-    engine::Node* root = ui::Rect(ctx.popupsLayer, "RewardPopup", Place::Stretch());
+    engine::Node* root =
+        ui::Rect(ctx.popupsLayer, selling_popup_nodes::kRewardPopup, Place::Stretch());
     ui::Blocker(root, "Shade", true);
     engine::Node* content = Panel(ctx, root, {860, 980});
     auto* popup = root->AddComponent<RewardPopup>();
@@ -75,8 +83,8 @@ void BuildRewardPopup(BuildContext& ctx) {
     popup->pigmentLockIcon->SetFillMethod(engine::FillMethod::Vertical);
     popup->pigmentLockIcon->SetFillOrigin(engine::fill_origin::kTop);
 
-    engine::Node* pen =
-        ui::Rect(content, "PenUnlocked", Place::At({0.5f, 0.5f}, {0, -200}, {800, 180}));
+    engine::Node* pen = ui::Rect(content, selling_popup_nodes::kPenUnlocked,
+                                 Place::At({0.5f, 0.5f}, {0, -200}, {800, 180}));
     popup->penUnlocked = pen;
     popup->unlockPenInfo1 =
         ui::KeyLabel(ctx, pen, "Info1", Place::At({0.5f, 0.5f}, {0, 40}, {800, 70}),
@@ -87,25 +95,31 @@ void BuildRewardPopup(BuildContext& ctx) {
                      keys::kRewardNextPen, 40, palette::kInk);
     popup->unlockPenInfo2->SetParameter("n", "");
 
-    engine::Node* piece =
-        ui::Rect(content, "PigmentPieceUnlocked", Place::At({0.5f, 0.5f}, {0, -200}, {800, 180}));
+    engine::Node* piece = ui::Rect(content, selling_popup_nodes::kPigmentPieceUnlocked,
+                                   Place::At({0.5f, 0.5f}, {0, -200}, {800, 180}));
     popup->pigmentPieceUnlocked = piece;
     ui::KeyLabel(ctx, piece, "Title", Place::At({0.5f, 0.5f}, {0, 40}, {800, 70}),
                  keys::kPigmentPiece, 40, palette::kInk);
     popup->pigmentPieceUnlockeInfo = ui::Label(
         ctx, piece, "Pieces", Place::At({0.5f, 0.5f}, {0, -40}, {800, 80}), "", 56, palette::kInk);
 
-    engine::Node* whole =
-        ui::Rect(content, "PigmentUnlock", Place::At({0.5f, 0.5f}, {0, -200}, {800, 180}));
+    engine::Node* whole = ui::Rect(content, selling_popup_nodes::kPigmentUnlock,
+                                   Place::At({0.5f, 0.5f}, {0, -200}, {800, 180}));
     popup->pigmentUnlock = whole;
     ui::KeyLabel(ctx, whole, "Title", Place::Stretch(), keys::kNewPigment, 52, palette::kInk);
 
-    engine::Button* thanks = ui::Button(
-        ctx, content, "Thanks", Place::At({0.5f, 0.0f}, {0, 110}, {460, 150}), "button_green", {});
+    engine::Button* thanks =
+        ui::Button(ctx, content, selling_popup_nodes::kThanks,
+                   Place::At({0.5f, 0.0f}, {0, 110}, {460, 150}), "button_green", {});
     thanks->onClick.AddListener(popup, &RewardPopup::OnThanksClick);
     ui::KeyLabel(ctx, thanks->node(), "Text", Place::Stretch(), keys::kThanks, 56, palette::kPaper);
 
     ctx.hud->Register(ctx.hud->rewardPopup, popup);
+    // A pigment bought on the tools panel is shown by this popup.
+    SceneServices::Current().rewardPopupShowPigment =
+        [popup](PigmentDecorator* pigment, bool isFree, SceneServices::Callback onClose) {
+            popup->ShowPigmentReward(pigment, isFree, std::move(onClose));
+        };
     root->SetActive(false);
     BuildLevelUp(ctx);
 }

@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 
 #include "app/scene/build_context.h"
 #include "app/scene/panel_builders.h"
@@ -13,9 +14,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "game/scene_services.h"
 #include "selling/sell_picture.h"
+#include "selling/sell_screen_nodes.h"
 #include "ui/coins_and_crystals.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
 #include "ui/pigment_icon.h"
 #include "ui/text_keys.h"
 
@@ -57,11 +61,11 @@ void AddSellAnimator(engine::Node* root, Vec2 coinsShown) {
     const Vec2 coinsHidden{coinsShown.x, coinsShown.y + 300.0f};
     animator->AddState("show_sell_ui",
                        Clip("show_sell_ui", 0.35f,
-                            {Slide("SellUI", 0.35f, hiddenBelow, {0, 0}),
+                            {Slide(sell_screen_nodes::kSellUI, 0.35f, hiddenBelow, {0, 0}),
                              Slide("CrystalsAndCoins", 0.35f, coinsHidden, coinsShown)}));
     animator->AddState("hide_sell_ui",
                        Clip("hide_sell_ui", 0.3f,
-                            {Slide("SellUI", 0.3f, {0, 0}, hiddenBelow),
+                            {Slide(sell_screen_nodes::kSellUI, 0.3f, {0, 0}, hiddenBelow),
                              Slide("CrystalsAndCoins", 0.3f, coinsShown, coinsHidden)}));
 }
 
@@ -135,13 +139,13 @@ void BuildPigmentTemplate(BuildContext& ctx, engine::Node* parent) {
 
 engine::RectTransform* BuildPigmentStrip(BuildContext& ctx, engine::Node* sellUI,
                                          SellPicture* sell) {
-    engine::Node* strip = ui::Rect(sellUI, "PigmentsScroll",
+    engine::Node* strip = ui::Rect(sellUI, sell_screen_nodes::kPigmentsScroll,
                                    Place::At({0.5f, 1.0f}, {0, -110}, {1040, kIconSize + 30}));
     ui::Image(ctx, strip, "Backing", Place::Stretch(), "panel_dark", palette::kPill);
-    engine::Node* viewport = ui::Rect(strip, "Viewport", Place::Stretch());
+    engine::Node* viewport = ui::Rect(strip, hud_nodes::kViewport, Place::Stretch());
     ui::RectOf(viewport)->SetPivot({0.0f, 0.5f});
     engine::Node* content =
-        ui::Rect(viewport, "AllPigments",
+        ui::Rect(viewport, sell_screen_nodes::kAllPigments,
                  {{0.0f, 0.5f}, {0.0f, 0.5f}, {0, 0}, {1800, kIconSize}, {0.0f, 0.5f}});
     auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 16.0f;
@@ -163,7 +167,8 @@ engine::RectTransform* BuildPigmentStrip(BuildContext& ctx, engine::Node* sellUI
 
 void BuildSellScreen(BuildContext& ctx) {
     HUD& hud = *ctx.hud;
-    engine::Node* root = ui::Rect(ctx.popupsLayer, "SellPicture", Place::Stretch());
+    engine::Node* root =
+        ui::Rect(ctx.popupsLayer, sell_screen_nodes::kSellPicture, Place::Stretch());
     auto* sell = root->AddComponent<SellPicture>();
 
     const Vec2 coinsAt{0.0f, -230.0f};  // under the top bar
@@ -175,25 +180,27 @@ void BuildSellScreen(BuildContext& ctx) {
     AddAmazingAnimator(amazing->node());
     sell->amazingText = amazing;
 
-    engine::Node* sellUI = ui::Rect(
-        root, "SellUI", {{0.0f, 0.0f}, {1.0f, 0.0f}, {0, 0}, {0, kSellUIHeight}, {0.5f, 0.0f}});
+    engine::Node* sellUI =
+        ui::Rect(root, sell_screen_nodes::kSellUI,
+                 {{0.0f, 0.0f}, {1.0f, 0.0f}, {0, 0}, {0, kSellUIHeight}, {0.5f, 0.0f}});
     sell->SellUI = ui::RectOf(sellUI);
     sell->PigmentsScroll = BuildPigmentStrip(ctx, sellUI, sell);
 
-    engine::Node* buttons =
-        ui::Rect(sellUI, "AllButtons", Place::At({0.5f, 0.5f}, {0, 30}, {1000, 200}));
+    engine::Node* buttons = ui::Rect(sellUI, sell_screen_nodes::kAllButtons,
+                                     Place::At({0.5f, 0.5f}, {0, 30}, {1000, 200}));
     sell->AllButtons = ui::RectOf(buttons);
-    engine::Button* sellButton = ui::Button(
-        ctx, buttons, "Sell", Place::At({0.5f, 0.5f}, {-235, 0}, {450, 170}), "button_green", {});
+    engine::Button* sellButton =
+        ui::Button(ctx, buttons, sell_screen_nodes::kSell,
+                   Place::At({0.5f, 0.5f}, {-235, 0}, {450, 170}), "button_green", {});
     sellButton->onClick.AddListener(sell, &SellPicture::OnSellPicture);
-    sell->SellPrice = ui::KeyLabel(ctx, sellButton->node(), "SellPrice", Place::Stretch(),
-                                   keys::kSellPrice, 52, palette::kPaper);
+    sell->SellPrice = ui::KeyLabel(ctx, sellButton->node(), sell_screen_nodes::kSellPrice,
+                                   Place::Stretch(), keys::kSellPrice, 52, palette::kPaper);
     sell->SellPrice->SetParameter("price", "");
     ui::FitOnOneLine(sell->SellPrice->GetComponent<engine::Text>());
 
     engine::Button* doubleButton =
-        ui::Button(ctx, buttons, "DoubleSell", Place::At({0.5f, 0.5f}, {235, 0}, {450, 170}),
-                   "button_orange", {});
+        ui::Button(ctx, buttons, sell_screen_nodes::kDoubleSell,
+                   Place::At({0.5f, 0.5f}, {235, 0}, {450, 170}), "button_orange", {});
     doubleButton->onClick.AddListener(sell, &SellPicture::OnDoubleSellPicture);
     ui::Label(ctx, doubleButton->node(), "Text", Place::At({0.5f, 0.5f}, {40, 0}, {330, 160}), "x2",
               72, palette::kPaper);
@@ -224,6 +231,15 @@ void BuildSellScreen(BuildContext& ctx) {
         AddHideDrawUIStates(*hudAnimator);
 
     hud.Register(hud.sellPicture, sell);
+    hud.sellScreen = sell->node();
+    // The tools panel's pigments and the share button reach the sell screen through these.
+    SceneServices& services = SceneServices::Current();
+    services.sellPictureApplyPigment = [sell](PigmentDecorator* pigment) {
+        sell->ApplyPigment(pigment);
+    };
+    services.sellPictureSaveSharePicture = [sell](PolyPicture* picture, const std::string& path) {
+        return sell->SaveSharePicture(picture, path, 0.0f, 1.0f);
+    };
     hud.sellCoinsAndCrystals = sell->CrystalsAndCoins;
     hud.sellPictureRoot = root;
 }

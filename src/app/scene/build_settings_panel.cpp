@@ -6,8 +6,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
 #include "ui/save_transfer.h"
 #include "ui/settings_panel.h"
+#include "ui/settings_panel_nodes.h"
 #include "ui/text_keys.h"
 
 namespace facet::scene {
@@ -66,7 +68,7 @@ void BuildSettingsPanel(BuildContext& ctx) {
     const bool transfer = SaveTransfer::Current().available();
     const Vec2 size{kPanelSize.x, kPanelSize.y + (transfer ? kSaveTransferRow : 0.0f)};
     panel_kit::SlidePanel slide = panel_kit::MakeSlidePanel(
-        ctx, "SettingsPanel",
+        ctx, settings_panel_nodes::kSettingsPanel,
         Place::At({0.0f, 1.0f}, {kPanelCentreFromLeft, -240 - size.y * 0.5f}, size),
         "settings_show", "settings_hide", {-1200, 0}, [&hud] {
             if (hud.settingsPanel != nullptr)
@@ -81,9 +83,9 @@ void BuildSettingsPanel(BuildContext& ctx) {
     SwitchRow(
         ctx, slide.body, "Vibration", -340, "VIBRATION", "vibration_on", "vibration_off",
         [settings] { settings->OnVibroTap(); }, settings->vibroOn, settings->vibroOff);
-    engine::Button* chapters =
-        ui::Button(ctx, slide.body, "Chapters", Place::At({0.5f, 1.0f}, {-200, -520}, {360, 120}),
-                   "button_blue", [settings] { settings->OnChaptersTap(); });
+    engine::Button* chapters = ui::Button(ctx, slide.body, settings_panel_nodes::kChapters,
+                                          Place::At({0.5f, 1.0f}, {-200, -520}, {360, 120}),
+                                          "button_blue", [settings] { settings->OnChaptersTap(); });
     ui::KeyLabel(ctx, chapters->node(), "Caption", Place::Stretch(), "CHAPTERS", 42,
                  palette::kPaper);
     engine::Button* restore =
@@ -93,9 +95,10 @@ void BuildSettingsPanel(BuildContext& ctx) {
     if (transfer)
         SaveTransferRow(ctx, slide.body);
 
-    panel_kit::ToggleButton toggle = panel_kit::MakeToggleButton(
-        ctx, ctx.drawLayer, "SettingsButton", Place::At({0.0f, 1.0f}, {95, -440}, {130, 130}),
-        "settings", [settings] { settings->OnOpenClick(); });
+    panel_kit::ToggleButton toggle =
+        panel_kit::MakeToggleButton(ctx, ctx.drawLayer, hud_nodes::kSettingsButton,
+                                    Place::At({0.0f, 1.0f}, {95, -440}, {130, 130}), "settings",
+                                    [settings] { settings->OnOpenClick(); });
     settings->icon = toggle.icon;
     settings->iconOpened = toggle.iconOpened;
     hud.Register(hud.settingsPanel, settings);

@@ -12,7 +12,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
 #include "ui/shop_panel.h"
+#include "ui/shop_panel_nodes.h"
 
 namespace facet::scene {
 
@@ -59,9 +61,9 @@ Offer MakeOffer(BuildContext& ctx, Node* body, const char* name, float y, const 
                                Place::At({0.0f, 0.5f}, {420, 30}, {420, 70}), titleKey, 44,
                                palette::kPaper, engine::TextAnchor::MiddleLeft)
                       ->GetComponent<engine::Text>();
-    engine::Button* buy =
-        ui::Button(ctx, offer.plate->node(), "Buy", Place::At({1.0f, 0.5f}, {-150, 0}, {250, 110}),
-                   "button_green", std::move(onBuy));
+    engine::Button* buy = ui::Button(ctx, offer.plate->node(), shop_panel_nodes::kBuy,
+                                     Place::At({1.0f, 0.5f}, {-150, 0}, {250, 110}), "button_green",
+                                     std::move(onBuy));
     ui::Image(ctx, buy->node(), "Video", Place::At({0.0f, 0.5f}, {40, 0}, {60, 60}), "video");
     offer.price = ui::Label(ctx, buy->node(), "Price", Place::At({0.5f, 0.5f}, {30, 0}, {170, 90}),
                             "", 32, palette::kPaper);
@@ -75,8 +77,9 @@ Offer MakeOffer(BuildContext& ctx, Node* body, const char* name, float y, const 
 void BuildShopPanel(BuildContext& ctx) {
     HUD& hud = *ctx.hud;
     panel_kit::SlidePanel slide = panel_kit::MakeSlidePanel(
-        ctx, "ShopPanel", Place::At({0.5f, 0.0f}, {0, kPanelSize.y * 0.5f + 40}, kPanelSize),
-        "shop_show", "shop_hide", {0, -kPanelSize.y - 200}, [&hud] {
+        ctx, shop_panel_nodes::kShopPanel,
+        Place::At({0.5f, 0.0f}, {0, kPanelSize.y * 0.5f + 40}, kPanelSize), "shop_show",
+        "shop_hide", {0, -kPanelSize.y - 200}, [&hud] {
             if (hud.shopPanel != nullptr)
                 hud.shopPanel->OnCloseClick();
         });
@@ -84,8 +87,8 @@ void BuildShopPanel(BuildContext& ctx) {
     ui::KeyLabel(ctx, slide.body, "Title", Place::At({0.5f, 1.0f}, {0, -70}, {700, 90}), "SHOP", 60,
                  palette::kInk);
 
-    Offer bundle = MakeOffer(ctx, slide.body, "SuperBundle", -225, "sparkle", "SUPER_BUNDLE",
-                             [shop] { shop->OnSuperBundle(); });
+    Offer bundle = MakeOffer(ctx, slide.body, shop_panel_nodes::kSuperBundle, -225, "sparkle",
+                             "SUPER_BUNDLE", [shop] { shop->OnSuperBundle(); });
     ui::KeyLabel(ctx, bundle.plate->node(), "Info", Place::At({0.0f, 0.5f}, {420, -35}, {420, 60}),
                  "SUPER_BUNDLE_INFO", 28, {0.85f, 0.82f, 0.9f, 1.0f},
                  engine::TextAnchor::MiddleLeft);
@@ -94,7 +97,8 @@ void BuildShopPanel(BuildContext& ctx) {
     shop->superBundle_buy = bundle.buy;
     shop->superBundlePrice = bundle.price;
 
-    const char* packs[] = {"Pack1", "Pack2", "Pack3"};
+    const char* packs[] = {shop_panel_nodes::kPack1, shop_panel_nodes::kPack2,
+                           shop_panel_nodes::kPack3};
     engine::Text** prices[] = {&shop->pack1Price, &shop->pack2Price, &shop->pack3Price};
     engine::Text** values[] = {&shop->pack1Value, &shop->pack2Value, &shop->pack3Value};
     void (ShopPanel::*buys[])() = {&ShopPanel::OnPack1, &ShopPanel::OnPack2, &ShopPanel::OnPack3};
@@ -119,13 +123,13 @@ void BuildShopPanel(BuildContext& ctx) {
     noadsAnim->AddState("no_ads_tutorial2", PulseClip("no_ads_tutorial2", "", 0.06f, 0.8f));
 
     panel_kit::ToggleButton toggle = panel_kit::MakeToggleButton(
-        ctx, ctx.drawLayer, "ShopButton", Place::At({0.0f, 1.0f}, {95, -590}, {130, 130}), "shop",
-        [shop] { shop->OnOpenClick(); });
+        ctx, ctx.drawLayer, hud_nodes::kShopButton, Place::At({0.0f, 1.0f}, {95, -590}, {130, 130}),
+        "shop", [shop] { shop->OnOpenClick(); });
     shop->icon = toggle.icon;
     shop->iconOpened = toggle.iconOpened;
     engine::Image* badge =
-        ui::Image(ctx, toggle.button, "Notification", Place::At({1.0f, 1.0f}, {-14, -14}, {44, 44}),
-                  "panel", {0.9f, 0.2f, 0.2f, 1.0f});
+        ui::Image(ctx, toggle.button, hud_nodes::kNotification,
+                  Place::At({1.0f, 1.0f}, {-14, -14}, {44, 44}), "panel", {0.9f, 0.2f, 0.2f, 1.0f});
     ui::Label(ctx, badge->node(), "Mark", Place::Stretch(), "!", 32, palette::kPaper);
     shop->notification = badge->node();
     badge->node()->SetActive(false);

@@ -22,8 +22,7 @@ void BuildSoundManager(BuildContext& ctx) {
         else
             engine::Log::Error("sound {}: could not be read, it stays silent", path);
         if (std::string_view(name) == S::BgMusic) {
-            source->SetLoop(true);
-            source->SetPlayOnAwake(true);
+            source->SetLoop(true);  // the sound manager starts it once the first frame is up
             source->SetVolume(0.45f);
         }
     }

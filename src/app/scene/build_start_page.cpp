@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/hud.h"
+#include "ui/popup_nodes.h"
 #include "ui/start_page.h"
 #include "ui/text_keys.h"
 
@@ -19,12 +20,12 @@ void BuildStartPage(BuildContext& ctx) {
     HUD& hud = *ctx.hud;
     // Under every popup: a returning player's offline earnings and a chapter's rewards show over
     // the page, not behind its plate and button.
-    engine::Node* root = ui::Rect(ctx.popupsLayer, "StartPage", Place::Stretch());
+    engine::Node* root = ui::Rect(ctx.popupsLayer, popup_nodes::kStartPage, Place::Stretch());
     root->SetAsFirstSibling();
     auto* page = root->AddComponent<StartPage>();
     root->AddComponent<engine::CanvasGroup>();  // lets taps through to the away popup
     // The whole page is the start button; the finished picture shows through it.
-    engine::Image* area = ui::Blocker(root, "TapArea", false);
+    engine::Image* area = ui::Blocker(root, popup_nodes::kTapArea, false);
     area->node()->AddComponent<engine::Button>()->onClick.AddListener([page] { page->OnTap(); });
 
     engine::Node* plate =
@@ -37,10 +38,11 @@ void BuildStartPage(BuildContext& ctx) {
     ui::FitOnOneLine(page->levelNumber->GetComponent<engine::Text>());
 
     // Clear of the upgrades strip, with room for the bob.
-    engine::Node* tap = ui::Rect(root, "TapToPlay", Place::At({0.5f, 0.0f}, {0, 470}, {760, 170}));
+    engine::Node* tap =
+        ui::Rect(root, popup_nodes::kTapToPlay, Place::At({0.5f, 0.0f}, {0, 470}, {760, 170}));
     ui::Image(ctx, tap, "Plate", Place::Stretch(), "button_orange");
-    ui::KeyLabel(ctx, tap, "Text", Place::Stretch(), facet::ui::text_keys::kTapToPlay, 62,
-                 palette::kPaper);
+    ui::KeyLabel(ctx, tap, popup_nodes::kText, Place::Stretch(), facet::ui::text_keys::kTapToPlay,
+                 62, palette::kPaper);
     ui::AddBobAnimator(tap, {0, 18}, 1.2f);
     page->tapToPlay = tap;
 

@@ -16,11 +16,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
 #include "ui/pen_icon.h"
 #include "ui/pens_tab.h"
 #include "ui/pigment_icon.h"
 #include "ui/pigments_tab.h"
 #include "ui/tools_panel.h"
+#include "ui/tools_panel_nodes.h"
 
 namespace facet::scene {
 
@@ -48,8 +50,9 @@ void TabButton(BuildContext& ctx, Node* parent, const char* name, float x, const
 PenIcon* PenTemplate(BuildContext& ctx, Node* page) {
     Node* cell = ui::Rect(page, "Pen", Place::At({0.5f, 0.5f}, {0, 0}, kPenCell));
     auto* icon = cell->AddComponent<PenIcon>();
-    engine::Button* tap = ui::Button(
-        ctx, cell, "Frame", Place::At({0.5f, 1.0f}, {0, -85}, {170, 170}), "panel_dark", {});
+    engine::Button* tap =
+        ui::Button(ctx, cell, tools_panel_nodes::kFrame,
+                   Place::At({0.5f, 1.0f}, {0, -85}, {170, 170}), "panel_dark", {});
     tap->onClick.AddListener(icon, &PenIcon::OnClick);
     icon->unlockedFrame = tap->GetComponent<engine::Image>();
     icon->unlockedFrame->SetColor({0.95f, 0.92f, 0.87f, 1.0f});
@@ -66,7 +69,7 @@ PenIcon* PenTemplate(BuildContext& ctx, Node* page) {
 }
 
 PensTab* BuildPensTab(BuildContext& ctx, Node* body) {
-    Node* tabNode = ui::Rect(body, "PensTab", Place::Stretch());
+    Node* tabNode = ui::Rect(body, tools_panel_nodes::kPensTab, Place::Stretch());
     auto* tab = tabNode->AddComponent<PensTab>();
     tab->pensCount =
         ui::Label(ctx, tabNode, "PensCount", Place::At({0.5f, 1.0f}, {0, -175}, {600, 60}), "0 / 0",
@@ -79,24 +82,24 @@ PensTab* BuildPensTab(BuildContext& ctx, Node* body) {
                      "NEXT_PEN_POWER", 32, {0.26f, 0.55f, 0.42f, 1.0f});
 
     // The viewport's origin sits 300 units left of the middle of the page it shows.
-    Node* viewport =
-        ui::Rect(tabNode, "PensViewport", Place::At({0.5f, 0.5f}, {0, 30}, {kPageWidth, 560}));
+    Node* viewport = ui::Rect(tabNode, tools_panel_nodes::kPensViewport,
+                              Place::At({0.5f, 0.5f}, {0, 30}, {kPageWidth, 560}));
     ui::RectOf(viewport)->SetPivot({0.2f, 0.5f});
     ui::RectOf(viewport)->SetAnchoredPosition({-0.3f * kPageWidth, 30});
     viewport->AddComponent<engine::RectMask2D>();
     engine::Image* dragArea = ui::Blocker(viewport, "DragArea", false);
     auto* trigger = dragArea->node()->AddComponent<engine::EventTrigger>();
 
-    Node* strip =
-        ui::Rect(viewport, "PensPages", Place::At({0.0f, 0.5f}, {0, 0}, {kPageWidth * 4, 560}));
+    Node* strip = ui::Rect(viewport, tools_panel_nodes::kPensPages,
+                           Place::At({0.0f, 0.5f}, {0, 0}, {kPageWidth * 4, 560}));
     ui::RectOf(strip)->SetPivot({0.0f, 0.5f});
     auto* row = strip->AddComponent<engine::HorizontalLayoutGroup>();
     row->childControlWidth = false;
     row->childControlHeight = false;
     row->childForceExpandWidth = false;
     row->childAlignment = engine::TextAnchor::MiddleLeft;
-    Node* page =
-        ui::Rect(strip, "Page", Place::At({0.0f, 0.5f}, {kPageWidth * 0.5f, 0}, {kPageWidth, 540}));
+    Node* page = ui::Rect(strip, tools_panel_nodes::kPage,
+                          Place::At({0.0f, 0.5f}, {kPageWidth * 0.5f, 0}, {kPageWidth, 540}));
     auto* grid = page->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = kPenCell;
     grid->spacing = {4.0f, 20.0f};
@@ -128,7 +131,8 @@ PensTab* BuildPensTab(BuildContext& ctx, Node* body) {
     dots->childControlHeight = false;
     dots->childForceExpandWidth = false;
     dots->childAlignment = engine::TextAnchor::MiddleCenter;
-    ui::Image(ctx, pager, "Page", Place::At({0.5f, 0.5f}, {0, 0}, {28, 28}), "panel");
+    ui::Image(ctx, pager, tools_panel_nodes::kPage, Place::At({0.5f, 0.5f}, {0, 0}, {28, 28}),
+              "panel");
     tab->Pager = pager;
     tab->currentPenEffect = ui::Image(ctx, tabNode, "CurrentPenEffect",
                                       Place::At({0.5f, 0.5f}, {0, 0}, {60, 60}), "sparkle")
@@ -140,8 +144,8 @@ PensTab* BuildPensTab(BuildContext& ctx, Node* body) {
 PigmentIcon* PigmentTemplate(BuildContext& ctx, Node* grid) {
     Node* cell = ui::Rect(grid, "Pigment", Place::At({0.5f, 0.5f}, {0, 0}, {180, 250}));
     auto* icon = cell->AddComponent<PigmentIcon>();
-    ui::Image(ctx, cell, "Frame", Place::At({0.5f, 1.0f}, {0, -80}, {160, 160}), "panel_dark",
-              {0.95f, 0.92f, 0.87f, 1.0f});
+    ui::Image(ctx, cell, tools_panel_nodes::kFrame, Place::At({0.5f, 1.0f}, {0, -80}, {160, 160}),
+              "panel_dark", {0.95f, 0.92f, 0.87f, 1.0f});
     icon->unlockIcon = ui::Image(ctx, cell, "PigmentPicture",
                                  Place::At({0.5f, 1.0f}, {0, -80}, {130, 130}), "sparkle");
     icon->lockIcon = ui::Image(ctx, cell, "Lock", Place::At({0.5f, 1.0f}, {0, -80}, {160, 160}),
@@ -150,8 +154,9 @@ PigmentIcon* PigmentTemplate(BuildContext& ctx, Node* grid) {
     icon->lockIcon->SetFillMethod(engine::FillMethod::Vertical);
     icon->info = ui::KeyLabel(ctx, cell, "Caption", Place::At({0.5f, 0.0f}, {0, 70}, {180, 44}),
                               "PIGMENT_PIECES", 26, palette::kInk);
-    engine::Button* price = ui::Button(
-        ctx, cell, "Price", Place::At({0.5f, 0.0f}, {0, 24}, {150, 46}), "button_grey", {});
+    engine::Button* price =
+        ui::Button(ctx, cell, tools_panel_nodes::kPrice,
+                   Place::At({0.5f, 0.0f}, {0, 24}, {150, 46}), "button_grey", {});
     price->onClick.AddListener(icon, &PigmentIcon::OnUnlockWithCrystals);
     icon->crystalsPrice = price->GetComponent<engine::Image>();
     icon->crystalIcon = ui::Image(ctx, price->node(), "Crystal",
@@ -166,13 +171,13 @@ PigmentIcon* PigmentTemplate(BuildContext& ctx, Node* grid) {
 }
 
 PigmentsTab* BuildPigmentsTab(BuildContext& ctx, Node* body) {
-    Node* tabNode = ui::Rect(body, "PigmentsTab", Place::Stretch());
+    Node* tabNode = ui::Rect(body, tools_panel_nodes::kPigmentsTab, Place::Stretch());
     auto* tab = tabNode->AddComponent<PigmentsTab>();
     tab->pigmentsCount =
-        ui::Label(ctx, tabNode, "PigmentsCount", Place::At({0.5f, 1.0f}, {0, -175}, {600, 60}),
-                  "0 / 0", 40, palette::kInk);
-    Node* gridNode =
-        ui::Rect(tabNode, "PigmentsGrid", Place::At({0.5f, 0.5f}, {0, -60}, {1000, 820}));
+        ui::Label(ctx, tabNode, tools_panel_nodes::kPigmentsCount,
+                  Place::At({0.5f, 1.0f}, {0, -175}, {600, 60}), "0 / 0", 40, palette::kInk);
+    Node* gridNode = ui::Rect(tabNode, tools_panel_nodes::kPigmentsGrid,
+                              Place::At({0.5f, 0.5f}, {0, -60}, {1000, 820}));
     auto* grid = gridNode->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {180.0f, 250.0f};
     grid->spacing = {14.0f, 14.0f};
@@ -195,24 +200,27 @@ void BuildToolsPanel(BuildContext& ctx) {
     HUD& hud = *ctx.hud;
     ToolsPanel* panel = nullptr;
     panel_kit::SlidePanel slide = panel_kit::MakeSlidePanel(
-        ctx, "ToolsPanel", Place::At({0.5f, 0.0f}, {0, kPanelSize.y * 0.5f + 40}, kPanelSize),
-        "tools_show", "tools_hide", {0, -kPanelSize.y - 200}, [&hud] {
+        ctx, tools_panel_nodes::kToolsPanel,
+        Place::At({0.5f, 0.0f}, {0, kPanelSize.y * 0.5f + 40}, kPanelSize), "tools_show",
+        "tools_hide", {0, -kPanelSize.y - 200}, [&hud] {
             if (hud.toolsPanel != nullptr)
                 hud.toolsPanel->OnCloseClick();
         });
     panel = slide.root->AddComponent<ToolsPanel>();
     TabButton(
-        ctx, slide.body, "PensTabButton", -250, "PENS", [panel] { panel->OnPensTabClick(); },
-        panel->pensButtonOpened, panel->pensButtonClosed);
+        ctx, slide.body, tools_panel_nodes::kPensTabButton, -250, "PENS",
+        [panel] { panel->OnPensTabClick(); }, panel->pensButtonOpened, panel->pensButtonClosed);
     TabButton(
-        ctx, slide.body, "PigmentsTabButton", 250, "PIGMENTS", [panel] { panel->OpenPigments(); },
-        panel->pigmentsButtonOpened, panel->pigmentsButtonClosed);
+        ctx, slide.body, tools_panel_nodes::kPigmentsTabButton, 250, "PIGMENTS",
+        [panel] { panel->OpenPigments(); }, panel->pigmentsButtonOpened,
+        panel->pigmentsButtonClosed);
     panel->pens = BuildPensTab(ctx, slide.body);
     panel->pigments = BuildPigmentsTab(ctx, slide.body);
 
-    panel_kit::ToggleButton toggle = panel_kit::MakeToggleButton(
-        ctx, ctx.drawLayer, "ToolsButton", Place::At({1.0f, 1.0f}, {-95, -440}, {130, 130}),
-        "upgrade_pens", [panel] { panel->OnOpenClick(); });
+    panel_kit::ToggleButton toggle =
+        panel_kit::MakeToggleButton(ctx, ctx.drawLayer, hud_nodes::kToolsButton,
+                                    Place::At({1.0f, 1.0f}, {-95, -440}, {130, 130}),
+                                    "upgrade_pens", [panel] { panel->OnOpenClick(); });
     panel->icon = toggle.icon;
     panel->iconOpened = toggle.iconOpened;
     hud.Register(hud.toolsPanel, panel);

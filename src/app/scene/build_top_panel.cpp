@@ -9,7 +9,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/scene_services.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
 #include "ui/top_panel.h"
 
 namespace facet::scene {
@@ -40,10 +42,10 @@ std::shared_ptr<engine::AnimationClip> GiftClip(const char* name, float amount, 
 void BuildTopPanel(BuildContext& ctx) {
     HUD& hud = *ctx.hud;
     Place bg{{0, 1}, {1, 1}, {0, 0}, {0, kBarHeight}, {0.5f, 1.0f}};
-    ui::Image(ctx, ctx.panelsLayer, "TopPanelBg", bg, "", palette::kBar);
+    ui::Image(ctx, ctx.panelsLayer, hud_nodes::kTopPanelBg, bg, "", palette::kBar);
 
     engine::Node* panel =
-        ui::Rect(ctx.panelsLayer, "TopPanel",
+        ui::Rect(ctx.panelsLayer, hud_nodes::kTopPanel,
                  Place::At({0.5f, 1.0f}, {0, -kBarHeight * 0.5f - 10}, {1040, 150}));
     auto* top = panel->AddComponent<TopPanel>();
     top->chapterStart =
@@ -81,6 +83,7 @@ void BuildTopPanel(BuildContext& ctx) {
     top->giftBox = giftAnimator;
 
     hud.Register(hud.topPanel, top);
+    SceneServices::Current().topPanelStartDrawNewPicture = [top] { top->OnStartDrawNewPicture(); };
     hud.topPanelNode = panel;
 }
 

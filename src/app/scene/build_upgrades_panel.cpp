@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
 #include "ui/hud.h"
+#include "ui/hud_nodes.h"
 #include "ui/text_keys.h"
 #include "ui/upgrades_panel.h"
 
@@ -52,8 +53,9 @@ void BuildTrack(BuildContext& ctx, engine::Node* content, int index, const Item&
     engine::Node* node = ItemFrame(ctx, content, index, item);
     ui::FitOnOneLine(ui::Label(ctx, node, "Value", Place::At({0.5f, 1.0f}, {50, -62}, {120, 70}),
                                "", 44, palette::kPaper));
-    engine::Button* button = ui::Button(
-        ctx, node, "Button", Place::At({0.5f, 0.0f}, {0, 62}, {212, 96}), "button_green", {});
+    engine::Button* button =
+        ui::Button(ctx, node, hud_nodes::kButton, Place::At({0.5f, 0.0f}, {0, 62}, {212, 96}),
+                   "button_green", {});
     button->onClick.AddListener(panel, item.handler);
     ui::Image(ctx, button->node(), "Coin", Place::At({0.0f, 0.5f}, {36, 0}, {46, 46}), "coins");
     // A track the tutorial keeps closed shows a padlock where the coin was.
@@ -68,8 +70,9 @@ void BuildTrack(BuildContext& ctx, engine::Node* content, int index, const Item&
 void BuildBooster(BuildContext& ctx, engine::Node* content, int index, const Item& item,
                   UpgradesPanel* panel) {
     engine::Node* node = ItemFrame(ctx, content, index, item);
-    engine::Button* button = ui::Button(
-        ctx, node, "Button", Place::At({0.5f, 0.0f}, {0, 62}, {212, 96}), "button_orange", {});
+    engine::Button* button =
+        ui::Button(ctx, node, hud_nodes::kButton, Place::At({0.5f, 0.0f}, {0, 62}, {212, 96}),
+                   "button_orange", {});
     button->onClick.AddListener(panel, item.handler);
     ui::Image(ctx, button->node(), "Icon", Place::At({0.5f, 0.5f}, {0, 0}, {70, 70}), "video");
     engine::Text* counter =
@@ -81,15 +84,15 @@ void BuildBooster(BuildContext& ctx, engine::Node* content, int index, const Ite
 
 void BuildUpgradesPanel(BuildContext& ctx) {
     engine::Node* root =
-        ui::Rect(ctx.drawLayer, "UpgradesPanel",
+        ui::Rect(ctx.drawLayer, hud_nodes::kUpgradesPanel,
                  {{0.0f, 0.0f}, {1.0f, 0.0f}, {0, 0}, {0, kStripHeight}, {0.5f, 0.0f}});
     auto* background = root->AddComponent<engine::Image>();
     background->raycastTarget = true;  // drags anywhere on the strip scroll it
-    engine::Node* viewport = ui::Rect(root, "Viewport", Place::Stretch());
+    engine::Node* viewport = ui::Rect(root, hud_nodes::kViewport, Place::Stretch());
     ui::RectOf(viewport)->SetPivot({0.0f, 0.5f});
     const float contentWidth = 8.0f * (kItemWidth + kItemGap) + kItemGap;
     engine::Node* content =
-        ui::Rect(viewport, "Content",
+        ui::Rect(viewport, hud_nodes::kContent,
                  {{0.0f, 0.5f}, {0.0f, 0.5f}, {0, 0}, {contentWidth, kItemHeight}, {0.0f, 0.5f}});
 
     // The panel first, so the buttons can be bound to its handlers.
@@ -101,8 +104,8 @@ void BuildUpgradesPanel(BuildContext& ctx) {
     auto* panel = root->AddComponent<UpgradesPanel>();
 
     const Item tracks[] = {
-        {"Pens", "upgrade_pens", keys::kUpgradePens, &UpgradesPanel::OnPenUpgrade},
-        {"Speed", "upgrade_speed", keys::kUpgradeSpeed, &UpgradesPanel::OnSpeedUpgrade},
+        {hud_nodes::kPens, "upgrade_pens", keys::kUpgradePens, &UpgradesPanel::OnPenUpgrade},
+        {hud_nodes::kSpeed, "upgrade_speed", keys::kUpgradeSpeed, &UpgradesPanel::OnSpeedUpgrade},
         {"Reward", "upgrade_reward", keys::kUpgradeReward, &UpgradesPanel::OnRewardUpgrade},
         {"Width", "upgrade_width", keys::kUpgradeWidth, &UpgradesPanel::OnWidthUpgrade},
         {"Sell", "upgrade_sell", keys::kUpgradeSell, &UpgradesPanel::OnSellUpgrade},
@@ -115,7 +118,8 @@ void BuildUpgradesPanel(BuildContext& ctx) {
                  {"SpeedBoost", "booster_speed", keys::kBoosterSpeed, &UpgradesPanel::OnSpeedBoost},
                  panel);
     BuildBooster(ctx, content, index++,
-                 {"MoneyBoost", "booster_money", keys::kBoosterMoney, &UpgradesPanel::OnMoneyBoost},
+                 {hud_nodes::kMoneyBoost, "booster_money", keys::kBoosterMoney,
+                  &UpgradesPanel::OnMoneyBoost},
                  panel);
 
     // The upgrade hints of the second and third pictures end with the purchase they point at,
@@ -127,8 +131,8 @@ void BuildUpgradesPanel(BuildContext& ctx) {
                 (gc->*done)();
         });
     };
-    endsHint("Pens", &GameController::OnPenUpgradeTutorialCompleted);
-    endsHint("Speed", &GameController::OnSpeedUpgradeTutorialCompleted);
+    endsHint(hud_nodes::kPens, &GameController::OnPenUpgradeTutorialCompleted);
+    endsHint(hud_nodes::kSpeed, &GameController::OnSpeedUpgradeTutorialCompleted);
 
     // On the first picture nothing can be bought yet: the strip says when that changes.
     engine::Image* note =

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/hud_nodes.h"
 
 namespace facet::scene::panel_kit {
 
@@ -42,13 +43,13 @@ SlidePanel MakeSlidePanel(BuildContext& ctx, std::string name, const ui::Place& 
     // The close area is the first child, so the plate and its content lie above it. It dims the
     // screen a little, which sets the open panel off from the strip and buttons behind it.
     engine::Image* area = ui::Image(
-        ctx, panel.root, "TouchToCloseArea",
+        ctx, panel.root, hud_nodes::kTouchToCloseArea,
         ui::Place::At({0.5f, 0.5f}, {0, 0}, {kCloseAreaSize, kCloseAreaSize}), "", kPanelShade);
     area->raycastTarget = true;
     area->node()->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClose));
     area->node()->SetActive(false);
-    engine::Image* plate =
-        ui::Image(ctx, panel.root, "Body", ui::Place::Stretch(), "panel", palette::kPaper);
+    engine::Image* plate = ui::Image(ctx, panel.root, hud_nodes::kBody, ui::Place::Stretch(),
+                                     "panel", palette::kPaper);
     plate->raycastTarget = true;  // taps on the plate stay on the panel
     panel.body = plate->node();
     engine::Animator* animator =

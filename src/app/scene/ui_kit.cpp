@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "ui/hud_nodes.h"
 
 namespace facet::scene {
 
@@ -210,11 +211,11 @@ engine::Animator* AddPopupAnimator(engine::Node* root) {
         "popup_show",
         Clip("popup_show", 0.3f, false,
              {AnimationTrack::Vector(
-                 "Content", AnimProperty::LocalScale,
+                 hud_nodes::kContent, AnimProperty::LocalScale,
                  {{0.0f, Vec3::Zero()}, {0.2f, Vec3{1.08f, 1.08f, 1.0f}}, {0.3f, Vec3::One()}})}));
     animator->AddState(
         "popup_hide", Clip("popup_hide", 0.25f, false,
-                           {AnimationTrack::Vector("Content", AnimProperty::LocalScale,
+                           {AnimationTrack::Vector(hud_nodes::kContent, AnimProperty::LocalScale,
                                                    {{0.0f, Vec3::One()}, {0.25f, Vec3::Zero()}})}));
     return animator;
 }

@@ -75,7 +75,7 @@ std::unique_ptr<WebGame> WebGame::Start(const AppOptions& options) {
     // Before the scene, whose settings panel shows the buttons when the transfer is there.
     InstallWebSaveTransfer([self] { self->leaving_ = true; });
     game->world_ = std::make_unique<World>();
-    game->host_ = BuildGameWorld(*game->world_, options, scene::SceneOptions{});
+    game->host_ = BuildGameWorld(*game->world_, options, scene::SceneOptions{}, true);
 
     AppHooks hooks;
     hooks.input = [self](const InputState& frame) {

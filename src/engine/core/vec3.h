@@ -67,12 +67,14 @@ struct Vec3 {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
     static Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    static Vec3 Min(Vec3 a, Vec3 b) {
-        return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmin(a.z, b.z)};
-    }
+    // Per component; a NaN gives way to the other value, as std::fmin and std::fmax do, but
+    // without their library calls (a mesh's bounds take two per vertex).
+    static Vec3 Min(Vec3 a, Vec3 b) { return {Lower(a.x, b.x), Lower(a.y, b.y), Lower(a.z, b.z)}; }
     static Vec3 Max(Vec3 a, Vec3 b) {
-        return {std::fmax(a.x, b.x), std::fmax(a.y, b.y), std::fmax(a.z, b.z)};
+        return {Higher(a.x, b.x), Higher(a.y, b.y), Higher(a.z, b.z)};
     }
+    static float Lower(float a, float b) { return b < a || std::isnan(a) ? b : a; }
+    static float Higher(float a, float b) { return b > a || std::isnan(a) ? b : a; }
     // Projection of v onto the direction of n (zero for a zero-length n).
     static Vec3 Project(Vec3 v, Vec3 n) {
         const float sq = Dot(n, n);

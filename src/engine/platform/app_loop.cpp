@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/frame_time_record.h"
 #include "engine/core/time.h"
 #include "engine/device/frame_rate.h"
 #include "engine/render/graphics.h"
@@ -29,6 +30,7 @@ void AppLoop::Begin() {
     stepFollowsRate_ = !options_.fixedStep && !platform_.realTime() && !previousStep_;
     last_ = std::chrono::steady_clock::now();
     frames_ = 0;
+    lastWorkSeconds_ = 0.0;
     paused_ = false;
 }
 
@@ -56,6 +58,8 @@ bool AppLoop::Frame() {
     const auto now = std::chrono::steady_clock::now();
     const double realSeconds = std::chrono::duration<double>(now - last_).count();
     last_ = now;
+    if (frames_ > 0)
+        FrameTimeRecord::Instance().Record(realSeconds, lastWorkSeconds_);
     Graphics::SetScreenSize(platform_.width(), platform_.height());
     if (hooks_.input)
         hooks_.input(input_);
@@ -65,6 +69,8 @@ bool AppLoop::Frame() {
     if (hooks_.afterRender)
         hooks_.afterRender(frames_);
     platform_.Present();
+    lastWorkSeconds_ =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
     return true;
 }
 

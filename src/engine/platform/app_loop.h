@@ -64,6 +64,7 @@ class AppLoop {
     bool stepFollowsRate_ = false;
     std::chrono::steady_clock::time_point last_;
     int frames_ = 0;
+    double lastWorkSeconds_ = 0.0;  // the last frame's own work, without the wait after it
     bool paused_ = false;
 };
 

@@ -29,11 +29,15 @@ inline constexpr unsigned kAttribPosition = 0;
 inline constexpr unsigned kAttribNormal = 1;
 inline constexpr unsigned kAttribColor = 2;
 inline constexpr unsigned kAttribUV = 3;
+inline constexpr unsigned kAttribLayerAlpha = 4;
 
 // The vertex stage of the lit shader, for variants that change only how a fragment is coloured.
 std::string LitVertexSource();
 // A lit fragment stage whose colour before lighting is computed by `colorFunction`: GLSL that
-// defines `vec4 SurfaceColor(vec4 vertexColor, vec2 uv)` and may declare more "_" uniforms.
+// defines `vec4 SurfaceColor(vec4 vertexColor, vec2 uv)` and may declare more "_" uniforms. It
+// may call `vec3 WithTextureLayer(vec3 base, vec2 uv)` for the "_MainTex" layer over a colour.
+// Both stages compile in variants (shader_variant.h): with or without the texture layer, with
+// the light per vertex or per pixel.
 std::string LitFragmentVariant(std::string_view colorFunction);
 
 std::vector<ShaderSource> BuiltinShaderSources();

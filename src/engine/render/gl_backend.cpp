@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/gl_helpers.h"
+#include "engine/render/shader_variant.h"
 
 namespace facet::engine {
 namespace {
@@ -53,10 +54,10 @@ GlBackend::~GlBackend() {
     glDeleteBuffers(1, &uiIbo_);
 }
 
-GlProgram* GlBackend::ProgramFor(const Shader& shader) {
-    auto& slot = programs_[shader.id()];
+GlProgram* GlBackend::ProgramFor(const Shader& shader, uint32_t bits) {
+    auto& slot = programs_[shader.id() * 4 + bits];
     if (!slot)
-        slot = std::make_unique<GlProgram>(shader);
+        slot = std::make_unique<GlProgram>(shader, VariantDefines(bits));
     return slot->ok() ? slot.get() : nullptr;
 }
 
@@ -96,12 +97,14 @@ void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
 void GlBackend::BeginView(const RenderTexture* target, PixelRect viewport,
                           const Mat4& viewProjection, std::optional<Color> clearColor,
                           bool clearDepth) {
+    FlushSmallMeshes();
     GLuint fbo = screenFramebuffer_;
     if (target)
         fbo = textures_.GetTarget(*target).framebuffer;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     viewProjection_ = viewProjection;
+    material_ = nullptr;
     program_ = nullptr;
     GLbitfield mask = 0;
     if (clearColor) {
@@ -126,18 +129,37 @@ void GlBackend::BeginView(const RenderTexture* target, PixelRect viewport,
 }
 
 void GlBackend::BindMaterial(const Material& material) {
+    FlushSmallMeshes();
     stats_.CountMaterialBind();
     const Shader& shader = *material.shader();
-    program_ = ProgramFor(shader);
-    if (!program_)
-        return;
-    glUseProgram(program_->id());
+    material_ = &material;
+    program_ = nullptr;
+    auto [variants, fresh] = variantsOfShader_.try_emplace(shader.id(), 0u);
+    if (fresh)
+        variants->second = SupportedVariantBits(shader.fragmentSource());
+    materialVariants_ = variants->second;
+    materialShowsLayer_ = false;
+    if ((materialVariants_ & kVariantTextureLayer) != 0) {
+        const int index = shader.PropertyIndex("_TextureAlpha");
+        if (index >= 0) {
+            const MaterialValue& v = material.ValueForShaderProperty(static_cast<size_t>(index));
+            materialShowsLayer_ = std::holds_alternative<float>(v) ? std::get<float>(v) > 0.0f
+                                  : std::holds_alternative<int>(v) ? std::get<int>(v) > 0
+                                                                   : false;
+        }
+    }
     ApplyState(shader.state());
-    glUniformMatrix4fv(program_->viewProjection(), 1, GL_FALSE, viewProjection_.m.data());
+}
+
+void GlBackend::UseMaterialOn(GlProgram& program) {
+    const Material& material = *material_;
+    const Shader& shader = *material.shader();
+    glUseProgram(program.id());
+    glUniformMatrix4fv(program.viewProjection(), 1, GL_FALSE, viewProjection_.m.data());
     GLint unit = 0;
     const auto& props = shader.properties();
     for (size_t i = 0; i < props.size(); ++i) {
-        const GLint loc = program_->propertyLocation(i);
+        const GLint loc = program.propertyLocation(i);
         if (loc < 0)
             continue;
         const MaterialValue& v = material.ValueForShaderProperty(i);
@@ -173,8 +195,31 @@ void GlBackend::BindMaterial(const Material& material) {
 }
 
 void GlBackend::DrawMesh(const Mesh& mesh, const Mat4& objectToWorld) {
-    if (!program_)
+    if (!material_)
         return;
+    uint32_t bits = 0;
+    if ((materialVariants_ & kVariantTextureLayer) != 0 &&
+        (materialShowsLayer_ || mesh.showsLayer()))
+        bits |= kVariantTextureLayer;
+    if ((materialVariants_ & kVariantVertexLight) != 0 && mesh.flatShaded())
+        bits |= kVariantVertexLight;
+    GlProgram* program = ProgramFor(*material_->shader(), bits);
+    if (!program)
+        return;
+    if (program != program_) {
+        FlushSmallMeshes();
+        UseMaterialOn(*program);
+        program_ = program;
+    }
+    if (GlSmallMeshBatch::Accepts(mesh)) {
+        // Placed on the CPU and drawn with its neighbours in one call (see FlushSmallMeshes).
+        // A mesh the batch refuses goes the cached way, which reports it once and draws nothing.
+        if (smallMeshes_.full())
+            FlushSmallMeshes();
+        if (smallMeshes_.Add(mesh, objectToWorld))
+            return;
+    }
+    FlushSmallMeshes();
     const GlMeshCache::Entry& e = meshes_.Get(mesh, frame_, stats_);
     if (e.indexCount == 0)
         return;
@@ -192,10 +237,30 @@ void GlBackend::DrawMesh(const Mesh& mesh, const Mat4& objectToWorld) {
     stats_.CountDraw();
 }
 
+void GlBackend::FlushSmallMeshes() {
+    if (smallMeshes_.empty() || !program_) {
+        smallMeshes_.Clear();
+        return;
+    }
+    // The run's vertices are in world space already, wound for the camera as they are.
+    static const Mat4 kIdentity;
+    static constexpr std::array<float, 9> kIdentityNormal{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    glUniformMatrix4fv(program_->objectToWorld(), 1, GL_FALSE, kIdentity.m.data());
+    glUniformMatrix3fv(program_->normalToWorld(), 1, GL_FALSE, kIdentityNormal.data());
+    if (frontFaceFlipped_) {
+        glFrontFace(GL_CW);
+        frontFaceFlipped_ = false;
+    }
+    if (smallMeshes_.Draw())
+        stats_.CountDraw();
+}
+
 void GlBackend::DrawInterface(const UiDrawList& list) {
+    FlushSmallMeshes();
     const ShaderPtr shader = Shader::Find(kInterfaceShader);
-    GlProgram* program = shader ? ProgramFor(*shader) : nullptr;
-    if (!program || list.vertices.empty() || list.indices.empty())
+    GlProgram* imaged = shader ? ProgramFor(*shader, kVariantTextureLayer) : nullptr;
+    GlProgram* flat = shader ? ProgramFor(*shader, 0) : nullptr;
+    if (!imaged || !flat || list.vertices.empty() || list.indices.empty())
         return;
     const float cw =
         list.canvasSize.x > 0.0f ? list.canvasSize.x : static_cast<float>(screenWidth_);
@@ -204,14 +269,18 @@ void GlBackend::DrawInterface(const UiDrawList& list) {
     const float sx = static_cast<float>(screenWidth_) / cw;
     const float sy = static_cast<float>(screenHeight_) / ch;
 
-    glUseProgram(program->id());
     ApplyState(shader->state());
     const Mat4 proj = Mat4::Ortho(0.0f, cw, 0.0f, ch, -1.0f, 1.0f);
-    glUniformMatrix4fv(program->viewProjection(), 1, GL_FALSE, proj.m.data());
     const int texIndex = shader->PropertyIndex("_MainTex");
-    const GLint texLoc =
-        texIndex >= 0 ? program->propertyLocation(static_cast<size_t>(texIndex)) : -1;
-    glUniform1i(texLoc, 0);
+    for (GlProgram* program : {flat, imaged}) {
+        glUseProgram(program->id());
+        glUniformMatrix4fv(program->viewProjection(), 1, GL_FALSE, proj.m.data());
+        const GLint texLoc =
+            texIndex >= 0 ? program->propertyLocation(static_cast<size_t>(texIndex)) : -1;
+        glUniform1i(texLoc, 0);
+    }
+    GlProgram* current = imaged;
+    bool blending = true;
     glActiveTexture(GL_TEXTURE0);
 
     glBindVertexArray(uiVao_);
@@ -229,10 +298,27 @@ void GlBackend::DrawInterface(const UiDrawList& list) {
             continue;
         // An index past the vertices would read outside the buffer; skip that command.
         bool inRange = true;
-        for (size_t i = cmd.indexOffset; i < end && inRange; ++i)
+        bool opaque = cmd.texture == nullptr;
+        for (size_t i = cmd.indexOffset; i < end && inRange; ++i) {
             inRange = list.indices[i] < vertexCount;
+            opaque = opaque && inRange && list.vertices[list.indices[i]].color.a >= 1.0f;
+        }
         if (!inRange)
             continue;
+        // A shape without an image is its vertex colours (the white texture would change
+        // nothing), and one fully opaque covers what is under it: blending would too.
+        GlProgram* program = cmd.texture ? imaged : flat;
+        if (program != current) {
+            glUseProgram(program->id());
+            current = program;
+        }
+        if (opaque == blending) {
+            if (opaque)
+                glDisable(GL_BLEND);
+            else
+                glEnable(GL_BLEND);
+            blending = !opaque;
+        }
         if (cmd.clip.width > 0.0f) {
             glEnable(GL_SCISSOR_TEST);
             const auto x0 = static_cast<GLint>(std::floor(cmd.clip.x * sx));
@@ -243,22 +329,28 @@ void GlBackend::DrawInterface(const UiDrawList& list) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(cmd.texture, frame_, stats_));
+        if (cmd.texture)
+            glBindTexture(GL_TEXTURE_2D, textures_.Get(cmd.texture, frame_, stats_));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(cmd.indexOffset * sizeof(uint32_t)));
         stats_.CountUiDraw();
     }
     glDisable(GL_SCISSOR_TEST);
+    if (!blending)
+        glEnable(GL_BLEND);
     glBindVertexArray(0);
+    material_ = nullptr;
     program_ = nullptr;
 }
 
 void GlBackend::EndFrame() {
+    FlushSmallMeshes();
     glBindVertexArray(0);
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
 }
 
 bool GlBackend::ReadPixels(const RenderTexture* source, Texture& dst, int dstX, int dstY) {
+    FlushSmallMeshes();
     GLuint fbo = screenFramebuffer_;
     int w = screenWidth_;
     int h = screenHeight_;

@@ -11,6 +11,7 @@
 
 #include "engine/render/gl_mesh_cache.h"
 #include "engine/render/gl_program.h"
+#include "engine/render/gl_small_mesh_batch.h"
 #include "engine/render/gl_texture_cache.h"
 #include "engine/render/render_backend.h"
 
@@ -37,8 +38,14 @@ class GlBackend final : public RenderBackend {
     size_t cachedMeshes() const { return meshes_.size(); }
 
   private:
-    GlProgram* ProgramFor(const Shader& shader);
+    // The shader's program in variant `bits` (shader_variant.h); null when it does not build.
+    GlProgram* ProgramFor(const Shader& shader, uint32_t bits = 0);
     void ApplyState(const ShaderRenderState& state);
+    // Makes `program` current with the bound material's values and the view's matrix.
+    void UseMaterialOn(GlProgram& program);
+    // Draws the small meshes gathered so far with the current program; before anything that
+    // changes the program, the state or the target, so the order of draws is kept.
+    void FlushSmallMeshes();
 
     GLuint screenFramebuffer_;
     int screenWidth_ = 0;
@@ -46,9 +53,15 @@ class GlBackend final : public RenderBackend {
     uint64_t frame_ = 0;
     Mat4 viewProjection_;
     GlMeshCache meshes_;
+    GlSmallMeshBatch smallMeshes_;
     GlTextureCache textures_;
+    // Keyed by shader id and variant bits.
     std::unordered_map<uint64_t, std::unique_ptr<GlProgram>> programs_;
-    GlProgram* program_ = nullptr;  // of the bound material; null: draws are skipped
+    std::unordered_map<uint64_t, uint32_t> variantsOfShader_;
+    const Material* material_ = nullptr;  // bound last in this view; null: draws are skipped
+    uint32_t materialVariants_ = 0;       // the variants its shader has
+    bool materialShowsLayer_ = false;     // its "_TextureAlpha" is above 0
+    GlProgram* program_ = nullptr;        // current, with the bound material's values
     bool frontFaceFlipped_ = false;
     GLuint uiVao_ = 0;
     GLuint uiVbo_ = 0;

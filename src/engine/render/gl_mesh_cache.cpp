@@ -11,10 +11,6 @@
 namespace facet::engine {
 namespace {
 
-uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
 void FreeEntry(GlMeshCache::Entry& e) {
     if (e.vao)
         glDeleteVertexArrays(1, &e.vao);
@@ -36,20 +32,64 @@ const GlMeshCache::Entry& GlMeshCache::Get(const Mesh& mesh, uint64_t frame, Ren
     Entry& e = entries_[&mesh];
     e.lastUsedFrame = frame;
     if (e.vao == 0 || e.version != mesh.version()) {
+        mesh.TakeChangedRuns();  // the whole mesh goes now
         Upload(mesh, e);
         e.version = mesh.version();
+        e.runVersion = mesh.runVersion();
         stats.CountMeshUpload();
+    } else if (e.runVersion != mesh.runVersion()) {
+        UploadRuns(mesh, e, stats);
+        e.runVersion = mesh.runVersion();
     }
     return e;
 }
 
-void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
+void GlMeshCache::FillVertices(const Mesh& mesh, size_t begin, size_t end) {
     const auto& verts = mesh.vertices();
     const auto& normals = mesh.normals();
     const auto& colors = mesh.colors();
     const auto& uvs = mesh.uvs();
+    const auto& layers = mesh.layerAlphas();
+    scratch_.resize(end - begin);
+    for (size_t i = begin; i < end; ++i) {
+        Vertex& v = scratch_[i - begin];
+        v.position[0] = verts[i].x;
+        v.position[1] = verts[i].y;
+        v.position[2] = verts[i].z;
+        const Vec3 nr = i < normals.size() ? normals[i] : Vec3{0.0f, 0.0f, -1.0f};
+        v.normal[0] = nr.x;
+        v.normal[1] = nr.y;
+        v.normal[2] = nr.z;
+        const Color c = i < colors.size() ? colors[i] : Color::White();
+        v.color[0] = GlColorByte(c.r);
+        v.color[1] = GlColorByte(c.g);
+        v.color[2] = GlColorByte(c.b);
+        v.color[3] = GlColorByte(c.a);
+        const Vec2 uv = i < uvs.size() ? uvs[i] : Vec2{};
+        v.uv[0] = uv.x;
+        v.uv[1] = uv.y;
+        v.layerAlpha = i < layers.size() ? layers[i] : 0.0f;
+    }
+}
+
+void GlMeshCache::UploadRuns(const Mesh& mesh, Entry& e, RenderStats& stats) {
+    const size_t n = mesh.vertices().size();
+    glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+    for (const Mesh::Run& run : mesh.TakeChangedRuns()) {
+        const size_t end = std::min(run.end, n);
+        if (run.begin >= end)
+            continue;
+        FillVertices(mesh, run.begin, end);
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(run.begin * sizeof(Vertex)),
+                        static_cast<GLsizeiptr>((end - run.begin) * sizeof(Vertex)),
+                        scratch_.data());
+        stats.CountVertexRunUpload();
+    }
+}
+
+void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
     const auto& indices = mesh.indices();
-    const size_t n = verts.size();
+    const size_t n = mesh.vertices().size();
 
     // A bad index would make the GPU read past the buffer: refuse the whole mesh instead.
     e.valid = true;
@@ -65,25 +105,7 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
         indexScratch_[i] = static_cast<uint32_t>(indices[i]);
     }
 
-    scratch_.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        Vertex& v = scratch_[i];
-        v.position[0] = verts[i].x;
-        v.position[1] = verts[i].y;
-        v.position[2] = verts[i].z;
-        const Vec3 nr = i < normals.size() ? normals[i] : Vec3{0.0f, 0.0f, -1.0f};
-        v.normal[0] = nr.x;
-        v.normal[1] = nr.y;
-        v.normal[2] = nr.z;
-        const Color c = i < colors.size() ? colors[i] : Color::White();
-        v.color[0] = ToByte(c.r);
-        v.color[1] = ToByte(c.g);
-        v.color[2] = ToByte(c.b);
-        v.color[3] = ToByte(c.a);
-        const Vec2 uv = i < uvs.size() ? uvs[i] : Vec2{};
-        v.uv[0] = uv.x;
-        v.uv[1] = uv.y;
-    }
+    FillVertices(mesh, 0, n);
 
     if (e.vao == 0) {
         glGenVertexArrays(1, &e.vao);
@@ -92,13 +114,7 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
         glBindVertexArray(e.vao);
         glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
-        const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-        gl::VertexAttribute(kAttribPosition, 3, GL_FLOAT, false, stride,
-                            offsetof(Vertex, position));
-        gl::VertexAttribute(kAttribNormal, 3, GL_FLOAT, false, stride, offsetof(Vertex, normal));
-        gl::VertexAttribute(kAttribColor, 4, GL_UNSIGNED_BYTE, true, stride,
-                            offsetof(Vertex, color));
-        gl::VertexAttribute(kAttribUV, 2, GL_FLOAT, false, stride, offsetof(Vertex, uv));
+        SetGlVertexLayout();
     } else {
         glBindVertexArray(e.vao);
         glBindBuffer(GL_ARRAY_BUFFER, e.vbo);

@@ -1,8 +1,9 @@
 #pragma once
-// GPU copies of meshes, keyed by the mesh and refreshed only when the mesh's version moved on.
-// Meshes marked dynamic live in stream buffers that are orphaned on every rewrite; the others in
-// static buffers. Copies nobody drew for a while are freed, which also drops those of meshes that
-// no longer exist (their versions are never seen again, so a reused address cannot match).
+// GPU copies of meshes, keyed by the mesh and refreshed only when the mesh's version moved on;
+// a merged mesh whose vertices were rewritten in runs gets only those runs. Meshes marked dynamic
+// live in stream buffers that are orphaned on every rewrite; the others in static buffers. Copies
+// nobody drew for a while are freed, which also drops those of meshes that no longer exist (their
+// versions are never seen again, so a reused address cannot match).
 
 #include <GLES3/gl3.h>
 
@@ -10,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/gl_vertex.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_stats.h"
 
@@ -25,6 +27,7 @@ class GlMeshCache {
         GLsizeiptr iboBytes = 0;
         GLsizei indexCount = 0;
         uint64_t version = 0;
+        uint64_t runVersion = 0;
         uint64_t lastUsedFrame = 0;
         bool valid = false;  // false: the mesh's indices point past its vertices
     };
@@ -42,13 +45,10 @@ class GlMeshCache {
 
   private:
     void Upload(const Mesh& mesh, Entry& e);
+    void UploadRuns(const Mesh& mesh, Entry& e, RenderStats& stats);
+    void FillVertices(const Mesh& mesh, size_t begin, size_t end);
 
-    struct Vertex {
-        float position[3];
-        float normal[3];
-        uint8_t color[4];
-        float uv[2];
-    };
+    using Vertex = GlVertex;
     std::unordered_map<const Mesh*, Entry> entries_;
     std::vector<Vertex> scratch_;
     std::vector<uint32_t> indexScratch_;

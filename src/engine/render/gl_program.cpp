@@ -25,12 +25,27 @@ GLuint Compile(GLenum stage, const std::string& source, const std::string& shade
     return s;
 }
 
+// The source with `defines` after its first line (GLSL wants #version before anything else).
+std::string WithDefines(const std::string& source, std::string_view defines) {
+    if (defines.empty())
+        return source;
+    const size_t eol = source.find('\n');
+    if (eol == std::string::npos)
+        return source;
+    std::string s = source.substr(0, eol + 1);
+    s += defines;
+    s += source.substr(eol + 1);
+    return s;
+}
+
 }  // namespace
 
-GlProgram::GlProgram(const Shader& shader) {
+GlProgram::GlProgram(const Shader& shader, std::string_view defines) {
     propertyLocations_.assign(shader.properties().size(), -1);
-    const GLuint vs = Compile(GL_VERTEX_SHADER, shader.vertexSource(), shader.name());
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, shader.fragmentSource(), shader.name());
+    const GLuint vs =
+        Compile(GL_VERTEX_SHADER, WithDefines(shader.vertexSource(), defines), shader.name());
+    const GLuint fs =
+        Compile(GL_FRAGMENT_SHADER, WithDefines(shader.fragmentSource(), defines), shader.name());
     if (vs == 0 || fs == 0) {
         if (vs)
             glDeleteShader(vs);

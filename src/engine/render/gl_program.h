@@ -1,10 +1,12 @@
 #pragma once
 // One shader compiled and linked for OpenGL ES 3.0, with the locations of the engine's per-draw
-// uniforms and of every material property the compiler kept. A shader that fails to compile
-// logs the compiler's message once, names the shader, and draws nothing.
+// uniforms and of every material property the compiler kept. `defines` ("#define NAME\n" lines)
+// go right after the #version line of both stages: how one shader is compiled in variants. A shader
+// that fails to compile logs the compiler's message once, names the shader, and draws nothing.
 
 #include <GLES3/gl3.h>
 
+#include <string_view>
 #include <vector>
 
 #include "engine/render/shader.h"
@@ -13,7 +15,7 @@ namespace facet::engine {
 
 class GlProgram {
   public:
-    explicit GlProgram(const Shader& shader);
+    explicit GlProgram(const Shader& shader, std::string_view defines = {});
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

@@ -8,11 +8,12 @@
 namespace facet::engine {
 
 struct RenderCounts {
-    uint64_t drawCalls = 0;       // meshes drawn
-    uint64_t materialBinds = 0;   // material switches
-    uint64_t meshUploads = 0;     // meshes (re)sent to the GPU
-    uint64_t textureUploads = 0;  // textures (re)sent to the GPU
-    uint64_t uiDrawCalls = 0;     // interface commands drawn
+    uint64_t drawCalls = 0;         // meshes drawn
+    uint64_t materialBinds = 0;     // material switches
+    uint64_t meshUploads = 0;       // meshes (re)sent to the GPU
+    uint64_t vertexRunUploads = 0;  // runs of a merged mesh's vertices sent in place
+    uint64_t textureUploads = 0;    // textures (re)sent to the GPU
+    uint64_t uiDrawCalls = 0;       // interface commands drawn
 };
 
 struct RenderStats {
@@ -23,6 +24,7 @@ struct RenderStats {
     void CountDraw() { ++frame.drawCalls, ++total.drawCalls; }
     void CountMaterialBind() { ++frame.materialBinds, ++total.materialBinds; }
     void CountMeshUpload() { ++frame.meshUploads, ++total.meshUploads; }
+    void CountVertexRunUpload() { ++frame.vertexRunUploads, ++total.vertexRunUploads; }
     void CountTextureUpload() { ++frame.textureUploads, ++total.textureUploads; }
     void CountUiDraw() { ++frame.uiDrawCalls, ++total.uiDrawCalls; }
 };

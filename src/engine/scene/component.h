@@ -77,6 +77,11 @@ class Component {
     // A readable name for messages: the dynamic type's name.
     std::string TypeName() const;
 
+    // Bits another part of the engine works out once about this component's type (the
+    // interface's roles), kept here so that asking again costs a load. 0 until stored.
+    uint32_t cachedKinds() const { return cachedKinds_; }
+    void StoreKinds(uint32_t kinds) const { cachedKinds_ = kinds; }
+
   protected:
     // Copies settings only: the copy belongs to no node and has run no lifecycle yet.
     Component(const Component& other) : enabled_(other.enabled_) {}
@@ -115,6 +120,7 @@ class Component {
     bool startQueued_ = false;      // waits in the World's list of components to start
     // Which callbacks the World calls; all of them for a class it could not look at.
     uint8_t callbacks_ = kFrameCallbacks;
+    mutable uint32_t cachedKinds_ = 0;
 };
 
 // A class that declares none of a callback finds Component's own empty one by name lookup, so

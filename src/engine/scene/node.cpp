@@ -87,6 +87,7 @@ void Node::DetachFromParent() {
 
 void Node::AttachTo(Node* parent, size_t index) {
     ++world_->structureVersion_;
+    ++world_->parentageVersion_;
     parent_ = parent;
     auto& siblings = world_->SiblingsOf(this);
     index = std::min(index, siblings.size());
@@ -203,6 +204,8 @@ void Node::AddComponentInternal(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->node_ = this;
     components_.push_back(std::move(component));
+    ++world_->structureVersion_;
+    ++world_->parentageVersion_;
     world_->Register(raw);
     world_->Refresh(raw);
 }

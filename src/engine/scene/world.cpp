@@ -247,7 +247,8 @@ void World::Step(double realSeconds) {
     RunHooks(FramePhase::Routines);
     RunHooks(FramePhase::Animation);
     RunPass(FramePhase::LateUpdate, lateUpdaters_, &Component::LateUpdate);
-    RunHooks(FramePhase::Render);
+    if (drawing_)
+        RunHooks(FramePhase::Render);
     phase_ = FramePhase::EndOfFrame;
     routines_.SetEndOfFrameAhead(false);
     routines_.ResumeEndOfFrame();
@@ -290,6 +291,8 @@ void World::Destroy(Node* node) {
 }
 
 void World::MarkDestroyed(Node* node, std::vector<Component*>& affected) {
+    ++structureVersion_;
+    ++parentageVersion_;
     node->destroyed_ = true;
     for (auto& c : node->components_)
         c->destroyed_ = true;
@@ -301,6 +304,8 @@ void World::Destroy(Component* component) {
     if (component == nullptr || component->destroyed_)
         return;
     component->destroyed_ = true;
+    ++structureVersion_;
+    ++parentageVersion_;
     markedComponents_.push_back(component);
     Refresh(component);
 }
@@ -377,6 +382,7 @@ void World::FreeMarked() {
             auto& siblings = SiblingsOf(n);
             std::erase_if(siblings, [n](const auto& p) { return p.get() == n; });
             ++structureVersion_;
+            ++parentageVersion_;
         }
         if (freed.empty())
             continue;

@@ -95,6 +95,10 @@ class World {
     // Hooks run in the Input, Routines, Animation and Render phases, in the order added.
     int AddHook(FramePhase phase, std::function<void()> hook);
     void RemoveHook(int id);
+    // Off: the Render phase's hooks are skipped. A headless run draws nothing anyway, and
+    // walking every renderer and the interface into a null backend was half of its frame.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+    bool drawing() const { return drawing_; }
 
     // Broadcasts OnApplicationPause(paused) to every active, enabled component, in creation
     // order, when the state changes.
@@ -117,9 +121,13 @@ class World {
 
     RoutineScheduler& routines() { return routines_; }
 
-    // Increases whenever a node is added, removed, moved, reordered or (de)activated: drawing
-    // and layout code compare it to know when to walk the tree again.
+    // Increases whenever a node or component is added, removed, moved, reordered or
+    // (de)activated: drawing and layout code compare it to know when to walk the tree again.
     uint64_t structureVersion() const { return structureVersion_; }
+    // Increases only when a node gets another parent or a component comes or goes (not when
+    // something is shown, hidden or reordered): what hangs on parents and components alone, such
+    // as an interface rectangle's size, is kept while it stays.
+    uint64_t parentageVersion() const { return parentageVersion_; }
 
     template <typename T>
     T& Service();
@@ -179,7 +187,9 @@ class World {
     int nextHookId_ = 1;
     uint64_t nextComponentId_ = 1;
     uint64_t structureVersion_ = 1;
+    uint64_t parentageVersion_ = 1;
     bool paused_ = false;
+    bool drawing_ = true;
     bool tearingDown_ = false;
 };
 

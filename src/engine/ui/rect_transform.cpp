@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui_kinds.h"
 
 namespace facet::engine {
@@ -21,9 +22,28 @@ Rect RectTransform::parentRect() const {
     return parent != nullptr ? parent->rect() : Rect{};
 }
 
+RectTransform::RectTransform(const RectTransform& other)
+    : Component(other),
+      anchorMin_(other.anchorMin_),
+      anchorMax_(other.anchorMax_),
+      pivot_(other.pivot_),
+      sizeDelta_(other.sizeDelta_),
+      placedParent_(other.placedParent_),
+      placedParentRect_(other.placedParentRect_),
+      placed_(other.placed_) {
+    ++shapeVersion_;
+}
+
 Rect RectTransform::rect() const {
+    const Node* n = node();
+    const uint64_t structure = n != nullptr ? n->world().parentageVersion() : 0;
+    if (cachedShapeVersion_ == shapeVersion_ && cachedParentageVersion_ == structure)
+        return cachedRect_;
     const Vec2 size = Vec2::Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-Vec2::Scale(pivot_, size), size};
+    cachedRect_ = {-Vec2::Scale(pivot_, size), size};
+    cachedShapeVersion_ = shapeVersion_;
+    cachedParentageVersion_ = structure;
+    return cachedRect_;
 }
 
 void RectTransform::SyncWithParent() const {
@@ -79,6 +99,8 @@ void RectTransform::SetAnchorMax(Vec2 v) {
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     const Vec2 ap = anchoredPosition();
+    if (!(anchorMin_ == min) || !(anchorMax_ == max))
+        ShapeChanged();
     anchorMin_ = min;
     anchorMax_ = max;
     SetAnchoredPosition(ap);
@@ -86,11 +108,15 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 
 void RectTransform::SetPivot(Vec2 v) {
     const Vec2 ap = anchoredPosition();
+    if (!(pivot_ == v))
+        ShapeChanged();
     pivot_ = v;
     SetAnchoredPosition(ap);
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
+    if (!(sizeDelta_ == v))
+        ShapeChanged();
     sizeDelta_ = v;
 }
 
@@ -105,6 +131,8 @@ Vec2 RectTransform::offsetMax() const {
 void RectTransform::SetOffsetMin(Vec2 v) {
     const Vec2 change = v - offsetMin();
     const Vec2 ap = anchoredPosition();
+    if (!(change == Vec2{}))
+        ShapeChanged();
     sizeDelta_ -= change;
     SetAnchoredPosition(ap + Vec2::Scale(change, Vec2::One() - pivot_));
 }
@@ -112,16 +140,21 @@ void RectTransform::SetOffsetMin(Vec2 v) {
 void RectTransform::SetOffsetMax(Vec2 v) {
     const Vec2 change = v - offsetMax();
     const Vec2 ap = anchoredPosition();
+    if (!(change == Vec2{}))
+        ShapeChanged();
     sizeDelta_ += change;
     SetAnchoredPosition(ap + Vec2::Scale(change, pivot_));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Vec2 parent = ParentSize();
+    const Vec2 before = sizeDelta_;
     if (axis == Axis::Horizontal)
         sizeDelta_.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
     else
         sizeDelta_.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
+    if (!(sizeDelta_ == before))
+        ShapeChanged();
 }
 
 void RectTransform::Stretch() {

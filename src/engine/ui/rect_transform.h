@@ -24,8 +24,9 @@ class RectTransform : public Component {
   public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
-    RectTransform() = default;
-    RectTransform(const RectTransform&) = default;
+    RectTransform() { ++shapeVersion_; }
+    RectTransform(const RectTransform& other);
+    ~RectTransform() override { ++shapeVersion_; }
 
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
@@ -52,7 +53,9 @@ class RectTransform : public Component {
     // Fills the parent: anchors at its corners, no offsets.
     void Stretch();
 
-    // The rectangle in the node's own space (the pivot at the origin).
+    // The rectangle in the node's own space (the pivot at the origin). Kept from the last call
+    // until an anchor, pivot or size of any rectangle changes or the tree does: the interface
+    // asks for it many times a frame, and each fresh answer walks up to the canvas.
     Rect rect() const;
     // The parent's rectangle in the parent's own space; empty when the parent has none.
     Rect parentRect() const;
@@ -83,6 +86,10 @@ class RectTransform : public Component {
   private:
     Vec2 AnchorReference(const Rect& parent) const;
     Vec2 ParentSize() const { return parentRect().size(); }
+    void ShapeChanged() { ++shapeVersion_; }
+
+    // Any rectangle's anchors, pivot or size changed (or one came or went).
+    static inline uint64_t shapeVersion_ = 1;
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -92,6 +99,10 @@ class RectTransform : public Component {
     mutable const Node* placedParent_ = nullptr;
     mutable Rect placedParentRect_;
     mutable bool placed_ = false;
+    // rect() as last computed, and the shape and parentage versions it was computed at.
+    mutable Rect cachedRect_;
+    mutable uint64_t cachedShapeVersion_ = 0;
+    mutable uint64_t cachedParentageVersion_ = 0;
 };
 
 }  // namespace facet::engine

@@ -43,17 +43,21 @@ uint32_t Classify(const Component& c) {
 
 }  // namespace
 
-uint32_t UiKindsOf(const Component& component) {
+uint32_t ClassifyUiKinds(const Component& component) {
+    constexpr uint32_t kStored = 1u << 31;
     // Keyed by the address of the type's description: the same type always has the same
     // roles, so even a second description of one type only costs one more classification.
     static std::vector<KnownType> known;
     const std::type_info* type = &typeid(component);
     for (const KnownType& k : known) {
-        if (k.type == type)
+        if (k.type == type) {
+            component.StoreKinds(k.kinds | kStored);
             return k.kinds;
+        }
     }
     const uint32_t kinds = Classify(component);
     known.push_back({type, kinds});
+    component.StoreKinds(kinds | kStored);
     return kinds;
 }
 

@@ -21,7 +21,17 @@ inline constexpr uint32_t kLayoutGroup = 1u << 6;
 inline constexpr uint32_t kContentSizeFitter = 1u << 7;
 }  // namespace ui_kind
 
-uint32_t UiKindsOf(const Component& component);
+// Works the roles out from the component's type and stores them on it.
+uint32_t ClassifyUiKinds(const Component& component);
+
+inline uint32_t UiKindsOf(const Component& component) {
+    // The highest bit says the kinds were stored (a component may have none of them); the
+    // walks ask for every component of every node, so the stored answer is read in place.
+    constexpr uint32_t kStored = 1u << 31;
+    if (const uint32_t stored = component.cachedKinds(); stored != 0)
+        return stored & ~kStored;
+    return ClassifyUiKinds(component);
+}
 
 // The node's first live component playing `kind`, as T (which must be the class for that kind).
 template <typename T>

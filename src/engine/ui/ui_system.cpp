@@ -118,7 +118,6 @@ Graphic* UiSystem::Raycast(Vec2 screen) {
 }
 
 void UiSystem::ProcessPointer() {
-    RefreshLayout();
     PointerFrame frame;
     frame.position = Input::mousePosition();
     frame.delta = Input::mouseDelta();
@@ -128,8 +127,18 @@ void UiSystem::ProcessPointer() {
     // A finger is only over the screen while it touches it; a mouse always is.
     const bool touch = Input::touchCount() > 0;
     frame.present = !touch || Input::GetMouseButton(0) || frame.pressed;
-    const bool needed =
-        frame.present || frame.released || pointer_.pressing() || frame.scroll != 0.0f;
+    const bool touching =
+        frame.pressed || frame.released || pointer_.pressing() || frame.scroll != 0.0f;
+    // Nothing drawn, nothing hovered: a pointer that only rests over the screen would change no
+    // more than a button's tint, so an undrawn frame without a touch skips the search for what
+    // lies under the pointer, and the layout too when nobody reads it before the next look.
+    const bool idle = !world_.drawing() && !touching;
+    if (idle && !idleLayout_)
+        return;
+    RefreshLayout();
+    if (idle)
+        return;
+    const bool needed = frame.present || touching;
     Graphic* hit = needed ? Raycast(frame.position) : nullptr;
     pointer_.Process(world_, frame, hit != nullptr ? hit->node() : nullptr);
 }

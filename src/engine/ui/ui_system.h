@@ -49,6 +49,11 @@ class UiSystem : public WorldService {
 
     PointerDispatcher& pointer() { return pointer_; }
 
+    // Whether an undrawn frame without a touch still lays the interface out (on by default,
+    // for code that reads rectangles straight after a frame). A headless player that brings the
+    // layout up to date whenever it looks at the screen turns it off.
+    void SetIdleLayout(bool on) { idleLayout_ = on; }
+
   private:
     void LayoutNode(Node& node);
     void RaycastNode(Node& node, const UiClip& clip, Vec2 screen, Graphic*& hit);
@@ -60,6 +65,7 @@ class UiSystem : public WorldService {
     PointerDispatcher pointer_;
     UiDrawBuilder builder_;
     UiDrawList list_;
+    bool idleLayout_ = true;
 };
 
 // Has the world's renderer draw this world's interface on top of each frame.

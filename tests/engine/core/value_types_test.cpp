@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/bounds.h"
 #include "engine/core/color.h"
 #include "engine/core/mat4.h"
@@ -21,6 +24,23 @@ TEST(Vectors, NormalisingATinyVectorGivesZero) {
     EXPECT_EQ(Vec2(1e-6f, 0).Normalized(), Vec2());
     EXPECT_EQ(Vec3(0, 0, 1e-6f).Normalized(), Vec3());
     ExpectNear(Vec3(0, 3, 4).Normalized(), {0, 0.6f, 0.8f});
+}
+
+TEST(Vectors, MinAndMaxTakeEachComponentAndLetANanGiveWay) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Vec3 a{1.0f, nan, -2.0f};
+    const Vec3 b{3.0f, 4.0f, nan};
+    for (const Vec3 v : {Vec3::Min(a, b), Vec3::Min(b, a)}) {
+        EXPECT_EQ(v.x, 1.0f);
+        EXPECT_EQ(v.y, 4.0f);
+        EXPECT_EQ(v.z, -2.0f);
+    }
+    for (const Vec3 v : {Vec3::Max(a, b), Vec3::Max(b, a)}) {
+        EXPECT_EQ(v.x, 3.0f);
+        EXPECT_EQ(v.y, 4.0f);
+        EXPECT_EQ(v.z, -2.0f);
+    }
+    EXPECT_TRUE(std::isnan(Vec3::Max(Vec3{nan, 0, 0}, Vec3{nan, 0, 0}).x));
 }
 
 TEST(Quaternions, EulerAppliesZThenXThenY) {

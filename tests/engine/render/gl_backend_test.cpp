@@ -30,6 +30,29 @@ void MakeQuad(Mesh& m, float size, Color color) {
     m.RecalculateNormals();
 }
 
+// A square of cells x cells quads: with enough cells, more vertices than the renderer gathers
+// into its per-frame batch, so the mesh is kept on the GPU.
+void MakeGrid(Mesh& m, float size, Color color, int cells) {
+    std::vector<Vec3> v;
+    std::vector<int32_t> i;
+    const float step = 2.0f * size / static_cast<float>(cells);
+    for (int y = 0; y <= cells; ++y)
+        for (int x = 0; x <= cells; ++x)
+            v.push_back(
+                {-size + step * static_cast<float>(x), -size + step * static_cast<float>(y), 0});
+    for (int y = 0; y < cells; ++y)
+        for (int x = 0; x < cells; ++x) {
+            const int a = y * (cells + 1) + x;
+            const int b = a + cells + 1;
+            for (int k : {a, b, b + 1, b + 1, a + 1, a})
+                i.push_back(k);
+        }
+    m.SetVertices(v);
+    m.SetColors(std::vector<Color>(v.size(), color));
+    m.SetIndices(i);
+    m.RecalculateNormals();
+}
+
 class GlBackendTest : public OffscreenTest {
   protected:
     void SetUp() override {
@@ -52,9 +75,11 @@ class GlBackendTest : public OffscreenTest {
 };
 
 TEST_F(GlBackendTest, UnchangedMeshesAreNotSentAgain) {
+    constexpr int kCells = 24;
+    ASSERT_GT((kCells + 1) * (kCells + 1), static_cast<int>(GlSmallMeshBatch::kMaxMeshVertices));
     std::vector<Mesh> meshes(10);
     for (Mesh& m : meshes)
-        MakeQuad(m, 0.1f, Color::White());
+        MakeGrid(m, 0.1f, Color::White(), kCells);
     Mesh& dynamic = meshes[9];
     dynamic.MarkDynamic();
     const MaterialPtr mat = Material::Create(kLitShader);
@@ -75,11 +100,39 @@ TEST_F(GlBackendTest, UnchangedMeshesAreNotSentAgain) {
     EXPECT_EQ(backend().stats().frame.meshUploads, 1u);
 
     for (int f = 0; f < 3; ++f) {
-        MakeQuad(dynamic, 0.1f + 0.01f * static_cast<float>(f), Color::White());
+        MakeGrid(dynamic, 0.1f + 0.01f * static_cast<float>(f), Color::White(), kCells);
         Frame(items);
         EXPECT_EQ(backend().stats().frame.meshUploads, 1u) << "frame " << f;
     }
     EXPECT_EQ(backend().stats().frame.materialBinds, 1u);
+}
+
+// Small meshes are placed on the CPU and drawn together in one call, sent anew each frame and
+// never kept: each must still stand, face and light as its own transform says, a mirrored one
+// included (its winding turns over, and culling would hide it if that were missed).
+TEST_F(GlBackendTest, SmallMeshesAreDrawnTogetherWhereTheirTransformsPutThem) {
+    std::vector<Mesh> quads(3);
+    for (Mesh& m : quads)
+        MakeQuad(m, 0.3f, Color{1, 1, 0});
+    const MaterialPtr mat = Material::Create(kLitShader);
+    const RenderItem items[] = {
+        {&quads[0], mat.get(), Mat4::Translate({-1, 0, 0}), 0},
+        {&quads[1], mat.get(), Mat4::TRS({0, 0, 0}, Quat::Identity(), {-1, 1, 1}), 0},
+        {&quads[2], mat.get(), Mat4::TRS({1, 0.5f, 0}, Quat::AngleAxis(30, {0, 0, 1}), {1, 1, 1}),
+         0}};
+    Frame(items);
+    EXPECT_EQ(backend().stats().frame.drawCalls, 1u);
+    EXPECT_EQ(backend().stats().frame.meshUploads, 0u);
+    struct Case {
+        int x, y;
+        Color32 expect;
+    } cases[] = {{16, 32, {255, 255, 0, 255}},  // plain, front lit
+                 {32, 32, {255, 255, 0, 255}},  // mirrored, still facing the camera
+                 {48, 40, {255, 255, 0, 255}},  // turned and raised
+                 {48, 32, {0, 0, 255, 255}},    // where the raised one would be without its move
+                 {24, 32, {0, 0, 255, 255}}};   // between them
+    for (const Case& c : cases)
+        EXPECT_EQ(ScreenPixel(c.x, c.y), c.expect) << c.x << "," << c.y;
 }
 
 TEST_F(GlBackendTest, TexturesAreSentOnceAndAgainAfterAChange) {

@@ -175,5 +175,40 @@ TEST_F(RectTransformTest, ClonedElementKeepsItsRectangle) {
     EXPECT_EQ(rt->anchoredPosition(), Vec2(10, 20));
 }
 
+// A stretched rectangle's size is kept between calls; each change below must reach it, however
+// far up the tree it was made.
+TEST_F(RectTransformTest, AStretchedRectangleFollowsEveryChangeAboveIt) {
+    Node* outer = AddRect(canvasNode, "Outer", {400, 300});
+    Node* inner = AddRect(outer, "Inner", {0, 0});
+    auto* innerRect = inner->GetComponent<RectTransform>();
+    innerRect->Stretch();
+    Node* leaf = AddRect(inner, "Leaf", {0, 0});
+    auto* leafRect = leaf->GetComponent<RectTransform>();
+    leafRect->Stretch();
+    leafRect->SetOffsetMax({-10, -20});
+    EXPECT_EQ(leafRect->rect().size(), Vec2(390, 280));
+
+    outer->GetComponent<RectTransform>()->SetSizeDelta({200, 100});
+    EXPECT_EQ(leafRect->rect().size(), Vec2(190, 80)) << "the grandparent was resized";
+
+    innerRect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 50);
+    EXPECT_EQ(leafRect->rect().size(), Vec2(40, 80)) << "the parent was resized on one axis";
+
+    Node* other = AddRect(canvasNode, "Other", {60, 70});
+    inner->SetParent(other, false);
+    innerRect->Stretch();
+    EXPECT_EQ(leafRect->rect().size(), Vec2(50, 50)) << "the parent moved under another";
+
+    leafRect->SetAnchors({0, 0}, {0.5f, 1});
+    EXPECT_EQ(leafRect->rect().size(), Vec2(20, 50)) << "the anchors changed";
+
+    innerRect->SetPivot({0, 0});
+    EXPECT_EQ(leafRect->rect().size(), Vec2(20, 50)) << "a pivot moves, it does not resize";
+    EXPECT_EQ(innerRect->rect().position(), Vec2(0, 0));
+
+    world.Destroy(inner->GetComponent<RectTransform>());
+    EXPECT_EQ(leafRect->rect().size(), Vec2(-10, -20)) << "the parent has no rectangle now";
+}
+
 }  // namespace
 }  // namespace facet::engine::test

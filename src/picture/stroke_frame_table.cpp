@@ -1,0 +1,74 @@
+#include "picture/stroke_frame_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace facet {
+
+StrokeFrameTable::StrokeFrameTable(float penSpeed) : step_(penSpeed * kFrameTime) {
+    seconds_.push_back(0.0f);
+}
+
+int64_t StrokeFrameTable::FramesFor(float length, float steps) {
+    if (travelled_.empty())
+        travelled_.push_back(step_);
+    while (travelled_.back() < length)
+        travelled_.push_back(travelled_.back() + step_);
+    // The sums stay close to k steps, so the first distance that reaches the length lies a
+    // row or two from length / step: start there and walk to it.
+    size_t at = std::min(static_cast<size_t>(steps), travelled_.size() - 1);
+    while (at > 0 && !(travelled_[at - 1] < length))
+        --at;
+    while (travelled_[at] < length)
+        ++at;
+    return static_cast<int64_t>(at) + 1;
+}
+
+float StrokeFrameTable::SecondsAfter(int64_t frames) {
+    while (static_cast<int64_t>(seconds_.size()) <= frames)
+        seconds_.push_back(seconds_.back() + kFrameTime);
+    return seconds_[static_cast<size_t>(frames)];
+}
+
+void StrokeFrameTable::Add(Tally& tally, float length) {
+    // While only whole frames were added since 0 the seconds are a row of the table; a stroke
+    // counted in one go leaves it, and the frames after it are added one by one as they were.
+    if (!(0.0f < length) || tally.endless)
+        return;  // a stroke of no length (or none at all) costs nothing
+    if (!(step_ > 0.0f)) {
+        tally.endless = true;
+        return;
+    }
+    const float steps = length / step_;
+    const float estimate = std::ceil(steps);
+    if (estimate > kMaxSimulatedFrames) {
+        if (tally.fromTable)
+            tally.seconds = SecondsAfter(tally.frames);
+        tally.fromTable = false;
+        tally.seconds += estimate * kFrameTime;
+        return;
+    }
+    const int64_t n = FramesFor(length, steps);
+    if (tally.fromTable) {
+        tally.frames += n;
+        return;
+    }
+    for (int64_t i = 0; i < n; ++i)
+        tally.seconds += kFrameTime;
+}
+
+float StrokeFrameTable::SecondsOf(const Tally& tally) {
+    if (tally.endless)
+        return std::numeric_limits<float>::infinity();
+    return tally.fromTable ? SecondsAfter(tally.frames) : tally.seconds;
+}
+
+float StrokeFrameTable::StrokesSeconds(std::span<const float> lengths) {
+    Tally tally;
+    for (const float length : lengths)
+        Add(tally, length);
+    return SecondsOf(tally);
+}
+
+}  // namespace facet

@@ -1,0 +1,55 @@
+#pragma once
+// The drawing-time estimate's clock without the stepping. The estimate moves a pen along each
+// stroke frame by frame at 60 frames a second, adding one step to the distance travelled and one
+// frame's time to the seconds, both in single precision. With a picture's strokes all drawn at
+// one speed, the distances a pen has travelled after 1, 2, 3, ... frames are the same for every
+// stroke, and so are the seconds after 1, 2, 3, ... frames from the start of a triangle: both
+// are worked out once, as far as the longest stroke and the longest triangle need, and each
+// stroke's frame count is then looked up. The answers equal the stepped ones to the bit,
+// including where the float sums drift from length / step.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace facet {
+
+class StrokeFrameTable {
+  public:
+    // The time of one frame of the estimate.
+    static constexpr float kFrameTime = 0.016666668f;
+    // Strokes of more frames than this are counted as ceil(length / step) frames, in one go, as
+    // the stepped estimate counts them (far along such a stroke one step no longer moves a
+    // float).
+    static constexpr float kMaxSimulatedFrames = 1048576.0f;  // 2^20
+
+    explicit StrokeFrameTable(float penSpeed);
+
+    // The clock of one run of strokes, started at 0 seconds.
+    struct Tally {
+        int64_t frames = 0;     // whole frames since 0, while `fromTable`
+        bool fromTable = true;  // no stroke was counted in one go yet
+        float seconds = 0.0f;   // the seconds, once not `fromTable`
+        bool endless = false;   // a pen that does not move met a stroke
+    };
+    // One more stroke of this length on the tally.
+    void Add(Tally& tally, float length);
+    // The seconds the tally has come to, as the stepped estimate adds them up.
+    float SecondsOf(const Tally& tally);
+
+    // Seconds to draw strokes of these lengths one after another, from 0.
+    float StrokesSeconds(std::span<const float> lengths);
+
+  private:
+    // Frames a pen spends on a stroke of this positive length: the first frame at which the
+    // distance it has travelled is no longer below the length; `steps` is length / step.
+    int64_t FramesFor(float length, float steps);
+    // The seconds after this many frames, counted one frame at a time from 0.
+    float SecondsAfter(int64_t frames);
+
+    float step_;
+    std::vector<float> travelled_;  // [k]: the distance after k + 1 frames
+    std::vector<float> seconds_;    // [k]: the seconds after k frames
+};
+
+}  // namespace facet
