@@ -52,6 +52,10 @@ EM_JS(void, facet_share_file, (const char* name, const unsigned char* bytes, int
 
 }  // namespace
 
+bool Share::ShowsWhereItWent() {
+    return true;
+}
+
 bool Share::ShareFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
