@@ -350,7 +350,10 @@ float PolyPicture::GetMostPopularPictureColorHue() const {
 
 void PolyPicture::LateUpdate() {
     UpdatePicture();
-    SyncBatch();
+    // The merged mesh is only for drawing: a world that draws nothing leaves it, and the first
+    // drawn frame rewrites every triangle that changed meanwhile.
+    if (world().drawing())
+        SyncBatch();
 }
 
 void PolyPicture::UpdatePicture() {

@@ -1,4 +1,5 @@
 #include "engine/ui/grid_layout_group.h"
+#include "engine/ui/ui_kinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +74,8 @@ void GridLayoutGroup::ApplyLayout() {
     const float startY = padding.top + (area.height - padding.top - padding.bottom - usedH) *
                                            Alignment(LayoutAxis::Vertical);
     for (int i = 0; i < count; ++i) {
-        RectTransform* rt = children_[static_cast<size_t>(i)]->GetComponent<RectTransform>();
+        RectTransform* rt = FindUiComponent<RectTransform>(*children_[static_cast<size_t>(i)],
+                                                           ui_kind::kRectTransform);
         const int column = i % columns;
         const int row = i / columns;
         PlaceChild(*rt, LayoutAxis::Horizontal,

@@ -9,28 +9,33 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_kinds.h"
 
 namespace facet::engine {
 
 bool TakesPartInLayout(const Node& node) {
-    if (!node.activeSelf() || node.GetComponent<RectTransform>() == nullptr)
+    if (!node.activeSelf() ||
+        FindUiComponent<RectTransform>(node, ui_kind::kRectTransform) == nullptr)
         return false;
-    const LayoutElement* e = node.GetComponent<LayoutElement>();
+    const LayoutElement* e = FindUiComponent<LayoutElement>(node, ui_kind::kLayoutElement);
     return e == nullptr || !e->enabled() || !e->ignoreLayout;
 }
 
 LayoutSizes GetLayoutSizes(Node& node, LayoutAxis axis) {
     const bool horizontal = axis == LayoutAxis::Horizontal;
     LayoutSizes s;
-    if (auto* group = node.GetComponent<LayoutGroup>(); group && group->enabled()) {
+    if (auto* group = FindUiComponent<LayoutGroup>(node, ui_kind::kLayoutGroup);
+        group && group->enabled()) {
         s = group->ComputeSizes(axis);
-    } else if (auto* text = node.GetComponent<Text>(); text && text->enabled()) {
+    } else if (auto* text = FindUiComponent<Text>(node, ui_kind::kText); text && text->enabled()) {
         s.preferred = horizontal ? text->preferredWidth() : text->preferredHeight();
-    } else if (auto* image = node.GetComponent<Image>(); image && image->enabled()) {
+    } else if (auto* image = FindUiComponent<Image>(node, ui_kind::kImage);
+               image && image->enabled()) {
         if (image->sprite())
             s.preferred = horizontal ? image->sprite()->rect.width : image->sprite()->rect.height;
     }
-    if (const auto* e = node.GetComponent<LayoutElement>(); e && e->enabled()) {
+    if (const auto* e = FindUiComponent<LayoutElement>(node, ui_kind::kLayoutElement);
+        e && e->enabled()) {
         const float min = horizontal ? e->minWidth : e->minHeight;
         const float preferred = horizontal ? e->preferredWidth : e->preferredHeight;
         const float flexible = horizontal ? e->flexibleWidth : e->flexibleHeight;

@@ -1,4 +1,5 @@
 #include "engine/ui/linear_layout_group.h"
+#include "engine/ui/ui_kinds.h"
 
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
@@ -26,7 +27,7 @@ void HorizontalOrVerticalLayoutGroup::ChildSizes(LayoutAxis axis) {
         if (Controls(axis)) {
             sizes_.push_back(GetLayoutSizes(*child, axis));
         } else {
-            const Rect r = child->GetComponent<RectTransform>()->rect();
+            const Rect r = FindUiComponent<RectTransform>(*child, ui_kind::kRectTransform)->rect();
             const float own = axis == LayoutAxis::Horizontal ? r.width : r.height;
             sizes_.push_back({own, own, 0.0f});
         }
@@ -48,7 +49,7 @@ void HorizontalOrVerticalLayoutGroup::LayAxis(LayoutAxis axis, float available) 
     else
         FitAcrossAxis(sizes_, s, slots_);
     for (size_t i = 0; i < children_.size(); ++i) {
-        RectTransform* rt = children_[i]->GetComponent<RectTransform>();
+        RectTransform* rt = FindUiComponent<RectTransform>(*children_[i], ui_kind::kRectTransform);
         if (Controls(axis)) {
             PlaceChild(*rt, axis, slots_[i].position, &slots_[i].size);
         } else {

@@ -6,6 +6,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
@@ -38,6 +40,10 @@ uint32_t Classify(const Component& c) {
         kinds |= ui_kind::kLayoutGroup;
     if (dynamic_cast<const ContentSizeFitter*>(&c) != nullptr)
         kinds |= ui_kind::kContentSizeFitter;
+    if (dynamic_cast<const LayoutElement*>(&c) != nullptr)
+        kinds |= ui_kind::kLayoutElement;
+    if (dynamic_cast<const Image*>(&c) != nullptr)
+        kinds |= ui_kind::kImage;
     return kinds;
 }
 

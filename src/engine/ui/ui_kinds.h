@@ -19,6 +19,8 @@ inline constexpr uint32_t kScrollRect = 1u << 4;
 inline constexpr uint32_t kCanvasGroup = 1u << 5;
 inline constexpr uint32_t kLayoutGroup = 1u << 6;
 inline constexpr uint32_t kContentSizeFitter = 1u << 7;
+inline constexpr uint32_t kLayoutElement = 1u << 8;
+inline constexpr uint32_t kImage = 1u << 9;
 }  // namespace ui_kind
 
 // Works the roles out from the component's type and stores them on it.

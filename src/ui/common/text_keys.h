@@ -120,6 +120,11 @@ inline constexpr std::string_view kUpgradesOpenLater = "UPGRADES_OPEN_LATER";
 inline constexpr std::string_view kTutorialUpgradeAgain = "TUTORIAL_UPGRADE_AGAIN";
 inline constexpr std::string_view kTapGauge = "TAP_GAUGE";
 
+// Moving the save out of the game and back in (the settings panel, where the platform offers it).
+inline constexpr std::string_view kExportSave = "EXPORT_SAVE";
+inline constexpr std::string_view kImportSave = "IMPORT_SAVE";
+inline constexpr std::string_view kSaveRefused = "SAVE_REFUSED";  // {reason}
+
 }  // namespace text_keys
 
 // The chapter title key of a 0-based chapter index: "CHAPTER1" for index 0.
@@ -223,6 +228,9 @@ inline constexpr std::array kFixedTextKeys{
     TextKey{text_keys::kUpgradesOpenLater, ""},
     TextKey{text_keys::kTutorialUpgradeAgain, ""},
     TextKey{text_keys::kTapGauge, ""},
+    TextKey{text_keys::kExportSave, ""},
+    TextKey{text_keys::kImportSave, ""},
+    TextKey{text_keys::kSaveRefused, "reason"},
 };
 
 }  // namespace facet::ui

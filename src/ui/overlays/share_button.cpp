@@ -50,7 +50,7 @@ engine::Routine ShareButton::MakeImageAndShare() {
     engine::Log::Info("share: share");
     engine::Share::ShareFile(path);
     // Without a share sheet nothing else would tell the player where the picture went.
-    if (written && hud->systemMessage != nullptr)
+    if (written && hud->systemMessage != nullptr && !engine::Share::ShowsWhereItWent())
         hud->systemMessage->ShowNote(std::string(ui::text_keys::kSharedPicture),
                                      {{"path", path.string()}}, kNoteSeconds);
 }

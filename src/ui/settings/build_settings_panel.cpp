@@ -3,9 +3,11 @@
 #include "engine/ui/image.h"
 #include "ui/common/build_context.h"
 #include "ui/common/panel_kit.h"
+#include "ui/common/text_keys.h"
 #include "ui/common/ui_kit.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_nodes.h"
+#include "ui/settings/save_transfer.h"
 #include "ui/settings/settings_builders.h"
 #include "ui/settings/settings_panel.h"
 #include "ui/settings/settings_panel_nodes.h"
@@ -19,6 +21,8 @@ using ui::Place;
 namespace {
 
 constexpr Vec2 kPanelSize{900.0f, 760.0f};
+// Taller by one row of buttons where the save can be moved out and in.
+constexpr float kSaveTransferRow = 150.0f;
 // The panel hangs from the screen's left edge, centred on a portrait screen (1080 wide), so the
 // slide to the left always carries it out of sight: in a wider window a centred panel would
 // rest in view, over the buttons at the left.
@@ -43,13 +47,29 @@ void SwitchRow(BuildContext& ctx, Node* body, const char* name, float y, const c
     ui::Image(ctx, lookOff, "Icon", Place::At({0.0f, 0.5f}, {-60, 0}, {90, 90}), onArt);
 }
 
+// Export and import of the save, below the panel's other buttons.
+void SaveTransferRow(BuildContext& ctx, Node* body) {
+    engine::Button* exportSave =
+        ui::Button(ctx, body, "ExportSave", Place::At({0.5f, 1.0f}, {-200, -670}, {360, 120}),
+                   "button_grey", [] { SaveTransfer::Current().exportSave(); });
+    ui::KeyLabel(ctx, exportSave->node(), "Caption", Place::Stretch(),
+                 facet::ui::text_keys::kExportSave, 42, palette::kPaper);
+    engine::Button* importSave =
+        ui::Button(ctx, body, "ImportSave", Place::At({0.5f, 1.0f}, {200, -670}, {360, 120}),
+                   "button_grey", [] { SaveTransfer::Current().importSave(); });
+    ui::KeyLabel(ctx, importSave->node(), "Caption", Place::Stretch(),
+                 facet::ui::text_keys::kImportSave, 42, palette::kPaper);
+}
+
 }  // namespace
 
 void BuildSettingsPanel(BuildContext& ctx) {
     HUD& hud = *ctx.hud;
+    const bool transfer = SaveTransfer::Current().available();
+    const Vec2 size{kPanelSize.x, kPanelSize.y + (transfer ? kSaveTransferRow : 0.0f)};
     panel_kit::SlidePanel slide = panel_kit::MakeSlidePanel(
         ctx, settings_panel_nodes::kSettingsPanel,
-        Place::At({0.0f, 1.0f}, {kPanelCentreFromLeft, -240 - kPanelSize.y * 0.5f}, kPanelSize),
+        Place::At({0.0f, 1.0f}, {kPanelCentreFromLeft, -240 - size.y * 0.5f}, size),
         "settings_show", "settings_hide", {-1200, 0}, [&hud] {
             if (hud.settingsPanel != nullptr)
                 hud.settingsPanel->OnCloseClick();
@@ -72,6 +92,8 @@ void BuildSettingsPanel(BuildContext& ctx) {
         ui::Button(ctx, slide.body, "Restore", Place::At({0.5f, 1.0f}, {200, -520}, {360, 120}),
                    "button_grey", [settings] { settings->OnRestoreTap(); });
     ui::KeyLabel(ctx, restore->node(), "Caption", Place::Stretch(), "RESTORE", 42, palette::kPaper);
+    if (transfer)
+        SaveTransferRow(ctx, slide.body);
 
     panel_kit::ToggleButton toggle =
         panel_kit::MakeToggleButton(ctx, ctx.drawLayer, hud_nodes::kSettingsButton,
