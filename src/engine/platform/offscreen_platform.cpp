@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine/platform/platform.h"
-#include "engine/render/gl_backend.h"
+#include "engine/render/gl/gl_backend.h"
 #include "engine/render/graphics.h"
 #include "fmt/format.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/web_canvas_size.h"
 #include "engine/platform/web_input.h"
-#include "engine/render/gl_backend.h"
+#include "engine/render/gl/gl_backend.h"
 #include "engine/render/graphics.h"
 #include "fmt/format.h"
 

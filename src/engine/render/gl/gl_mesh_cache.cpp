@@ -1,4 +1,4 @@
-#include "engine/render/gl_mesh_cache.h"
+#include "engine/render/gl/gl_mesh_cache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/builtin_shaders.h"
-#include "engine/render/gl_helpers.h"
+#include "engine/render/gl/gl_helpers.h"
 
 namespace facet::engine {
 namespace {

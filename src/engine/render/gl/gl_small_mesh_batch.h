@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/mat4.h"
-#include "engine/render/gl_vertex.h"
+#include "engine/render/gl/gl_vertex.h"
 #include "engine/render/mesh.h"
 
 namespace facet::engine {

@@ -1,7 +1,7 @@
-#include "engine/render/gl_texture_cache.h"
+#include "engine/render/gl/gl_texture_cache.h"
 
 #include "engine/core/log.h"
-#include "engine/render/gl_helpers.h"
+#include "engine/render/gl/gl_helpers.h"
 
 namespace facet::engine {
 namespace {

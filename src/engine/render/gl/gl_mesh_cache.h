@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/gl_vertex.h"
+#include "engine/render/gl/gl_vertex.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_stats.h"
 

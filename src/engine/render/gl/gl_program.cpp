@@ -1,9 +1,9 @@
-#include "engine/render/gl_program.h"
+#include "engine/render/gl/gl_program.h"
 
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/render/gl_helpers.h"
+#include "engine/render/gl/gl_helpers.h"
 
 namespace facet::engine {
 namespace {

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "engine/render/builtin_shaders.h"
-#include "engine/render/gl_helpers.h"
+#include "engine/render/gl/gl_helpers.h"
 
 namespace facet::engine {
 

@@ -9,10 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/gl_mesh_cache.h"
-#include "engine/render/gl_program.h"
-#include "engine/render/gl_small_mesh_batch.h"
-#include "engine/render/gl_texture_cache.h"
+#include "engine/render/gl/gl_mesh_cache.h"
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_small_mesh_batch.h"
+#include "engine/render/gl/gl_texture_cache.h"
 #include "engine/render/render_backend.h"
 
 namespace facet::engine {

@@ -1,4 +1,4 @@
-#include "engine/render/gl_small_mesh_batch.h"
+#include "engine/render/gl/gl_small_mesh_batch.h"
 
 #include <cmath>
 
