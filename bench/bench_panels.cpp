@@ -8,7 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "selling/sale_rules.h"
-#include "ui/ui_particles.h"
+#include "ui/common/ui_particles.h"
 
 namespace facet {
 namespace {

@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "ui/chapters_scene.h"
-#include "ui/hud.h"
-#include "ui/tools_panel.h"
+#include "ui/chapters/chapters_scene.h"
+#include "ui/hud/hud.h"
+#include "ui/tools/tools_panel.h"
 
 namespace {
 

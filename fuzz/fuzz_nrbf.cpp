@@ -8,8 +8,8 @@
 
 #include "progress/analytics_progress_codec.h"
 #include "progress/direct_record_codec.h"
-#include "progress/nrbf_error.h"
-#include "progress/nrbf_reader.h"
+#include "progress/nrbf/nrbf_error.h"
+#include "progress/nrbf/nrbf_reader.h"
 #include "progress/user_progress_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "progress/nrbf_error.h"
+#include "progress/nrbf/nrbf_error.h"
 #include "progress/record_json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

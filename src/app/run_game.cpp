@@ -11,28 +11,22 @@
 #include <string>
 
 #include "app/cli/commands.h"
-#include "app/resource_root.h"
+#include "app/game_start.h"
 #include "app/scene/game_scene.h"
 #include "app/scene/show_panel.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sdl_audio_driver.h"
 #include "engine/core/frame_time_record.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
-#include "engine/device/folders.h"
 #include "engine/device/vibration.h"
 #include "engine/input/input.h"
-#include "engine/l10n/localization.h"
 #include "engine/platform/app_loop.h"
 #include "engine/platform/platform.h"
 #include "engine/render/graphics.h"
 #include "engine/render/png.h"
-#include "engine/render/render_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
-#include "engine/ui/ui_system.h"
 #include "host/desktop_host.h"
-#include "host/host_setup.h"
 #include "host/send_msg_android_util.h"
 #include "progress/record_saver.h"
 
@@ -107,16 +101,8 @@ int RunGame(const AppOptions& options) {
         std::fprintf(stderr, "facet: unknown --model \"%s\"\n", options.model.c_str());
         return 1;
     }
-    UseGameResources();
-    if (!Folders::Ensure(Folders::PersistentData())) {
-        std::fprintf(stderr, "facet: cannot create the data folder %s\n",
-                     Folders::PersistentData().string().c_str());
+    if (!PrepareGameProcess(options, SeedFor(options.seed)))
         return 1;
-    }
-    Random::Global().Seed(SeedFor(options.seed));
-    if (options.lang && !Localization::Instance().SetLanguage(*options.lang))
-        std::fprintf(stderr, "facet: no texts for language \"%s\"; using %s\n",
-                     options.lang->c_str(), Localization::Instance().CurrentLanguage().c_str());
 
     std::string error;
     std::unique_ptr<Platform> platform = MakePlatform(options, error);
@@ -137,23 +123,11 @@ int RunGame(const AppOptions& options) {
     int status = 0;
     {
         World world;
-        // Made up front so frames are drawn (and cleared) even before a camera exists.
-        world.Service<RenderSystem>();
-        ConnectInterfaceToRenderer(world);
-        // Headless, nobody sees a frame: the frames run without their render phase.
-        world.SetDrawing(platform->renderer().drawsPixels());
-        Audio::AttachTo(world);
-        const std::shared_ptr<DesktopHost> host = InstallHost(options.host, world);
         scene::SceneOptions sceneOptions;
         sceneOptions.forceModelType = *model;
         sceneOptions.dev = options.dev;
-        world.LoadScene(scene::kSceneName,
-                        [&sceneOptions](World& w) { scene::BuildGameScene(w, sceneOptions); });
-        if (host) {
-            host->SetOverlay(scene::SponsorBreakOverlayOf(world));
-            if (!options.promo.empty())
-                host->SetPromotion(options.promo);
-        }
+        const std::shared_ptr<DesktopHost> host =
+            BuildGameWorld(world, options, sceneOptions, platform->renderer().drawsPixels());
 
         AppHooks hooks;
         hooks.input = [&](const InputState& frame) {

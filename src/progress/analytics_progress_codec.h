@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "progress/analytics_progress.h"
-#include "progress/nrbf_graph.h"
-#include "progress/nrbf_reader.h"
+#include "progress/nrbf/nrbf_graph.h"
+#include "progress/nrbf/nrbf_reader.h"
 
 namespace facet {
 

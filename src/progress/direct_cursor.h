@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "progress/nrbf_types.h"
+#include "progress/nrbf/nrbf_types.h"
 
 namespace facet::nrbf {
 

@@ -12,8 +12,8 @@
 #include "progress/direct_cursor.h"
 #include "progress/direct_type_names.h"
 #include "progress/direct_writer.h"
-#include "progress/nrbf_byte_reader.h"
-#include "progress/nrbf_types.h"
+#include "progress/nrbf/nrbf_byte_reader.h"
+#include "progress/nrbf/nrbf_types.h"
 #include "progress/user_progress_codec.h"
 
 namespace facet {

@@ -1,6 +1,6 @@
 #include "progress/direct_type_names.h"
 
-#include "progress/nrbf_dictionary.h"
+#include "progress/nrbf/nrbf_dictionary.h"
 
 namespace facet::nrbf {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <type_traits>
 
-#include "progress/nrbf_types.h"
+#include "progress/nrbf/nrbf_types.h"
 
 namespace facet::nrbf {
 

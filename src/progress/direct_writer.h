@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "progress/direct_type_names.h"
-#include "progress/nrbf_types.h"
+#include "progress/nrbf/nrbf_types.h"
 #include "progress/ordered_dictionary.h"
 
 namespace facet::nrbf {

@@ -1,6 +1,6 @@
 #include "progress/record_codec.h"
 
-#include "progress/nrbf_error.h"
+#include "progress/nrbf/nrbf_error.h"
 
 namespace facet::nrbf {
 

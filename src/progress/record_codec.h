@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "progress/nrbf_graph.h"
+#include "progress/nrbf/nrbf_graph.h"
 
 namespace facet::nrbf {
 

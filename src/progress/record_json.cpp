@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "progress/nrbf_error.h"
-#include "progress/nrbf_reader.h"
+#include "progress/nrbf/nrbf_error.h"
+#include "progress/nrbf/nrbf_reader.h"
 #include "progress/strict_json_parser.h"
 
 namespace facet {

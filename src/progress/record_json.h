@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "progress/analytics_progress_codec.h"
-#include "progress/nrbf_error.h"
+#include "progress/nrbf/nrbf_error.h"
 #include "progress/user_progress_codec.h"
 
 namespace facet {

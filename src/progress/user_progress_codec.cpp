@@ -6,10 +6,10 @@
 #include <fmt/format.h>
 
 #include "progress/direct_record_codec.h"
-#include "progress/nrbf_dictionary.h"
-#include "progress/nrbf_error.h"
-#include "progress/nrbf_reader.h"
-#include "progress/nrbf_writer.h"
+#include "progress/nrbf/nrbf_dictionary.h"
+#include "progress/nrbf/nrbf_error.h"
+#include "progress/nrbf/nrbf_reader.h"
+#include "progress/nrbf/nrbf_writer.h"
 #include "progress/record_codec.h"
 
 namespace facet {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "progress/nrbf_graph.h"
-#include "progress/nrbf_out_object.h"
-#include "progress/nrbf_reader.h"
+#include "progress/nrbf/nrbf_graph.h"
+#include "progress/nrbf/nrbf_out_object.h"
+#include "progress/nrbf/nrbf_reader.h"
 #include "progress/user_progress.h"
 
 namespace facet {

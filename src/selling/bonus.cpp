@@ -21,7 +21,7 @@
 #include "progress/user_progress.h"
 #include "selling/bonus_popup.h"
 #include "selling/bonus_rules.h"
-#include "ui/hud.h"
+#include "ui/hud/hud.h"
 
 namespace facet {
 

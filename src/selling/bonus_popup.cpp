@@ -14,8 +14,8 @@
 #include "host/ads_manager.h"
 #include "progress/analytics_progress.h"
 #include "progress/user_progress.h"
-#include "ui/hud_nodes.h"
-#include "ui/text_keys.h"
+#include "ui/common/text_keys.h"
+#include "ui/hud/hud_nodes.h"
 
 namespace facet {
 

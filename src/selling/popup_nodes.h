@@ -3,7 +3,7 @@
 // the reward popup and the new-level popup.
 
 #include "engine/scene/node_path.h"
-#include "ui/hud_nodes.h"
+#include "ui/hud/hud_nodes.h"
 
 namespace facet::selling_popup_nodes {
 

@@ -17,7 +17,7 @@
 #include "progress/analytics_progress.h"
 #include "selling/pigment_lock_fill.h"
 #include "selling/scene_calls.h"
-#include "ui/ui_sprites.h"
+#include "ui/common/ui_sprites.h"
 
 namespace facet {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/text_keys.h"
+#include "ui/common/text_keys.h"
 
 namespace facet::SaleRules {
 

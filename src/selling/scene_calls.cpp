@@ -7,8 +7,8 @@
 #include "engine/ui/rect_transform.h"
 #include "game/game_controller.h"
 #include "game/scene_services.h"
-#include "ui/hud_nodes.h"
-#include "ui/ui_effects.h"
+#include "ui/common/ui_effects.h"
+#include "ui/hud/hud_nodes.h"
 
 namespace facet::scene_calls {
 

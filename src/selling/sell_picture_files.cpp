@@ -11,9 +11,9 @@
 #include "engine/render/texture.h"
 #include "selling/png_file.h"
 #include "selling/sell_picture.h"
-#include "ui/hud.h"
-#include "ui/thumbnail.h"
-#include "ui/ui_sprites.h"
+#include "ui/chapters/thumbnail.h"
+#include "ui/common/ui_sprites.h"
+#include "ui/hud/hud.h"
 
 namespace facet {
 namespace {

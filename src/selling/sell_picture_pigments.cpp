@@ -16,7 +16,7 @@
 #include "progress/user_progress.h"
 #include "selling/sale_rules.h"
 #include "selling/sell_picture.h"
-#include "ui/pigment_icon.h"
+#include "ui/common/pigment_icon.h"
 
 namespace facet {
 namespace {

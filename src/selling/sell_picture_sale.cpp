@@ -17,7 +17,7 @@
 #include "selling/reward_popup.h"
 #include "selling/scene_calls.h"
 #include "selling/sell_picture.h"
-#include "ui/hud.h"
+#include "ui/hud/hud.h"
 
 namespace facet {
 namespace {

@@ -3,7 +3,7 @@
 // the finished picture can be tried in.
 
 #include "engine/scene/node_path.h"
-#include "ui/hud_nodes.h"
+#include "ui/hud/hud_nodes.h"
 
 namespace facet::sell_screen_nodes {
 

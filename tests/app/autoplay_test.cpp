@@ -21,11 +21,11 @@
 #include "selling/popup_nodes.h"
 #include "selling/sell_screen_nodes.h"
 #include "support/temp_dir.h"
-#include "ui/chapters_nodes.h"
-#include "ui/hud_nodes.h"
-#include "ui/settings_panel_nodes.h"
-#include "ui/shop_panel_nodes.h"
-#include "ui/tools_panel_nodes.h"
+#include "ui/chapters/chapters_nodes.h"
+#include "ui/hud/hud_nodes.h"
+#include "ui/settings/settings_panel_nodes.h"
+#include "ui/shop/shop_panel_nodes.h"
+#include "ui/tools/tools_panel_nodes.h"
 
 namespace facet::app {
 namespace {

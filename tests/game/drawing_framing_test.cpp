@@ -31,8 +31,8 @@
 #include "selling/sell_picture.h"
 #include "selling/sell_screen_nodes.h"
 #include "support/game_harness.h"
-#include "ui/hud.h"
-#include "ui/hud_nodes.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/hud_nodes.h"
 
 namespace facet::test {
 namespace {

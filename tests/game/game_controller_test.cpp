@@ -19,9 +19,9 @@
 #include "progress/record_saver.h"
 #include "progress/user_progress.h"
 #include "support/game_harness.h"
-#include "ui/draw_mode_info.h"
-#include "ui/hud.h"
-#include "ui/popup_nodes.h"
+#include "ui/hud/draw_mode_info.h"
+#include "ui/hud/hud.h"
+#include "ui/popups/popup_nodes.h"
 
 namespace facet::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "host/ads_manager.h"
 #include "progress/user_progress.h"
 #include "support/game_harness.h"
-#include "ui/hud.h"
+#include "ui/hud/hud.h"
 
 namespace facet::test {
 namespace {

@@ -12,8 +12,8 @@
 #include "game/speed2x.h"
 #include "progress/user_progress.h"
 #include "support/game_harness.h"
-#include "ui/hud.h"
-#include "ui/popup_nodes.h"
+#include "ui/hud/hud.h"
+#include "ui/popups/popup_nodes.h"
 
 namespace facet::test {
 namespace {

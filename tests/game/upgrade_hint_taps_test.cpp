@@ -8,9 +8,9 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/node.h"
 #include "support/game_harness.h"
-#include "ui/hud.h"
-#include "ui/hud_nodes.h"
-#include "ui/popup_nodes.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/hud_nodes.h"
+#include "ui/popups/popup_nodes.h"
 
 namespace facet::test {
 namespace {

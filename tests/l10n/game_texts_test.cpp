@@ -12,7 +12,7 @@
 
 #include "engine/l10n/localization_table.h"
 #include "engine/l10n/text_template.h"
-#include "ui/text_keys.h"
+#include "ui/common/text_keys.h"
 
 namespace facet::ui {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "progress/analytics_progress_codec.h"
 #include "progress/direct_record_codec.h"
-#include "progress/nrbf_error.h"
-#include "progress/nrbf_writer.h"
+#include "progress/nrbf/nrbf_error.h"
+#include "progress/nrbf/nrbf_writer.h"
 #include "progress/record_file.h"
 #include "progress/user_progress_codec.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "progress/nrbf_dictionary.h"
-#include "progress/nrbf_error.h"
-#include "progress/nrbf_reader.h"
-#include "progress/nrbf_writer.h"
+#include "progress/nrbf/nrbf_dictionary.h"
+#include "progress/nrbf/nrbf_error.h"
+#include "progress/nrbf/nrbf_reader.h"
+#include "progress/nrbf/nrbf_writer.h"
 #include "progress/user_progress_codec.h"
 
 namespace facet::nrbf {

@@ -12,7 +12,7 @@
 #include "mono_peer.h"
 #include "progress/analytics_progress_codec.h"
 #include "progress/direct_record_codec.h"
-#include "progress/nrbf_writer.h"
+#include "progress/nrbf/nrbf_writer.h"
 #include "progress/record_file.h"
 #include "progress/user_progress_codec.h"
 #include "support/temp_dir.h"

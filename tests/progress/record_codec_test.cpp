@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "progress/analytics_progress_codec.h"
-#include "progress/nrbf_error.h"
-#include "progress/nrbf_out_object.h"
-#include "progress/nrbf_writer.h"
+#include "progress/nrbf/nrbf_error.h"
+#include "progress/nrbf/nrbf_out_object.h"
+#include "progress/nrbf/nrbf_writer.h"
 #include "progress/record_codec.h"
 #include "progress/user_progress_codec.h"
 

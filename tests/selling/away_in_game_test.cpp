@@ -8,8 +8,8 @@
 #include "selling/away_popup.h"
 #include "selling/popup_nodes.h"
 #include "support/game_harness.h"
-#include "ui/hud.h"
-#include "ui/popup_nodes.h"
+#include "ui/hud/hud.h"
+#include "ui/popups/popup_nodes.h"
 
 namespace facet::test {
 namespace {

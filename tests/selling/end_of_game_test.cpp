@@ -19,12 +19,12 @@
 #include "selling/sell_picture.h"
 #include "selling/sell_screen_nodes.h"
 #include "support/game_harness.h"
-#include "ui/chapter_level.h"
-#include "ui/chapters_scene.h"
-#include "ui/game_completed_card.h"
-#include "ui/hud.h"
-#include "ui/play_clock.h"
-#include "ui/popup_nodes.h"
+#include "ui/chapters/chapter_level.h"
+#include "ui/chapters/chapters_scene.h"
+#include "ui/hud/hud.h"
+#include "ui/popups/game_completed_card.h"
+#include "ui/popups/play_clock.h"
+#include "ui/popups/popup_nodes.h"
 
 namespace facet::test {
 namespace {

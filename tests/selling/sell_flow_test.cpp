@@ -28,12 +28,12 @@
 #include "selling/sell_picture.h"
 #include "selling/sell_screen_nodes.h"
 #include "support/game_harness.h"
-#include "ui/hud.h"
-#include "ui/pigment_icon.h"
-#include "ui/popup_nodes.h"
-#include "ui/start_page.h"
-#include "ui/ui_effects.h"
-#include "ui/upgrades_panel.h"
+#include "ui/common/pigment_icon.h"
+#include "ui/common/ui_effects.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/upgrades_panel.h"
+#include "ui/popups/popup_nodes.h"
+#include "ui/popups/start_page.h"
 
 namespace facet::test {
 namespace {

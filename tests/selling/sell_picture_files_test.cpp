@@ -12,8 +12,8 @@
 #include "engine/render/texture.h"
 #include "selling/sell_picture.h"
 #include "support/game_harness.h"
-#include "ui/hud.h"
-#include "ui/ui_sprites.h"
+#include "ui/common/ui_sprites.h"
+#include "ui/hud/hud.h"
 
 namespace facet::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/chapter_levels.h"
+#include "ui/chapters/chapter_levels.h"
 
 #include <fstream>
 #include "catalogue/chapter.h"
@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/text.h"
-#include "ui/chapter_level.h"
+#include "ui/chapters/chapter_level.h"
 #include "ui_world_fixture.h"
 
 namespace facet {

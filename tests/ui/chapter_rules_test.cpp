@@ -1,4 +1,4 @@
-#include "ui/chapter_rules.h"
+#include "ui/chapters/chapter_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/chapters_scene.h"
+#include "ui/chapters/chapters_scene.h"
 
 #include "catalogue/chapter.h"
 #include "catalogue/picture_def.h"
@@ -7,9 +7,9 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/rect_transform.h"
-#include "ui/chapter_header.h"
-#include "ui/chapter_level.h"
-#include "ui/chapter_levels.h"
+#include "ui/chapters/chapter_header.h"
+#include "ui/chapters/chapter_level.h"
+#include "ui/chapters/chapter_levels.h"
 #include "ui_world_fixture.h"
 
 namespace facet {

@@ -12,9 +12,9 @@
 #include "catalogue/picture_def.h"
 #include "engine/core/rect.h"
 #include "support/game_harness.h"
-#include "ui/chapters_nodes.h"
-#include "ui/chapters_scene.h"
-#include "ui/hud.h"
+#include "ui/chapters/chapters_nodes.h"
+#include "ui/chapters/chapters_scene.h"
+#include "ui/hud/hud.h"
 
 namespace facet::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "host/promote_qv_manager.h"
 #include "selling/popup_nodes.h"
 #include "support/game_harness.h"
-#include "ui/popup_nodes.h"
+#include "ui/popups/popup_nodes.h"
 
 namespace facet::test {
 namespace {

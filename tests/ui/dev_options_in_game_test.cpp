@@ -11,9 +11,9 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "support/game_harness.h"
-#include "ui/chapter_level.h"
-#include "ui/chapters_scene.h"
-#include "ui/hud.h"
+#include "ui/chapters/chapter_level.h"
+#include "ui/chapters/chapters_scene.h"
+#include "ui/hud/hud.h"
 
 namespace facet {
 namespace {

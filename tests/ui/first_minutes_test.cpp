@@ -17,11 +17,11 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "support/game_harness.h"
-#include "ui/hud.h"
-#include "ui/hud_nodes.h"
-#include "ui/popup_nodes.h"
-#include "ui/text_keys.h"
-#include "ui/upgrades_panel.h"
+#include "ui/common/text_keys.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/hud_nodes.h"
+#include "ui/hud/upgrades_panel.h"
+#include "ui/popups/popup_nodes.h"
 
 namespace facet::test {
 namespace {

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "app/scene/build_context.h"
-#include "app/scene/ui_kit.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/silent_audio_driver.h"
 #include "engine/scene/node.h"
@@ -12,9 +10,11 @@
 #include "game/scene_services.h"
 #include "progress/analytics_progress.h"
 #include "support/game_harness.h"
-#include "ui/hud.h"
-#include "ui/hud_nodes.h"
-#include "ui/popup_nodes.h"
+#include "ui/common/build_context.h"
+#include "ui/common/ui_kit.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/hud_nodes.h"
+#include "ui/popups/popup_nodes.h"
 
 namespace facet::test {
 namespace {

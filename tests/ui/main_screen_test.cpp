@@ -20,12 +20,12 @@
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
 #include "support/game_harness.h"
-#include "ui/draw_mode_info.h"
-#include "ui/hud.h"
-#include "ui/popup_nodes.h"
-#include "ui/sound_manager.h"
-#include "ui/start_page.h"
-#include "ui/top_panel.h"
+#include "ui/common/sound_manager.h"
+#include "ui/hud/draw_mode_info.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/top_panel.h"
+#include "ui/popups/popup_nodes.h"
+#include "ui/popups/start_page.h"
 
 namespace facet::test {
 namespace {

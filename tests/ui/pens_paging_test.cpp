@@ -1,4 +1,4 @@
-#include "ui/pens_paging.h"
+#include "ui/tools/pens_paging.h"
 
 #include <gtest/gtest.h>
 

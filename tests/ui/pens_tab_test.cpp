@@ -1,4 +1,4 @@
-#include "ui/pens_tab.h"
+#include "ui/tools/pens_tab.h"
 
 #include <fmt/format.h>
 #include "catalogue/pen_decorator.h"
@@ -7,10 +7,10 @@
 #include "engine/l10n/localized_label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "ui/pen_icon.h"
-#include "ui/pens_paging.h"
-#include "ui/pigments_tab.h"
-#include "ui/tools_panel.h"
+#include "ui/tools/pen_icon.h"
+#include "ui/tools/pens_paging.h"
+#include "ui/tools/pigments_tab.h"
+#include "ui/tools/tools_panel.h"
 #include "ui_world_fixture.h"
 
 namespace facet {

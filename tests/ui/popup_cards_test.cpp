@@ -8,7 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "support/game_harness.h"
-#include "ui/hud_nodes.h"
+#include "ui/hud/hud_nodes.h"
 
 namespace facet::test {
 namespace {

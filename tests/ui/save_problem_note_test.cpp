@@ -15,9 +15,9 @@
 #include "progress/record_saver.h"
 #include "support/full_disk.h"
 #include "support/log_capture.h"
-#include "ui/save_problem_note.h"
-#include "ui/system_message.h"
-#include "ui/text_keys.h"
+#include "ui/common/text_keys.h"
+#include "ui/overlays/save_problem_note.h"
+#include "ui/overlays/system_message.h"
 #include "ui_world_fixture.h"
 
 namespace facet {

@@ -1,10 +1,10 @@
-#include "ui/settings_panel.h"
+#include "ui/settings/settings_panel.h"
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/device/vibration.h"
-#include "ui/chapters_scene.h"
+#include "ui/chapters/chapters_scene.h"
 #include "ui_world_fixture.h"
 
 namespace facet {

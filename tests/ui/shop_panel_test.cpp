@@ -1,11 +1,11 @@
-#include "ui/shop_panel.h"
+#include "ui/shop/shop_panel.h"
 
 #include "catalogue/pigment_decorator.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "ui/settings_panel.h"
+#include "ui/settings/settings_panel.h"
 #include "ui_world_fixture.h"
 
 namespace facet {

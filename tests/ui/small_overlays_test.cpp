@@ -9,11 +9,11 @@
 #include "selling/bonus.h"
 #include "selling/bonus_popup.h"
 #include "support/log_capture.h"
-#include "ui/ad_play_overlay.h"
-#include "ui/delect_all_data.h"
-#include "ui/fps_display.h"
-#include "ui/share_button.h"
-#include "ui/system_message.h"
+#include "ui/overlays/ad_play_overlay.h"
+#include "ui/overlays/delect_all_data.h"
+#include "ui/overlays/fps_display.h"
+#include "ui/overlays/share_button.h"
+#include "ui/overlays/system_message.h"
 #include "ui_world_fixture.h"
 
 namespace facet {

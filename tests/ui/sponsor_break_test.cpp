@@ -15,9 +15,9 @@
 #include "selling/away_popup.h"
 #include "selling/popup_nodes.h"
 #include "support/game_harness.h"
-#include "ui/hud.h"
-#include "ui/hud_nodes.h"
-#include "ui/sponsor_break_overlay_view.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/hud_nodes.h"
+#include "ui/overlays/sponsor_break_overlay_view.h"
 
 namespace facet::test {
 namespace {

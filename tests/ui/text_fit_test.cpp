@@ -21,10 +21,10 @@
 #include "selling/away_popup.h"
 #include "selling/bonus_popup.h"
 #include "support/game_harness.h"
-#include "ui/draw_mode_info.h"
-#include "ui/hud.h"
-#include "ui/popup_nodes.h"
-#include "ui/top_panel.h"
+#include "ui/hud/draw_mode_info.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/top_panel.h"
+#include "ui/popups/popup_nodes.h"
 
 namespace facet::test {
 namespace {

@@ -1,7 +1,7 @@
 // Sold pictures' thumbnails: shrunk to the size a cell shows them, and read by the chapters
 // screen for the cells in view only, when it is shown, not for every sold picture at start.
 
-#include "ui/thumbnail.h"
+#include "ui/chapters/thumbnail.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "support/game_harness.h"
-#include "ui/chapter_level.h"
-#include "ui/chapter_levels.h"
-#include "ui/chapters_scene.h"
-#include "ui/hud.h"
+#include "ui/chapters/chapter_level.h"
+#include "ui/chapters/chapter_levels.h"
+#include "ui/chapters/chapters_scene.h"
+#include "ui/hud/hud.h"
 
 namespace facet {
 namespace {

@@ -1,13 +1,13 @@
-#include "ui/tools_panel.h"
+#include "ui/tools/tools_panel.h"
 
 #include "catalogue/pigment_decorator.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/text.h"
-#include "ui/pens_tab.h"
-#include "ui/pigment_icon.h"
-#include "ui/pigments_tab.h"
-#include "ui/shop_panel.h"
+#include "ui/common/pigment_icon.h"
+#include "ui/shop/shop_panel.h"
+#include "ui/tools/pens_tab.h"
+#include "ui/tools/pigments_tab.h"
 #include "ui_world_fixture.h"
 
 namespace facet {

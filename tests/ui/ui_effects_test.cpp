@@ -1,5 +1,5 @@
-#include "ui/ui_effects.h"
-#include "ui/hud_nodes.h"
+#include "ui/common/ui_effects.h"
+#include "ui/hud/hud_nodes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/scene_services.h"
-#include "ui/ui_particles.h"
+#include "ui/common/ui_particles.h"
 
 namespace facet {
 namespace {

@@ -21,8 +21,8 @@
 #include "progress/analytics_progress.h"
 #include "progress/user_progress.h"
 #include "support/temp_dir.h"
-#include "ui/hud.h"
-#include "ui/hud_nodes.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/hud_nodes.h"
 
 namespace facet::test {
 

@@ -11,10 +11,10 @@
 #include "progress/user_progress.h"
 #include "selling/sell_picture.h"
 #include "support/game_harness.h"
-#include "ui/hud.h"
-#include "ui/hud_nodes.h"
-#include "ui/popup_nodes.h"
-#include "ui/upgrades_panel.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/hud_nodes.h"
+#include "ui/hud/upgrades_panel.h"
+#include "ui/popups/popup_nodes.h"
 
 namespace facet::test {
 namespace {

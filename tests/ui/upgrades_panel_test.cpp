@@ -1,4 +1,4 @@
-#include "ui/upgrades_panel.h"
+#include "ui/hud/upgrades_panel.h"
 
 #include <string>
 

@@ -14,11 +14,11 @@
 #include "selling/bonus_popup.h"
 #include "selling/popup_nodes.h"
 #include "support/game_harness.h"
-#include "ui/hud.h"
-#include "ui/hud_nodes.h"
-#include "ui/settings_panel_nodes.h"
-#include "ui/shop_panel_nodes.h"
-#include "ui/tools_panel_nodes.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/hud_nodes.h"
+#include "ui/settings/settings_panel_nodes.h"
+#include "ui/shop/shop_panel_nodes.h"
+#include "ui/tools/tools_panel_nodes.h"
 
 namespace facet::test {
 namespace {

@@ -15,9 +15,9 @@
 #include "engine/ui/text.h"
 #include "selling/popup_nodes.h"
 #include "selling/sell_screen_nodes.h"
-#include "ui/chapters_nodes.h"
-#include "ui/hud_nodes.h"
-#include "ui/popup_nodes.h"
+#include "ui/chapters/chapters_nodes.h"
+#include "ui/hud/hud_nodes.h"
+#include "ui/popups/popup_nodes.h"
 
 namespace facet::app {
 

@@ -4,7 +4,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
-#include "ui/hud.h"
+#include "ui/hud/hud.h"
 
 namespace facet::app {
 

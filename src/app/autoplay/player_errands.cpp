@@ -10,11 +10,11 @@
 #include "app/headless/headless_game.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
-#include "ui/chapters_nodes.h"
-#include "ui/hud_nodes.h"
-#include "ui/settings_panel_nodes.h"
-#include "ui/shop_panel_nodes.h"
-#include "ui/tools_panel_nodes.h"
+#include "ui/chapters/chapters_nodes.h"
+#include "ui/hud/hud_nodes.h"
+#include "ui/settings/settings_panel_nodes.h"
+#include "ui/shop/shop_panel_nodes.h"
+#include "ui/tools/tools_panel_nodes.h"
 
 namespace facet::app {
 

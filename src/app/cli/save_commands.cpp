@@ -5,9 +5,10 @@
 #include <memory>
 
 #include "app/cli/commands.h"
+#include "app/save_import.h"
 #include "engine/core/bounded_file.h"
 #include "progress/analytics_progress.h"
-#include "progress/nrbf_error.h"
+#include "progress/nrbf/nrbf_error.h"
 #include "progress/record_file.h"
 #include "progress/record_json.h"
 #include "progress/user_progress.h"
@@ -22,34 +23,20 @@ struct SaveArgs {
     std::string output;
 };
 
-// FILE as given, or the progress file of the persistent data folder (--data-dir).
-std::filesystem::path SaveFile(const std::string& given, RecordJson::Kind kind) {
-    if (!given.empty())
-        return given;
-    return kind == RecordJson::Kind::Analytics ? AnalyticsProgress::FilePath()
-                                               : UserProgress::FilePath();
-}
-
 std::string FileJson(const std::filesystem::path& path) {
-    std::vector<uint8_t> bytes;
     try {
-        bytes = RecordFile::ReadAll(path);
+        return SaveFileJson(path);
     } catch (const std::exception& e) {
         throw CommandError{e.what()};
-    }
-    try {
-        return RecordJson::FromFile(bytes).dump(2, ' ', false) + "\n";
-    } catch (const nrbf::NrbfError& e) {
-        throw CommandError{path.string() + ": not a save file: " + e.what()};
     }
 }
 
 void Show(const SaveArgs& args) {
-    std::cout << FileJson(SaveFile(args.file, RecordJson::Kind::Progress));
+    std::cout << FileJson(SaveFileOf(args.file, RecordJson::Kind::Progress));
 }
 
 void Export(const SaveArgs& args) {
-    const std::string json = FileJson(SaveFile(args.file, RecordJson::Kind::Progress));
+    const std::string json = FileJson(SaveFileOf(args.file, RecordJson::Kind::Progress));
     if (args.output.empty()) {
         std::cout << json;
         return;
@@ -62,35 +49,16 @@ void Export(const SaveArgs& args) {
     }
 }
 
-// The JSON of the largest save the game reads, written out with room for escaped keys; a larger
-// file is not a save's JSON and is not read into memory.
-constexpr uintmax_t kMaxJsonBytes = 4 * RecordFile::kMaxBytes;
-
 void Import(const SaveArgs& args) {
     std::string text;
     try {
-        const std::vector<uint8_t> raw = engine::BoundedFile::Read(args.json, kMaxJsonBytes);
+        const std::vector<uint8_t> raw = engine::BoundedFile::Read(args.json, kMaxSaveJsonBytes);
         text.assign(raw.begin(), raw.end());
     } catch (const std::runtime_error& e) {
         throw CommandError{e.what()};
     }
-    std::vector<uint8_t> bytes;
-    RecordJson::Kind kind{};
-    try {
-        const auto json = RecordJson::Parse(text);
-        kind = RecordJson::KindOf(json);
-        bytes = RecordJson::ToFile(json);
-    } catch (const RecordJsonError& e) {
-        throw CommandError{args.json + ": " + e.what()};
-    }
-    if (bytes.size() > RecordFile::kMaxBytes) {
-        throw CommandError{args.json + ": the save would be " + std::to_string(bytes.size()) +
-                           " bytes, more than the game reads (" +
-                           std::to_string(RecordFile::kMaxBytes) + ")"};
-    }
-    const RecordFile file(SaveFile(args.file, kind));
-    if (!file.Save(bytes))
-        throw CommandError{file.path().string() + ": not written (see the error above)"};
+    if (const auto refusal = ImportSaveJson(text, args.file))
+        throw CommandError{args.json + ": " + *refusal};
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "app/scene/show_panel.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
-#include "ui/hud_nodes.h"
+#include "ui/hud/hud_nodes.h"
 
 namespace facet::app {
 

@@ -23,8 +23,8 @@
 #include "game/touch_controls.h"
 #include "host/host_setup.h"
 #include "progress/user_progress.h"
-#include "ui/draw_mode_info.h"
-#include "ui/hud.h"
+#include "ui/hud/draw_mode_info.h"
+#include "ui/hud/hud.h"
 
 namespace facet::app {
 

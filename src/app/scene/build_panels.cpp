@@ -1,6 +1,5 @@
-#include "app/scene/build_context.h"
 #include "app/scene/builders.h"
-#include "app/scene/panel_builders.h"
+#include "ui/common/build_context.h"
 
 namespace facet::scene {
 

@@ -1,14 +1,14 @@
-#include "app/scene/build_context.h"
 #include "app/scene/builders.h"
 #include "app/scene/game_scene.h"
-#include "app/scene/ui_kit.h"
 #include "engine/l10n/localized_label.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "ui/sponsor_break_overlay_view.h"
-#include "ui/text_keys.h"
+#include "ui/common/build_context.h"
+#include "ui/common/text_keys.h"
+#include "ui/common/ui_kit.h"
+#include "ui/overlays/sponsor_break_overlay_view.h"
 
 namespace facet::scene {
 

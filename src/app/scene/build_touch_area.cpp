@@ -1,10 +1,10 @@
-#include "app/scene/build_context.h"
 #include "app/scene/builders.h"
-#include "app/scene/ui_kit.h"
 #include "engine/scene/node.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "game/touch_controls.h"
+#include "ui/common/build_context.h"
+#include "ui/common/ui_kit.h"
 
 namespace facet::scene {
 

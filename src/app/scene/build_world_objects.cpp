@@ -1,8 +1,6 @@
 #include <memory>
 
-#include "app/scene/build_context.h"
 #include "app/scene/builders.h"
-#include "app/scene/ui_kit.h"
 #include "drawing/particle_cube.h"
 #include "drawing/particles.h"
 #include "drawing/pen.h"
@@ -16,7 +14,9 @@
 #include "engine/render/render_texture.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
-#include "ui/hud.h"
+#include "ui/common/build_context.h"
+#include "ui/common/ui_kit.h"
+#include "ui/hud/hud.h"
 
 namespace facet::scene {
 

@@ -1,10 +1,18 @@
 #pragma once
 // One builder per part of the scene. Each makes its nodes and components under the layer it
-// belongs to and registers what it made in the HUD (see docs/scene.md).
+// belongs to and registers what it made in the HUD (see docs/scene.md). A screen's builder stands
+// beside its components (ui/<screen>/, selling/); the builders here make the parts that are no
+// screen of their own.
 
-namespace facet {
-class DrawModeInfo;
-}
+#include "selling/selling_builders.h"
+#include "ui/chapters/chapters_builders.h"
+#include "ui/common/common_builders.h"
+#include "ui/hud/hud_builders.h"
+#include "ui/overlays/overlays_builders.h"
+#include "ui/popups/popups_builders.h"
+#include "ui/settings/settings_builders.h"
+#include "ui/shop/shop_builders.h"
+#include "ui/tools/tools_builders.h"
 
 namespace facet::scene {
 
@@ -15,36 +23,11 @@ struct BuildContext;
 void BuildWorldObjects(BuildContext& ctx);
 // The full-screen drawing area with the touch controls.
 void BuildTouchArea(BuildContext& ctx);
-// The drawing HUD: money line, chapter countdown, speed-up gauge, help and chapters buttons.
-void BuildDrawUI(BuildContext& ctx);
-// The top bar with the chapter progress and the gift box, on its background "TopPanelBg".
-void BuildTopPanel(BuildContext& ctx);
-// The help overlay and the four tutorial overlays.
-void BuildTutorials(BuildContext& ctx);
-// The start page.
-void BuildStartPage(BuildContext& ctx);
-// The sound player with one child per sound.
-void BuildSoundManager(BuildContext& ctx);
 // The bridge to the host application.
 void BuildHostBridge(BuildContext& ctx);
 // The panels and popups of their own parts (upgrades, sell screen, rewards, offline earnings,
 // bonus, tools, chapters, settings, shop); each registers itself in the HUD.
 void BuildPanels(BuildContext& ctx);
-// The slide-in tools panel with its toggle button.
-void BuildToolsPanel(BuildContext& ctx);
-// The chapters screen with its header and grid templates.
-void BuildChaptersScreen(BuildContext& ctx);
-// The slide-in shop with its button and badge.
-void BuildShopPanel(BuildContext& ctx);
-// The slide-in settings with its button.
-void BuildSettingsPanel(BuildContext& ctx);
-// The bonus button and the bonus popup.
-void BuildBonus(BuildContext& ctx);
-// The system message, the fading overlay, the frame-rate line, the data reset switch and the
-// share button.
-void BuildOverlays(BuildContext& ctx);
-// The end-of-game card (over the chapters screen) and the clock of the time played.
-void BuildGameCompleted(BuildContext& ctx);
 // The sponsor break's canvas above everything, hidden until the desktop host starts a break.
 void BuildSponsorBreak(BuildContext& ctx);
 

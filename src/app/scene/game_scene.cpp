@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "app/scene/build_context.h"
 #include "app/scene/builders.h"
-#include "app/scene/ui_kit.h"
 #include "catalogue/catalogue_seams.h"
 #include "drawing/poly_picture.h"
 #include "engine/anim/animation_clip.h"
@@ -17,9 +15,11 @@
 #include "engine/ui/rect_mask.h"
 #include "game/game_controller.h"
 #include "game/scene_services.h"
-#include "ui/hud.h"
-#include "ui/hud_nodes.h"
-#include "ui/sponsor_break_overlay_view.h"
+#include "ui/common/build_context.h"
+#include "ui/common/ui_kit.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/hud_nodes.h"
+#include "ui/overlays/sponsor_break_overlay_view.h"
 
 namespace facet::scene {
 

@@ -4,11 +4,11 @@
 
 #include "host/send_msg_android_util.h"
 #include "selling/bonus.h"
-#include "ui/chapters_scene.h"
-#include "ui/hud.h"
-#include "ui/settings_panel.h"
-#include "ui/shop_panel.h"
-#include "ui/tools_panel.h"
+#include "ui/chapters/chapters_scene.h"
+#include "ui/hud/hud.h"
+#include "ui/settings/settings_panel.h"
+#include "ui/shop/shop_panel.h"
+#include "ui/tools/tools_panel.h"
 
 namespace facet::scene {
 

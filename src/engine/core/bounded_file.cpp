@@ -75,7 +75,8 @@ std::vector<uint8_t> BoundedFile::Read(const std::filesystem::path& path, uintma
         if (done == bytes.size()) {
             if (bytes.size() > maxBytes)
                 throw tooLarge();
-            bytes.resize(std::min<uintmax_t>(maxBytes + 1, bytes.size() * 2 + 4096));
+            bytes.resize(
+                static_cast<size_t>(std::min<uintmax_t>(maxBytes + 1, bytes.size() * 2 + 4096)));
         }
         const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
         if (n < 0) {

@@ -20,6 +20,10 @@ Share::Observer& observer() {
 
 }  // namespace
 
+bool Share::ShowsWhereItWent() {
+    return false;
+}
+
 bool Share::ShareFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {

@@ -3,8 +3,6 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
-#include <cctype>
-
 namespace facet::engine {
 
 namespace {
@@ -12,14 +10,6 @@ namespace {
 void InitCurlOnce() {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     (void)initialised;
-}
-
-std::string LowerScheme(std::string_view url) {
-    const std::size_t colon = url.find(':');
-    std::string scheme(url.substr(0, colon == std::string_view::npos ? 0 : colon));
-    for (char& c : scheme)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return scheme;
 }
 
 struct Transfer {
@@ -46,24 +36,6 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 }  // namespace
-
-std::optional<std::string> CheckDownloadUrl(std::string_view url) {
-    const std::string scheme = LowerScheme(url);
-    if (scheme != "http" && scheme != "https") {
-        return scheme.empty()
-                   ? std::string("the address has no scheme (only http and https are fetched)")
-                   : fmt::format("the scheme \"{}\" is refused (only http and https are fetched)",
-                                 scheme);
-    }
-    const std::string_view rest = url.substr(scheme.size() + 1);
-    if (!rest.starts_with("//") || rest.size() == 2 || rest[2] == '/')
-        return std::string("the address names no host");
-    for (const char c : url) {
-        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F)
-            return std::string("the address holds spaces or control characters");
-    }
-    return std::nullopt;
-}
 
 std::unique_ptr<WebRequest> WebRequest::Get(std::string url, WebRequestLimits limits) {
     std::unique_ptr<WebRequest> request(new WebRequest(std::move(url), limits));

@@ -66,6 +66,10 @@ class WebRequest {
     std::mutex mutex_;
     std::condition_variable finished_;
     std::thread worker_;
+#ifdef __EMSCRIPTEN__
+    friend struct WebRequestFetchCallbacks;
+    void* fetch_ = nullptr;  // the browser's fetch still on its way
+#endif
 };
 
 }  // namespace facet::engine

@@ -8,6 +8,7 @@
 // from the next frame on. Closing the window runs the pause hook (where the game saves) before the
 // loop returns.
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -40,6 +41,12 @@ class AppLoop {
     AppLoop(Platform& platform, AppHooks hooks, AppLoopOptions options = {});
     // Runs until quit or maxFrames; returns the number of frames run.
     int Run();
+    // The same loop driven from outside, one frame per call, for platforms whose frames are
+    // called back by the system (the browser's animation frames): Begin() once, then Frame()
+    // until it returns false, then End() (which runs the pause hook as on closing).
+    void Begin();
+    bool Frame();
+    int End();
     // Ends the loop after the current frame (the pause hook runs as on closing).
     void RequestQuit() { quit_ = true; }
     const InputState& input() const { return input_; }
@@ -52,6 +59,13 @@ class AppLoop {
     AppLoopOptions options_;
     InputState input_;
     bool quit_ = false;
+    // The state of a run between frames.
+    std::optional<float> previousStep_;
+    bool stepFollowsRate_ = false;
+    std::chrono::steady_clock::time_point last_;
+    int frames_ = 0;
+    double lastWorkSeconds_ = 0.0;  // the last frame's own work, without the wait after it
+    bool paused_ = false;
 };
 
 }  // namespace facet::engine

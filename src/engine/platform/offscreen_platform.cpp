@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine/platform/platform.h"
-#include "engine/render/gl_backend.h"
+#include "engine/render/gl/gl_backend.h"
 #include "engine/render/graphics.h"
 #include "fmt/format.h"
 
@@ -94,8 +94,10 @@ class OffscreenPlatform final : public Platform {
     const char* name() const override { return "offscreen"; }
     RenderBackend& renderer() override { return *backend_; }
     PlatformEvents PumpEvents(InputState&) override { return {}; }
-    // Nothing to show; finishing keeps frame timings honest for the benchmark.
-    void Present() override { glFlush(); }
+    // Nothing to show, but the frame is finished here: a flush alone lets the software
+    // rasteriser queue frame after frame (hundreds of megabytes), and frame timings would
+    // count the queueing instead of the drawing.
+    void Present() override { glFinish(); }
     int width() const override { return width_; }
     int height() const override { return height_; }
     bool realTime() const override { return false; }

@@ -9,7 +9,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_input.h"
-#include "engine/render/gl_backend.h"
+#include "engine/render/gl/gl_backend.h"
 #include "engine/render/graphics.h"
 #include "fmt/format.h"
 

@@ -18,10 +18,11 @@
 // long as it): a capturing lambda that is itself a coroutine loses its captures when the
 // lambda object goes, long before the routine ends.
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "engine/scene/coroutine_support.h"
 
 namespace facet::engine {
 

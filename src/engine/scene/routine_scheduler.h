@@ -2,12 +2,12 @@
 // Keeps the started routines of a World and resumes them at the moments they wait for.
 // Game code reaches it through Component::StartRoutine and friends.
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <vector>
 
+#include "engine/scene/coroutine_support.h"
 #include "engine/scene/routine.h"
 
 namespace facet::engine {

@@ -2,7 +2,7 @@
 // they change, render targets read back what their camera drew and can be shown by the
 // interface, clipping works, and bad data is refused rather than drawn.
 
-#include "engine/render/gl_backend.h"
+#include "engine/render/gl/gl_backend.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,72 @@
+#pragma once
+// The OpenGL ES 3.0 renderer. It expects a current GL context (the window's or the offscreen
+// one) for its whole life. Meshes and textures are sent to the GPU once and again only after they
+// change; the interface goes through one stream buffer per frame.
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/gl/gl_mesh_cache.h"
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_small_mesh_batch.h"
+#include "engine/render/gl/gl_texture_cache.h"
+#include "engine/render/render_backend.h"
+
+namespace facet::engine {
+
+class GlBackend final : public RenderBackend {
+  public:
+    // `screenFramebuffer`: where "the screen" is (0 for a window, an FBO when offscreen).
+    explicit GlBackend(GLuint screenFramebuffer = 0);
+    ~GlBackend() override;
+
+    const char* name() const override { return "opengles3"; }
+    bool drawsPixels() const override { return true; }
+    void BeginFrame(int screenWidth, int screenHeight) override;
+    void BeginView(const RenderTexture* target, PixelRect viewport, const Mat4& viewProjection,
+                   std::optional<Color> clearColor, bool clearDepth) override;
+    void BindMaterial(const Material& material) override;
+    void DrawMesh(const Mesh& mesh, const Mat4& objectToWorld) override;
+    void DrawInterface(const UiDrawList& list) override;
+    void EndFrame() override;
+    bool ReadPixels(const RenderTexture* source, Texture& dst, int dstX, int dstY) override;
+    void ReleaseRenderTexture(const RenderTexture& target) override;
+
+    size_t cachedMeshes() const { return meshes_.size(); }
+
+  private:
+    // The shader's program in variant `bits` (shader_variant.h); null when it does not build.
+    GlProgram* ProgramFor(const Shader& shader, uint32_t bits = 0);
+    void ApplyState(const ShaderRenderState& state);
+    // Makes `program` current with the bound material's values and the view's matrix.
+    void UseMaterialOn(GlProgram& program);
+    // Draws the small meshes gathered so far with the current program; before anything that
+    // changes the program, the state or the target, so the order of draws is kept.
+    void FlushSmallMeshes();
+
+    GLuint screenFramebuffer_;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
+    uint64_t frame_ = 0;
+    Mat4 viewProjection_;
+    GlMeshCache meshes_;
+    GlSmallMeshBatch smallMeshes_;
+    GlTextureCache textures_;
+    // Keyed by shader id and variant bits.
+    std::unordered_map<uint64_t, std::unique_ptr<GlProgram>> programs_;
+    std::unordered_map<uint64_t, uint32_t> variantsOfShader_;
+    const Material* material_ = nullptr;  // bound last in this view; null: draws are skipped
+    uint32_t materialVariants_ = 0;       // the variants its shader has
+    bool materialShowsLayer_ = false;     // its "_TextureAlpha" is above 0
+    GlProgram* program_ = nullptr;        // current, with the bound material's values
+    bool frontFaceFlipped_ = false;
+    GLuint uiVao_ = 0;
+    GLuint uiVbo_ = 0;
+    GLuint uiIbo_ = 0;
+    std::vector<Color32> readScratch_;
+};
+
+}  // namespace facet::engine

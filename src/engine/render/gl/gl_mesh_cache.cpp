@@ -1,0 +1,148 @@
+#include "engine/render/gl/gl_mesh_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/core/log.h"
+#include "engine/render/builtin_shaders.h"
+#include "engine/render/gl/gl_helpers.h"
+
+namespace facet::engine {
+namespace {
+
+void FreeEntry(GlMeshCache::Entry& e) {
+    if (e.vao)
+        glDeleteVertexArrays(1, &e.vao);
+    if (e.vbo)
+        glDeleteBuffers(1, &e.vbo);
+    if (e.ibo)
+        glDeleteBuffers(1, &e.ibo);
+    e = {};
+}
+
+}  // namespace
+
+GlMeshCache::~GlMeshCache() {
+    for (auto& [mesh, e] : entries_)
+        FreeEntry(e);
+}
+
+const GlMeshCache::Entry& GlMeshCache::Get(const Mesh& mesh, uint64_t frame, RenderStats& stats) {
+    Entry& e = entries_[&mesh];
+    e.lastUsedFrame = frame;
+    if (e.vao == 0 || e.version != mesh.version()) {
+        mesh.TakeChangedRuns();  // the whole mesh goes now
+        Upload(mesh, e);
+        e.version = mesh.version();
+        e.runVersion = mesh.runVersion();
+        stats.CountMeshUpload();
+    } else if (e.runVersion != mesh.runVersion()) {
+        UploadRuns(mesh, e, stats);
+        e.runVersion = mesh.runVersion();
+    }
+    return e;
+}
+
+void GlMeshCache::FillVertices(const Mesh& mesh, size_t begin, size_t end) {
+    const auto& verts = mesh.vertices();
+    const auto& normals = mesh.normals();
+    const auto& colors = mesh.colors();
+    const auto& uvs = mesh.uvs();
+    const auto& layers = mesh.layerAlphas();
+    scratch_.resize(end - begin);
+    for (size_t i = begin; i < end; ++i) {
+        Vertex& v = scratch_[i - begin];
+        v.position[0] = verts[i].x;
+        v.position[1] = verts[i].y;
+        v.position[2] = verts[i].z;
+        const Vec3 nr = i < normals.size() ? normals[i] : Vec3{0.0f, 0.0f, -1.0f};
+        v.normal[0] = nr.x;
+        v.normal[1] = nr.y;
+        v.normal[2] = nr.z;
+        const Color c = i < colors.size() ? colors[i] : Color::White();
+        v.color[0] = GlColorByte(c.r);
+        v.color[1] = GlColorByte(c.g);
+        v.color[2] = GlColorByte(c.b);
+        v.color[3] = GlColorByte(c.a);
+        const Vec2 uv = i < uvs.size() ? uvs[i] : Vec2{};
+        v.uv[0] = uv.x;
+        v.uv[1] = uv.y;
+        v.layerAlpha = i < layers.size() ? layers[i] : 0.0f;
+    }
+}
+
+void GlMeshCache::UploadRuns(const Mesh& mesh, Entry& e, RenderStats& stats) {
+    const size_t n = mesh.vertices().size();
+    glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+    for (const Mesh::Run& run : mesh.TakeChangedRuns()) {
+        const size_t end = std::min(run.end, n);
+        if (run.begin >= end)
+            continue;
+        FillVertices(mesh, run.begin, end);
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(run.begin * sizeof(Vertex)),
+                        static_cast<GLsizeiptr>((end - run.begin) * sizeof(Vertex)),
+                        scratch_.data());
+        stats.CountVertexRunUpload();
+    }
+}
+
+void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
+    const auto& indices = mesh.indices();
+    const size_t n = mesh.vertices().size();
+
+    // A bad index would make the GPU read past the buffer: refuse the whole mesh instead.
+    e.valid = true;
+    indexScratch_.resize(indices.size());
+    for (size_t i = 0; i < indices.size(); ++i) {
+        if (indices[i] < 0 || static_cast<size_t>(indices[i]) >= n) {
+            if (e.valid)
+                Log::Error("mesh with {} vertices has index {} at position {}; not drawn", n,
+                           indices[i], i);
+            e.valid = false;
+            break;
+        }
+        indexScratch_[i] = static_cast<uint32_t>(indices[i]);
+    }
+
+    FillVertices(mesh, 0, n);
+
+    if (e.vao == 0) {
+        glGenVertexArrays(1, &e.vao);
+        glGenBuffers(1, &e.vbo);
+        glGenBuffers(1, &e.ibo);
+        glBindVertexArray(e.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
+        SetGlVertexLayout();
+    } else {
+        glBindVertexArray(e.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+    }
+
+    const GLenum usage = mesh.isDynamic() ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    const auto vboBytes = static_cast<GLsizeiptr>(n * sizeof(Vertex));
+    const auto iboBytes = static_cast<GLsizeiptr>(indexScratch_.size() * sizeof(uint32_t));
+    // Same size and static: rewrite in place. Otherwise (re)allocate, which for a stream buffer
+    // also lets the driver hand out fresh memory instead of waiting on the last frame's draw.
+    if (vboBytes == e.vboBytes && !mesh.isDynamic()) {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, vboBytes, scratch_.data());
+    } else {
+        glBufferData(GL_ARRAY_BUFFER, vboBytes, scratch_.data(), usage);
+        e.vboBytes = vboBytes;
+    }
+    if (iboBytes == e.iboBytes && !mesh.isDynamic()) {
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, iboBytes, indexScratch_.data());
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, iboBytes, indexScratch_.data(), usage);
+        e.iboBytes = iboBytes;
+    }
+    e.indexCount = e.valid ? static_cast<GLsizei>(indexScratch_.size()) : 0;
+    glBindVertexArray(0);
+}
+
+void GlMeshCache::Evict(uint64_t frame, uint64_t maxIdleFrames) {
+    gl::EvictIdle(entries_, frame, maxIdleFrames, FreeEntry);
+}
+
+}  // namespace facet::engine

@@ -1,0 +1,83 @@
+#include "engine/render/gl/gl_program.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/render/gl/gl_helpers.h"
+
+namespace facet::engine {
+namespace {
+
+GLuint Compile(GLenum stage, const std::string& source, const std::string& shaderName) {
+    const GLuint s = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        Log::Error("shader {}: {} stage does not compile: {}", shaderName,
+                   stage == GL_VERTEX_SHADER ? "vertex" : "fragment",
+                   gl::InfoLog(s, glGetShaderiv, glGetShaderInfoLog));
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+// The source with `defines` after its first line (GLSL wants #version before anything else).
+std::string WithDefines(const std::string& source, std::string_view defines) {
+    if (defines.empty())
+        return source;
+    const size_t eol = source.find('\n');
+    if (eol == std::string::npos)
+        return source;
+    std::string s = source.substr(0, eol + 1);
+    s += defines;
+    s += source.substr(eol + 1);
+    return s;
+}
+
+}  // namespace
+
+GlProgram::GlProgram(const Shader& shader, std::string_view defines) {
+    propertyLocations_.assign(shader.properties().size(), -1);
+    const GLuint vs =
+        Compile(GL_VERTEX_SHADER, WithDefines(shader.vertexSource(), defines), shader.name());
+    const GLuint fs =
+        Compile(GL_FRAGMENT_SHADER, WithDefines(shader.fragmentSource(), defines), shader.name());
+    if (vs == 0 || fs == 0) {
+        if (vs)
+            glDeleteShader(vs);
+        if (fs)
+            glDeleteShader(fs);
+        return;
+    }
+    const GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        Log::Error("shader {}: does not link: {}", shader.name(),
+                   gl::InfoLog(p, glGetProgramiv, glGetProgramInfoLog));
+        glDeleteProgram(p);
+        return;
+    }
+    program_ = p;
+    objectToWorld_ = glGetUniformLocation(p, "facet_ObjectToWorld");
+    viewProjection_ = glGetUniformLocation(p, "facet_MatrixVP");
+    normalToWorld_ = glGetUniformLocation(p, "facet_NormalToWorld");
+    for (size_t i = 0; i < shader.properties().size(); ++i)
+        propertyLocations_[i] = glGetUniformLocation(p, shader.properties()[i].name.c_str());
+}
+
+GlProgram::~GlProgram() {
+    if (program_)
+        glDeleteProgram(program_);
+}
+
+}  // namespace facet::engine

@@ -1,0 +1,343 @@
+#include "ui/hud/upgrades_panel.h"
+
+#include <cmath>
+
+#include "catalogue/picture_def.h"
+#include "drawing/poly_picture.h"
+#include "economy/upgrades.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "game/game_controller.h"
+#include "game/scene_services.h"
+#include "host/ads_manager.h"
+#include "host/send_msg_android_util.h"
+#include "progress/analytics_progress.h"
+#include "progress/user_progress.h"
+
+namespace facet {
+namespace {
+
+constexpr engine::Color kBoostedGreen{0.35f, 0.95f, 0.35f, 1.0f};
+
+template <typename T>
+T* FindUnder(const engine::Node& root, std::string_view path) {
+    engine::Node* n = root.Find(path);
+    return n ? n->GetComponent<T>() : nullptr;
+}
+
+void SetText(engine::Text* text, const std::string& value) {
+    if (text)
+        text->SetText(value);
+}
+
+int64_t CurrentLevelNumber() {
+    GameController* controller = GameController::Instance();
+    return controller ? controller->CurrentLevelNumber() : 0;
+}
+
+}  // namespace
+
+std::string UpgradesPanel::SellValueText(const Upgrade& sell) {
+    return "<size=35>x</size>" + sell.getCurrentValueString();
+}
+
+std::string UpgradesPanel::OfflineValueText(const Upgrade& offline) {
+    return offline.getCurrentValueString() + "%";
+}
+
+void UpgradesPanel::FindElements() {
+    const engine::Node& root = *node();
+    pensValue = FindUnder<engine::Text>(root, "Viewport/Content/Pens/Value");
+    speedValue = FindUnder<engine::Text>(root, "Viewport/Content/Speed/Value");
+    rewardValue = FindUnder<engine::Text>(root, "Viewport/Content/Reward/Value");
+    widthValue = FindUnder<engine::Text>(root, "Viewport/Content/Width/Value");
+    sellValue = FindUnder<engine::Text>(root, "Viewport/Content/Sell/Value");
+    offlineValue = FindUnder<engine::Text>(root, "Viewport/Content/Offline/Value");
+    pensNextPrice = FindUnder<engine::Text>(root, "Viewport/Content/Pens/Button/Price");
+    speedNextPrice = FindUnder<engine::Text>(root, "Viewport/Content/Speed/Button/Price");
+    rewardNextPrice = FindUnder<engine::Text>(root, "Viewport/Content/Reward/Button/Price");
+    widthNextPrice = FindUnder<engine::Text>(root, "Viewport/Content/Width/Button/Price");
+    sellNextPrice = FindUnder<engine::Text>(root, "Viewport/Content/Sell/Button/Price");
+    offlineNextPrice = FindUnder<engine::Text>(root, "Viewport/Content/Offline/Button/Price");
+    pensUpgradeButton = FindUnder<engine::Button>(root, "Viewport/Content/Pens/Button");
+    speedUpgradeButton = FindUnder<engine::Button>(root, "Viewport/Content/Speed/Button");
+    rewardUpgradeButton = FindUnder<engine::Button>(root, "Viewport/Content/Reward/Button");
+    widthUpgradeButton = FindUnder<engine::Button>(root, "Viewport/Content/Width/Button");
+    sellUpgradeButton = FindUnder<engine::Button>(root, "Viewport/Content/Sell/Button");
+    offlineUpgradeButton = FindUnder<engine::Button>(root, "Viewport/Content/Offline/Button");
+    speedBoosterButton = FindUnder<engine::Button>(root, "Viewport/Content/SpeedBoost/Button");
+    speedBoosterVideoIcon =
+        FindUnder<engine::Image>(root, "Viewport/Content/SpeedBoost/Button/Icon");
+    speedBoosterCounter =
+        FindUnder<engine::Text>(root, "Viewport/Content/SpeedBoost/Button/Counter");
+    moneyBoosterButton = FindUnder<engine::Button>(root, "Viewport/Content/MoneyBoost/Button");
+    moneyBoosterVideoIcon =
+        FindUnder<engine::Image>(root, "Viewport/Content/MoneyBoost/Button/Icon");
+    moneyBoosterCounter =
+        FindUnder<engine::Text>(root, "Viewport/Content/MoneyBoost/Button/Counter");
+    scroller = root.Find("Viewport/Content");
+    scrollRect = GetComponent<engine::ScrollRect>();
+    rectTransform = GetComponent<engine::RectTransform>();
+}
+
+UpgradesPanel::Track UpgradesPanel::TrackOf(Upgrade& u) const {
+    Upgrades& all = Upgrades::Instance();
+    if (&u == &all.Pens)
+        return {&u, pensValue, pensNextPrice, pensUpgradeButton};
+    if (&u == &all.Speed)
+        return {&u, speedValue, speedNextPrice, speedUpgradeButton};
+    if (&u == &all.Reward)
+        return {&u, rewardValue, rewardNextPrice, rewardUpgradeButton};
+    if (&u == &all.Width)
+        return {&u, widthValue, widthNextPrice, widthUpgradeButton};
+    if (&u == &all.Sell)
+        return {&u, sellValue, sellNextPrice, sellUpgradeButton};
+    return {&u, offlineValue, offlineNextPrice, offlineUpgradeButton};
+}
+
+void UpgradesPanel::WriteTexts(const Track& track) {
+    Upgrades& all = Upgrades::Instance();
+    const Upgrade& u = *track.upgrade;
+    if (&u == &all.Sell)
+        SetText(track.value, SellValueText(u));
+    else if (&u == &all.Offline)
+        SetText(track.value, OfflineValueText(u));
+    else
+        SetText(track.value, u.getCurrentValueString());
+    SetText(track.price, u.getNextLevelPriceString());
+}
+
+void UpgradesPanel::Awake() {
+    // The tutorials reach the strip before it starts, so the elements are found now too.
+    FindElements();
+    SceneServices& seams = SceneServices::Current();
+    seams.placeScrollerSoPenIsVisible = [this] { PlaceScrollerSoPenIsVisible(); };
+    seams.placeScrollerSoSpeedIsVisible = [this] { PlaceScrollerSoSpeedIsVisible(); };
+    seams.disableScrolling = [this] { DisableScrolling(); };
+    seams.enableScrolling = [this] { EnableScrolling(); };
+    seams.penValueTextPosition = [this] {
+        return pensValue ? pensValue->node()->position() : engine::Vec3{};
+    };
+    seams.speedValueTextPosition = [this] {
+        return speedValue ? speedValue->node()->position() : engine::Vec3{};
+    };
+}
+
+void UpgradesPanel::OnDestroy() {
+    SceneServices& seams = SceneServices::Current();
+    seams.placeScrollerSoPenIsVisible = nullptr;
+    seams.placeScrollerSoSpeedIsVisible = nullptr;
+    seams.disableScrolling = nullptr;
+    seams.enableScrolling = nullptr;
+    seams.penValueTextPosition = nullptr;
+    seams.speedValueTextPosition = nullptr;
+}
+
+void UpgradesPanel::Start() {
+    FindElements();
+    Upgrades& all = Upgrades::Instance();
+    for (Upgrade* u : {static_cast<Upgrade*>(&all.Pens), static_cast<Upgrade*>(&all.Speed),
+                       static_cast<Upgrade*>(&all.Reward), static_cast<Upgrade*>(&all.Width),
+                       static_cast<Upgrade*>(&all.Sell), static_cast<Upgrade*>(&all.Offline)})
+        WriteTexts(TrackOf(*u));
+    camera = engine::Camera::main();
+}
+
+void UpgradesPanel::UpdateBooster(bool active, const std::string& timer, engine::Image* videoIcon,
+                                  engine::Text* counter) {
+    if (videoIcon)
+        videoIcon->node()->SetActive(!active);
+    if (counter) {
+        counter->node()->SetActive(active);
+        if (active)
+            counter->SetText(timer);
+    }
+}
+
+void UpgradesPanel::ShowLock(const Track& track) {
+    if (!track.button)
+        return;
+    engine::Node* button = track.button->node();
+    const bool locked = !track.upgrade->IsEnabled;
+    for (size_t i = 0; i < button->childCount(); ++i) {
+        engine::Node* child = button->GetChild(i);
+        if (child->name() == "Lock")
+            child->SetActive(locked);
+        else if (child->name() == "Coin")
+            child->SetActive(!locked);
+    }
+}
+
+void UpgradesPanel::UpdateLockedNote() {
+    if (!lockedNote)
+        return;
+    const GameController* game = GameController::Instance();
+    const PolyPicture* picture = game ? game->picture : nullptr;
+    const bool firstPicture = picture && picture->PicDef && picture->PicDef->IndexInGame == 0 &&
+                              picture->drawMode == PolyPicture::Mode::DrawMode;
+    if (lockedNote->activeSelf() != firstPicture)
+        lockedNote->SetActive(firstPicture);
+}
+
+void UpgradesPanel::Update() {
+    if (camera)
+        if (auto* background = GetComponent<engine::Image>())
+            background->SetColor(camera->backgroundColor);
+
+    Upgrades& all = Upgrades::Instance();
+    const double money = UserProgress::Instance().Money;
+    for (Upgrade* u : {static_cast<Upgrade*>(&all.Pens), static_cast<Upgrade*>(&all.Speed),
+                       static_cast<Upgrade*>(&all.Reward), static_cast<Upgrade*>(&all.Width),
+                       static_cast<Upgrade*>(&all.Sell), static_cast<Upgrade*>(&all.Offline)}) {
+        const Track t = TrackOf(*u);
+        const float price = u->getNextLevelPrice();
+        if (t.button)
+            t.button->SetInteractable(u->IsEnabled && money >= static_cast<double>(price) &&
+                                      price > 0.0f);
+        ShowLock(t);
+    }
+    UpdateLockedNote();
+
+    GameController* controller = GameController::Instance();
+    if (!controller || !controller->DoNotDraw) {
+        all.MoneyBoost.Update();
+        all.SpeedBoost.Update();
+    }
+
+    UpdateBooster(all.SpeedBoost.IsActive(), all.SpeedBoost.GetTimerString(), speedBoosterVideoIcon,
+                  speedBoosterCounter);
+    UpdateBooster(all.MoneyBoost.IsActive(), all.MoneyBoost.GetTimerString(), moneyBoosterVideoIcon,
+                  moneyBoosterCounter);
+
+    if (rewardValue)
+        rewardValue->SetColor(all.MoneyBoost.IsActive() ? kBoostedGreen : engine::Color::White());
+    if (speedValue)
+        speedValue->SetColor(all.SpeedBoost.IsActive() ? kBoostedGreen : engine::Color::White());
+
+    const float reward = all.Reward.getCurrentValue();
+    if (std::fabs(reward - shownRewardValue) > 0.1f) {
+        SetText(rewardValue, all.Reward.getCurrentValueString());
+        shownRewardValue = reward;
+    }
+    const float speed = all.Speed.getCurrentValue();
+    if (std::fabs(speed - shownSpeedValue) > 0.1f) {
+        SetText(speedValue, all.Speed.getCurrentValueString());
+        shownSpeedValue = speed;
+    }
+}
+
+bool UpgradesPanel::OnUpgrade(Upgrade& u) {
+    const float price = u.getNextLevelPrice();
+    UserProgress& progress = UserProgress::Instance();
+    if (u.isLastLevel() || progress.Money < static_cast<double>(price))
+        return false;
+    SceneServices::Current().PlaySound("upgrade");
+    progress.Spend(static_cast<double>(price), MoneyReason::Upgrade);
+    u.levelUp();
+    return true;
+}
+
+void UpgradesPanel::SaveTrack(Upgrade& u) {
+    Upgrades& all = Upgrades::Instance();
+    UserProgress& progress = UserProgress::Instance();
+    if (&u == &all.Pens)
+        progress.PenLevel = u.CurrentLevel;
+    else if (&u == &all.Speed)
+        progress.SpeedLevel = u.CurrentLevel;
+    else if (&u == &all.Reward)
+        progress.RewardLevel = u.CurrentLevel;
+    else if (&u == &all.Width)
+        progress.WidthLevel = u.CurrentLevel;
+    else if (&u == &all.Sell)
+        progress.SellLevel = u.CurrentLevel;
+    else
+        progress.OfflineLevel(u.CurrentLevel);
+    // Off the frame: a purchase must not wait for the disk.
+    progress.SaveSoon();
+    WriteTexts(TrackOf(u));
+}
+
+void UpgradesPanel::OnPenUpgrade() {
+    OnUpgrade(Upgrades::Instance().Pens);
+    SaveTrack(Upgrades::Instance().Pens);
+}
+
+void UpgradesPanel::OnSpeedUpgrade() {
+    OnUpgrade(Upgrades::Instance().Speed);
+    SaveTrack(Upgrades::Instance().Speed);
+}
+
+void UpgradesPanel::OnRewardUpgrade() {
+    OnUpgrade(Upgrades::Instance().Reward);
+    SaveTrack(Upgrades::Instance().Reward);
+}
+
+void UpgradesPanel::OnWidthUpgrade() {
+    OnUpgrade(Upgrades::Instance().Width);
+    SaveTrack(Upgrades::Instance().Width);
+}
+
+void UpgradesPanel::OnSellUpgrade() {
+    OnUpgrade(Upgrades::Instance().Sell);
+    SaveTrack(Upgrades::Instance().Sell);
+}
+
+void UpgradesPanel::OnOfflineUpgrade() {
+    OnUpgrade(Upgrades::Instance().Offline);
+    SaveTrack(Upgrades::Instance().Offline);
+}
+
+void UpgradesPanel::OnMoneyBoost() {
+    AdsManager::Instance().ShowRewarded([] {});
+    AnalyticsProgress& analytics = AnalyticsProgress::Instance();
+    if (analytics.FirstMoneyBoosterLevel() == 0)
+        analytics.FirstMoneyBoosterLevel(CurrentLevelNumber());
+    if (!_moneyBoostReward)
+        _moneyBoostReward = [] { Upgrades::Instance().MoneyBoost.Start(); };
+    if (SendMsgAndroidUtil* bridge = SendMsgAndroidUtil::Instance())
+        bridge->ClickWatchAdBtn("DoubleMoneyBtn", _moneyBoostReward);
+}
+
+void UpgradesPanel::OnSpeedBoost() {
+    AdsManager::Instance().ShowRewarded([] {});
+    AnalyticsProgress& analytics = AnalyticsProgress::Instance();
+    if (analytics.FirstSpeedBoosterLevel() == 0)
+        analytics.FirstSpeedBoosterLevel(CurrentLevelNumber());
+    if (!_speedBoostReward)
+        _speedBoostReward = [] { Upgrades::Instance().SpeedBoost.Start(); };
+    if (SendMsgAndroidUtil* bridge = SendMsgAndroidUtil::Instance())
+        bridge->ClickWatchAdBtn("DoubleSpeedBtn", _speedBoostReward);
+}
+
+void UpgradesPanel::PlaceScrollerSoPenIsVisible() {
+    if (!scroller)
+        return;
+    engine::Vec3 p = scroller->localPosition();
+    p.x = 0.0f;
+    scroller->SetLocalPosition(p);
+}
+
+void UpgradesPanel::PlaceScrollerSoSpeedIsVisible() {
+    if (!scroller)
+        return;
+    engine::Vec3 p = scroller->localPosition();
+    p.x = kSpeedVisibleX;
+    scroller->SetLocalPosition(p);
+}
+
+void UpgradesPanel::DisableScrolling() {
+    if (scrollRect)
+        scrollRect->horizontal = false;
+}
+
+void UpgradesPanel::EnableScrolling() {
+    if (scrollRect)
+        scrollRect->horizontal = true;
+}
+
+}  // namespace facet
