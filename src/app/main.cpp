@@ -127,7 +127,9 @@ int main(int argc, char** argv) {
     app::RegisterPictureCommands(cli, options);
     app::RegisterCatalogueCommands(cli, options);
     app::RegisterAutoplayCommand(cli, options);
+#ifdef FACET_HAS_SIMULATE
     app::RegisterSimulateCommands(cli, options);
+#endif
     app::RegisterSceneCommand(cli, options);
 
     try {
