@@ -4,7 +4,7 @@
 // and the sell button sells it; a reload finds the sale in the save kept in IndexedDB (read back
 // by the desktop's `facet save show`, so the bytes are the desktop's); a reload with the server
 // stopped still plays (the service worker's copy); and hiding the page, then showing it an hour
-// later, brings up the offline-earnings popup.
+// later, brings up the offline-earnings popup, whose rewarded video pays the time away twice.
 // Usage: node play_test.mjs WEB_FOLDER FACET_EXECUTABLE
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -146,6 +146,24 @@ try {
   check(after.brightness < before.brightness - 20,
         `the offline-earnings popup dims the screen (brightness ${before.brightness} to ${after.brightness})`);
   await page.screenshot({ path: path.join(work, "offline.png") });
+
+  // "Double it" plays the host's rewarded video (the sponsor break, five seconds on the web as
+  // on the desktop); watched to its end it pays the time away twice.
+  const moneyAway = (await savedRecord(game)).Money;
+  await page.touchscreen.tap(195, 470);
+  for (let n = 0; !game.saw(/sponsor break for \S+/); ++n) {
+    require(n < 50, "the Double it button asks the host for a rewarded video");
+    await game.wait(100);
+  }
+  await game.wait(7000);
+  check(!game.saw("closed early; no reward"), "the rewarded video plays to its end");
+  await game.setHidden(true);
+  await game.wait(500);
+  await game.waitForFlush();
+  const rewarded = (await savedRecord(game)).Money;
+  // An hour away at the first reward level earns 300 (the popup says so): twice is 600.
+  check(rewarded - moneyAway >= 599,
+        `the watched video pays the time away twice (${moneyAway} to ${rewarded})`);
 } catch (e) {
   failed = true;
   console.log("FAILED:", e.message);
