@@ -47,9 +47,6 @@ const GlMeshCache::Entry& GlMeshCache::Get(const Mesh& mesh, uint64_t frame, Ren
 void GlMeshCache::FillVertices(const Mesh& mesh, size_t begin, size_t end) {
     const auto& verts = mesh.vertices();
     const auto& normals = mesh.normals();
-    const auto& colors = mesh.colors();
-    const auto& uvs = mesh.uvs();
-    const auto& layers = mesh.layerAlphas();
     scratch_.resize(end - begin);
     for (size_t i = begin; i < end; ++i) {
         Vertex& v = scratch_[i - begin];
@@ -60,15 +57,7 @@ void GlMeshCache::FillVertices(const Mesh& mesh, size_t begin, size_t end) {
         v.normal[0] = nr.x;
         v.normal[1] = nr.y;
         v.normal[2] = nr.z;
-        const Color c = i < colors.size() ? colors[i] : Color::White();
-        v.color[0] = GlColorByte(c.r);
-        v.color[1] = GlColorByte(c.g);
-        v.color[2] = GlColorByte(c.b);
-        v.color[3] = GlColorByte(c.a);
-        const Vec2 uv = i < uvs.size() ? uvs[i] : Vec2{};
-        v.uv[0] = uv.x;
-        v.uv[1] = uv.y;
-        v.layerAlpha = i < layers.size() ? layers[i] : 0.0f;
+        SetGlVertexPaint(v, mesh, i);
     }
 }
 

@@ -43,9 +43,6 @@ bool GlSmallMeshBatch::Add(const Mesh& mesh, const Mat4& m) {
     const bool mirrored = det < 0.0f;
 
     const auto& normals = mesh.normals();
-    const auto& colors = mesh.colors();
-    const auto& uvs = mesh.uvs();
-    const auto& layers = mesh.layerAlphas();
     const auto first = static_cast<uint32_t>(vertices_.size());
     for (size_t i = 0; i < n; ++i) {
         GlVertex v;
@@ -62,15 +59,7 @@ bool GlSmallMeshBatch::Add(const Mesh& mesh, const Mat4& m) {
         v.normal[0] = wn.x;
         v.normal[1] = wn.y;
         v.normal[2] = wn.z;
-        const Color col = i < colors.size() ? colors[i] : Color::White();
-        v.color[0] = GlColorByte(col.r);
-        v.color[1] = GlColorByte(col.g);
-        v.color[2] = GlColorByte(col.b);
-        v.color[3] = GlColorByte(col.a);
-        const Vec2 uv = i < uvs.size() ? uvs[i] : Vec2{};
-        v.uv[0] = uv.x;
-        v.uv[1] = uv.y;
-        v.layerAlpha = i < layers.size() ? layers[i] : 0.0f;
+        SetGlVertexPaint(v, mesh, i);
         vertices_.push_back(v);
     }
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {

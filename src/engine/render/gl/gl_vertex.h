@@ -11,6 +11,7 @@
 
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/gl/gl_helpers.h"
+#include "engine/render/mesh.h"
 
 namespace facet::engine {
 
@@ -24,6 +25,23 @@ struct GlVertex {
 
 inline uint8_t GlColorByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// A vertex's colour, texture coordinates and layer strength from the mesh's vertex `i`; arrays
+// shorter than the vertices give white, (0, 0) and no layer.
+inline void SetGlVertexPaint(GlVertex& v, const Mesh& mesh, size_t i) {
+    const auto& colors = mesh.colors();
+    const auto& uvs = mesh.uvs();
+    const auto& layers = mesh.layerAlphas();
+    const Color c = i < colors.size() ? colors[i] : Color::White();
+    v.color[0] = GlColorByte(c.r);
+    v.color[1] = GlColorByte(c.g);
+    v.color[2] = GlColorByte(c.b);
+    v.color[3] = GlColorByte(c.a);
+    const Vec2 uv = i < uvs.size() ? uvs[i] : Vec2{};
+    v.uv[0] = uv.x;
+    v.uv[1] = uv.y;
+    v.layerAlpha = i < layers.size() ? layers[i] : 0.0f;
 }
 
 // Points the bound vertex array's inputs at GlVertex records in the bound GL_ARRAY_BUFFER.
