@@ -9,8 +9,6 @@ namespace facet::engine {
 namespace {
 
 struct VibrationState {
-    int pulses = 0;
-    Vibration::Observer observer;
     SDL_Haptic* haptic = nullptr;
     bool ownsSubsystem = false;
 };
@@ -22,26 +20,11 @@ VibrationState& state() {
 
 }  // namespace
 
-void Vibration::Vibrate() {
+void Vibration::Play(int milliseconds) {
     auto& s = state();
-    ++s.pulses;
-    if (s.observer)
-        s.observer(kPulseMilliseconds);
-    if (s.haptic != nullptr && SDL_HapticRumblePlay(s.haptic, 0.6f, kPulseMilliseconds) != 0)
+    if (s.haptic != nullptr &&
+        SDL_HapticRumblePlay(s.haptic, 0.6f, static_cast<Uint32>(milliseconds)) != 0)
         Log::Info("vibration: rumble failed: {}", SDL_GetError());
-}
-
-int Vibration::PulseCount() {
-    return state().pulses;
-}
-
-Vibration::Observer Vibration::SetObserver(Observer observer) {
-    std::swap(state().observer, observer);
-    return observer;
-}
-
-void Vibration::ResetCount() {
-    state().pulses = 0;
 }
 
 bool Vibration::UseSdlHaptics() {

@@ -25,6 +25,11 @@ class Vibration {
     // none. Close() gives it back.
     static bool UseSdlHaptics();
     static void Close();
+
+  private:
+    // What makes the pulse felt, one per platform (an SDL rumble, navigator.vibrate); the
+    // counting and the observer around it are the same everywhere.
+    static void Play(int milliseconds);
 };
 
 }  // namespace facet::engine

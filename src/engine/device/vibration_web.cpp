@@ -1,25 +1,13 @@
 // Vibration in the browser: navigator.vibrate where the browser has it (phones), nothing
-// elsewhere. Pulses are counted and observed as on the desktop.
+// elsewhere.
 
 #include <emscripten/emscripten.h>
-
-#include <utility>
 
 #include "engine/device/vibration.h"
 
 namespace facet::engine {
 
 namespace {
-
-struct VibrationState {
-    int pulses = 0;
-    Vibration::Observer observer;
-};
-
-VibrationState& state() {
-    static VibrationState s;
-    return s;
-}
 
 // clang-format off
 EM_JS(void, facet_vibrate, (int milliseconds), {
@@ -30,25 +18,8 @@ EM_JS(void, facet_vibrate, (int milliseconds), {
 
 }  // namespace
 
-void Vibration::Vibrate() {
-    auto& s = state();
-    ++s.pulses;
-    if (s.observer)
-        s.observer(kPulseMilliseconds);
-    facet_vibrate(kPulseMilliseconds);
-}
-
-int Vibration::PulseCount() {
-    return state().pulses;
-}
-
-Vibration::Observer Vibration::SetObserver(Observer observer) {
-    std::swap(state().observer, observer);
-    return observer;
-}
-
-void Vibration::ResetCount() {
-    state().pulses = 0;
+void Vibration::Play(int milliseconds) {
+    facet_vibrate(milliseconds);
 }
 
 bool Vibration::UseSdlHaptics() {
