@@ -7,3 +7,9 @@ target_compile_options(facet_warnings INTERFACE
 if(FACET_WERROR)
     target_compile_options(facet_warnings INTERFACE -Werror)
 endif()
+# clang's own warnings beyond those gcc gives (its -Wconversion also warns of sign changes): the
+# gcc build decides, and the clang builds (sanitizers, fuzzing, the browser) follow it.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(facet_warnings INTERFACE -Wno-unused-private-field
+                           -Wno-double-promotion -Wno-sign-conversion)
+endif()

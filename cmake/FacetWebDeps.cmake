@@ -41,10 +41,6 @@ add_link_options(-fexceptions)
 add_compile_options(
     "SHELL:-include ${PROJECT_SOURCE_DIR}/src/engine/core/web/std_compat.h"
     -Wno-deprecated-experimental-coroutine)
-# clang's own warnings beyond those gcc gives the desktop build (its -Wconversion also warns of
-# sign changes); the desktop build decides.
-target_compile_options(facet_warnings INTERFACE -Wno-unused-private-field -Wno-double-promotion
-                       -Wno-sign-conversion)
 # A routine hands over to the next with a tail call (symmetric transfer): WebAssembly's tail
 # calls, in every current browser. Only those the coroutines demand, though: this compiler's
 # own sibling-call optimisation frees the caller's frame while a struct passed by value still
