@@ -74,10 +74,18 @@ void AddSellAnimator(engine::Node* root, Vec2 coinsShown) {
 void AddHideDrawUIStates(engine::Animator& hud) {
     auto hide = [](const char* name) {
         return Clip(name, 0.0f,
-                    {AnimationTrack::Activity("DrawUI/DrawModeInfo", {{0.0f, false}}),
-                     AnimationTrack::Activity("DrawUI/UpgradesPanel", {{0.0f, false}}),
-                     AnimationTrack::Activity("DrawUI/HelpButton", {{0.0f, false}}),
-                     AnimationTrack::Activity("DrawUI/ChaptersButton", {{0.0f, false}})});
+                    {AnimationTrack::Activity(
+                         engine::JoinPath(hud_nodes::kDrawUI, hud_nodes::kDrawModeInfo).str(),
+                         {{0.0f, false}}),
+                     AnimationTrack::Activity(
+                         engine::JoinPath(hud_nodes::kDrawUI, hud_nodes::kUpgradesPanel).str(),
+                         {{0.0f, false}}),
+                     AnimationTrack::Activity(
+                         engine::JoinPath(hud_nodes::kDrawUI, hud_nodes::kHelpButton).str(),
+                         {{0.0f, false}}),
+                     AnimationTrack::Activity(
+                         engine::JoinPath(hud_nodes::kDrawUI, hud_nodes::kChaptersButton).str(),
+                         {{0.0f, false}})});
     };
     if (!hud.HasState("hide_draw_ui"))
         hud.AddState("hide_draw_ui", hide("hide_draw_ui"));

@@ -28,11 +28,13 @@ class ChaptersScrollInGame : public testing::Test {
     }
     // The level's cell lies within its chapter's open grid, as the screen shows it.
     void ExpectLevelInView(const PictureDef& def) {
-        const std::string grid = chapters_nodes::kAllChaptersPath.str() + "/Chapter_Levels_" +
+        const std::string grid = chapters_nodes::kAllChaptersPath.str() + "/" +
+                                 chapters_nodes::kChapterLevels + "_" +
                                  std::to_string(def.Chapter->Index);
         const std::optional<engine::Rect> view = game.game().ScreenRectOf(grid);
-        const std::optional<engine::Rect> cell = game.game().ScreenRectOf(
-            grid + "/Viewport/Body/Level_" + std::to_string(def.IndexInGame));
+        const std::optional<engine::Rect> cell =
+            game.game().ScreenRectOf(grid + "/" + chapters_nodes::kCellsUnderGrid.str() +
+                                     "/Level_" + std::to_string(def.IndexInGame));
         ASSERT_TRUE(view.has_value());
         ASSERT_TRUE(cell.has_value());
         EXPECT_TRUE(view->Contains(cell->center()))

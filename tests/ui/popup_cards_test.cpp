@@ -4,27 +4,38 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
+#include "selling/popup_nodes.h"
 #include "support/game_harness.h"
 #include "ui/hud/hud_nodes.h"
+#include "ui/popups/popup_nodes.h"
 
 namespace facet::test {
 namespace {
 
 struct PopupCase {
-    const char* root;   // under HUD/Popups
-    const char* plate;  // the card's plate, under the root
+    std::string_view root;   // the popup's node
+    std::string_view plate;  // the card's plate
 };
 
+namespace sp = selling_popup_nodes;
+constexpr auto kRewardPlate =
+    engine::JoinPath(sp::kRewardPopupPath, hud_nodes::kContent, sp::kPlate);
+constexpr auto kTutorialCompletedContent =
+    engine::JoinPath(popup_nodes::kTutorialCompletedPath, hud_nodes::kContent);
+constexpr auto kHelpContent = engine::JoinPath(popup_nodes::kHelpPath, hud_nodes::kContent);
+constexpr auto kLevelUpContent = engine::JoinPath(sp::kLevelUpPopupPath, hud_nodes::kContent);
+
 const PopupCase kPopups[] = {
-    {"RewardPopup", "Content/Plate"},
-    {"AwayPopup", "Content/Plate"},
-    {"BonusPanel", "Content"},
-    {"TutorialCompleted", "Content"},
-    {"Help", "Content"},
-    {"LevelUpPopup", "Content"},
+    {sp::kRewardPopupPath, kRewardPlate},
+    {sp::kAwayPopupPath, sp::kAwayPlatePath},
+    {sp::kBonusPanelPath, sp::kBonusContentPath},
+    {popup_nodes::kTutorialCompletedPath, kTutorialCompletedContent},
+    {popup_nodes::kHelpPath, kHelpContent},
+    {sp::kLevelUpPopupPath, kLevelUpContent},
 };
 
 struct Window {
@@ -43,17 +54,17 @@ TEST_P(PopupCards, CardsAreOpaqueAndTheirDimCoversTheScreen) {
     game.Frames(2);
     for (const PopupCase& popup : kPopups) {
         SCOPED_TRACE(popup.root);
-        const std::string root = hud_nodes::kPopupsPath.str() + "/" + popup.root;
+        const std::string root(popup.root);
         engine::Node* node = game.Find(root);
         ASSERT_NE(node, nullptr);
         node->SetActive(true);
         game.Frames(1);
-        engine::Node* plate = game.Find(root + "/" + popup.plate);
+        engine::Node* plate = game.Find(popup.plate);
         ASSERT_NE(plate, nullptr);
         if (auto* image = plate->GetComponent<engine::Image>()) {
             EXPECT_EQ(image->color().a, 1.0f) << "the card lets what is behind show through";
         }
-        const auto shade = game.game().ScreenRectOf(root + "/Shade");
+        const auto shade = game.game().ScreenRectOf(root + "/" + popup_nodes::kShade);
         ASSERT_TRUE(shade.has_value());
         EXPECT_LE(shade->x, 0.0f);
         EXPECT_LE(shade->y, 0.0f);

@@ -17,15 +17,16 @@
 #include "support/game_harness.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_nodes.h"
+#include "ui/overlays/sponsor_break_nodes.h"
 #include "ui/overlays/sponsor_break_overlay_view.h"
 
 namespace facet::test {
 namespace {
 
-constexpr const char* kRoot = "SponsorBreak";
-constexpr const char* kContent = "SponsorBreak/Content";
-constexpr const char* kCountdown = "SponsorBreak/Content/Card/Countdown";
-constexpr const char* kClose = "SponsorBreak/Content/Card/Close";
+using sponsor_break_nodes::kClosePath;
+using sponsor_break_nodes::kContentPath;
+using sponsor_break_nodes::kCountdownPath;
+constexpr const char* kRoot = sponsor_break_nodes::kSponsorBreak;
 
 class SponsorBreakTest : public testing::TestWithParam<const char*> {
   protected:
@@ -51,11 +52,11 @@ class SponsorBreakTest : public testing::TestWithParam<const char*> {
     }
 
     bool OverlayShown() const {
-        engine::Node* content = game.Find(kContent);
+        engine::Node* content = game.Find(kContentPath);
         return content != nullptr && content->activeInHierarchy();
     }
     std::string CountdownText() const {
-        return game.Find(kCountdown)->GetComponent<engine::Text>()->text();
+        return game.Find(kCountdownPath)->GetComponent<engine::Text>()->text();
     }
     SponsorBreakOverlayView* view() const {
         return game.Find(kRoot)->GetComponent<SponsorBreakOverlayView>();
@@ -100,7 +101,7 @@ TEST_P(SponsorBreakTest, ClosingEarlyHidesResumesAndGrantsNothing) {
     BootWithOfflineOffer();
     game.Seconds(1.5f);
     ASSERT_TRUE(OverlayShown());
-    ASSERT_TRUE(game.Tap(kClose));
+    ASSERT_TRUE(game.Tap(kClosePath));
     EXPECT_FALSE(OverlayShown());
     game.Seconds(6.0f);
     EXPECT_FALSE(OverlayShown());
@@ -133,7 +134,7 @@ TEST(SponsorBreakOverlayLink, GoesQuietWhenTheViewIsGone) {
     int closes = 0;
     {
         engine::World world;
-        engine::Node* root = world.CreateNode("SponsorBreak");
+        engine::Node* root = world.CreateNode(kRoot);
         engine::Node* content = root->CreateChild("Content");
         auto* view = root->AddComponent<SponsorBreakOverlayView>();
         view->content = content;

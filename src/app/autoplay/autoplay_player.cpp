@@ -17,13 +17,14 @@
 #include "selling/sell_screen_nodes.h"
 #include "ui/chapters/chapters_nodes.h"
 #include "ui/hud/hud_nodes.h"
+#include "ui/overlays/sponsor_break_nodes.h"
 #include "ui/popups/popup_nodes.h"
 
 namespace facet::app {
 
 namespace {
 
-constexpr std::string_view kSponsorBreak = "SponsorBreak/Content";
+constexpr std::string_view kSponsorBreak = sponsor_break_nodes::kContentPath;
 constexpr std::string_view kTrackNames[] = {"Pens", "Speed", "Reward", "Width", "Sell", "Offline"};
 
 // The button of an upgrade track (or booster) on the upgrades strip.

@@ -28,6 +28,7 @@
 #include "ui/chapters/chapters_nodes.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_nodes.h"
+#include "ui/overlays/sponsor_break_nodes.h"
 #include "ui/popups/popup_nodes.h"
 #include "ui/settings/settings_panel_nodes.h"
 #include "ui/shop/shop_panel_nodes.h"
@@ -95,7 +96,7 @@ std::string ShownScreens(const HeadlessGame& game) {
                                                     selling_popup_nodes::kBonusPanelPath,
                                                     popup_nodes::kTutorialCompletedPath,
                                                     popup_nodes::kHelpPath,
-                                                    "SponsorBreak/Content",
+                                                    sponsor_break_nodes::kContentPath,
                                                     tools_panel_nodes::kTouchToCloseAreaPath,
                                                     shop_panel_nodes::kTouchToCloseAreaPath,
                                                     settings_panel_nodes::kTouchToCloseAreaPath};
@@ -170,7 +171,7 @@ AutoplayResult RunAutoplay(const AutoplayOptions& options, std::ostream& out) {
     int64_t nextWatch = 0;
     // Counted from one sale to the next. The player never closes a sponsor break early, so
     // every break that ends was a reward granted.
-    const engine::Node* sponsorBreak = game.Find("SponsorBreak/Content");
+    const engine::Node* sponsorBreak = game.Find(sponsor_break_nodes::kContentPath);
     bool breakShown = false;
     int rewardsSinceSale = 0;
     double waitingSinceSale = 0.0;

@@ -9,6 +9,7 @@
 #include "drawing/picture_file_2_triangles.h"
 #include "game/dev_options.h"
 #include "game/drawing_framing.h"
+#include "ui/overlays/sponsor_break_nodes.h"
 
 namespace facet::engine {
 class World;
@@ -43,7 +44,7 @@ struct SceneOptions {
 
 inline constexpr const char* kSceneName = "Main";
 // The sponsor break's own canvas, drawn above the HUD's.
-inline constexpr const char* kSponsorBreakCanvasName = "SponsorBreak";
+inline constexpr const char* kSponsorBreakCanvasName = sponsor_break_nodes::kSponsorBreak;
 inline constexpr int kSponsorBreakSortingOrder = 100;
 
 // Builds the scene into `world` (call it from World::LoadScene, or inside a BuildScope).

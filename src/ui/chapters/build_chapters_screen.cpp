@@ -53,7 +53,7 @@ std::shared_ptr<engine::AnimationClip> CompletedClip() {
 
 void HeaderTemplate(BuildContext& ctx, Node* list) {
     engine::Button* button =
-        ui::Button(ctx, list, "Chapter_Header",
+        ui::Button(ctx, list, chapters_nodes::kChapterHeader,
                    Place::At({0.5f, 1.0f}, {0, 0}, {kListWidth, kHeaderHeight}), "panel", {});
     button->GetComponent<engine::Image>()->SetColor({1.0f, 0.98f, 0.94f, 1.0f});
     Node* header = button->node();
@@ -90,8 +90,8 @@ void CellTemplate(BuildContext& ctx, Node* body) {
 }
 
 void GridTemplate(BuildContext& ctx, Node* list) {
-    Node* grid =
-        ui::Rect(list, "Chapter_Levels", Place::At({0.5f, 1.0f}, {0, 0}, {kListWidth, 620}));
+    Node* grid = ui::Rect(list, chapters_nodes::kChapterLevels,
+                          Place::At({0.5f, 1.0f}, {0, 0}, {kListWidth, 620}));
     auto* layout = grid->AddComponent<engine::LayoutElement>();
     layout->preferredHeight = 620.0f;
     auto* levels = grid->AddComponent<ChapterLevels>();
@@ -113,8 +113,8 @@ void GridTemplate(BuildContext& ctx, Node* list) {
     auto* fit = body->AddComponent<engine::ContentSizeFitter>();
     fit->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     CellTemplate(ctx, body);
-    engine::Image* hand =
-        ui::Image(ctx, body, "Hand", Place::At({0.5f, 1.0f}, {0, -150}, {120, 120}), "hand");
+    engine::Image* hand = ui::Image(ctx, body, chapters_nodes::kHand,
+                                    Place::At({0.5f, 1.0f}, {0, -150}, {120, 120}), "hand");
     hand->node()->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
     ui::AddBobAnimator(hand->node(), {0, -24}, 0.8f);
     auto* scroll = viewport->AddComponent<engine::ScrollRect>();

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "ui/chapters/chapter_level.h"
 #include "ui/chapters/chapter_rules.h"
+#include "ui/chapters/chapters_nodes.h"
 
 namespace facet {
 
@@ -30,9 +31,9 @@ void ChapterLevels::OnEnable() {
 
 void ChapterLevels::FindParts() {
     if (levelsScrollerContent == nullptr)
-        levelsScrollerContent = node()->Find("Viewport/Body");
+        levelsScrollerContent = node()->Find(chapters_nodes::kCellsUnderGrid);
     if (hand == nullptr && levelsScrollerContent != nullptr)
-        if (Node* h = levelsScrollerContent->Find("Hand"))
+        if (Node* h = levelsScrollerContent->Find(chapters_nodes::kHand))
             hand = h->GetComponent<engine::Image>();
     if (layoutElement == nullptr)
         layoutElement = GetComponent<engine::LayoutElement>();

@@ -12,6 +12,14 @@ inline constexpr char kChaptersScene[] = "ChaptersScene";
 inline constexpr char kBack[] = "Back";
 inline constexpr char kChaptersScroller[] = "ChaptersScroller";
 inline constexpr char kAllChapters[] = "AllChapters";
+inline constexpr char kChapterHeader[] = "Chapter_Header";  // the template; copies get "_<n>"
+inline constexpr char kChapterLevels[] = "Chapter_Levels";  // the template; copies get "_<n>"
+inline constexpr char kHand[] = "Hand";                     // in the first grid's cells
+
+// Paths from the chapters screen's own node, and from a chapter's grid of cells.
+inline constexpr auto kAllChaptersUnderScreen =
+    engine::JoinPath(kChaptersScroller, hud_nodes::kViewport, kAllChapters);
+inline constexpr auto kCellsUnderGrid = engine::JoinPath(hud_nodes::kViewport, hud_nodes::kBody);
 
 // Paths from the root of the scene.
 inline constexpr auto kChaptersScenePath =

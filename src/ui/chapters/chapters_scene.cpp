@@ -20,6 +20,7 @@
 #include "ui/chapters/chapter_level.h"
 #include "ui/chapters/chapter_levels.h"
 #include "ui/chapters/chapter_rules.h"
+#include "ui/chapters/chapters_nodes.h"
 #include "ui/common/ui_calls.h"
 #include "ui/hud/hud.h"
 #include "ui/popups/game_completed_card.h"
@@ -53,11 +54,11 @@ void ChaptersScene::OnDestroy() {
 
 void ChaptersScene::Init() {
     if (allChapters == nullptr)
-        allChapters = node()->Find("ChaptersScroller/Viewport/AllChapters");
+        allChapters = node()->Find(chapters_nodes::kAllChaptersUnderScreen);
     if (allChapters == nullptr)
         return;
-    Node* headerTemplate = allChapters->Find("Chapter_Header");
-    Node* gridTemplate = allChapters->Find("Chapter_Levels");
+    Node* headerTemplate = allChapters->Find(chapters_nodes::kChapterHeader);
+    Node* gridTemplate = allChapters->Find(chapters_nodes::kChapterLevels);
     if (headerTemplate == nullptr || gridTemplate == nullptr)
         return;
     headerTemplate->SetActive(false);

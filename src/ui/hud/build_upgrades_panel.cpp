@@ -51,8 +51,9 @@ engine::Node* ItemFrame(BuildContext& ctx, engine::Node* content, int index, con
 void BuildTrack(BuildContext& ctx, engine::Node* content, int index, const Item& item,
                 UpgradesPanel* panel) {
     engine::Node* node = ItemFrame(ctx, content, index, item);
-    ui::FitOnOneLine(ui::Label(ctx, node, "Value", Place::At({0.5f, 1.0f}, {50, -62}, {120, 70}),
-                               "", 44, palette::kPaper));
+    ui::FitOnOneLine(ui::Label(ctx, node, hud_nodes::kValue,
+                               Place::At({0.5f, 1.0f}, {50, -62}, {120, 70}), "", 44,
+                               palette::kPaper));
     engine::Button* button =
         ui::Button(ctx, node, hud_nodes::kButton, Place::At({0.5f, 0.0f}, {0, 62}, {212, 96}),
                    "button_green", {});
@@ -62,7 +63,7 @@ void BuildTrack(BuildContext& ctx, engine::Node* content, int index, const Item&
     ui::Image(ctx, button->node(), "Lock", Place::At({0.0f, 0.5f}, {36, 0}, {50, 50}), "lock")
         ->node()
         ->SetActive(false);
-    ui::FitOnOneLine(ui::Label(ctx, button->node(), "Price",
+    ui::FitOnOneLine(ui::Label(ctx, button->node(), hud_nodes::kPrice,
                                Place::At({0.5f, 0.5f}, {20, 0}, {150, 80}), "", 40,
                                palette::kPaper));
 }
@@ -74,9 +75,10 @@ void BuildBooster(BuildContext& ctx, engine::Node* content, int index, const Ite
         ui::Button(ctx, node, hud_nodes::kButton, Place::At({0.5f, 0.0f}, {0, 62}, {212, 96}),
                    "button_orange", {});
     button->onClick.AddListener(panel, item.handler);
-    ui::Image(ctx, button->node(), "Icon", Place::At({0.5f, 0.5f}, {0, 0}, {70, 70}), "video");
-    engine::Text* counter =
-        ui::Label(ctx, button->node(), "Counter", Place::Stretch(), "00:00", 40, palette::kPaper);
+    ui::Image(ctx, button->node(), hud_nodes::kIcon, Place::At({0.5f, 0.5f}, {0, 0}, {70, 70}),
+              "video");
+    engine::Text* counter = ui::Label(ctx, button->node(), hud_nodes::kCounter, Place::Stretch(),
+                                      "00:00", 40, palette::kPaper);
     counter->node()->SetActive(false);
 }
 
@@ -106,16 +108,19 @@ void BuildUpgradesPanel(BuildContext& ctx) {
     const Item tracks[] = {
         {hud_nodes::kPens, "upgrade_pens", keys::kUpgradePens, &UpgradesPanel::OnPenUpgrade},
         {hud_nodes::kSpeed, "upgrade_speed", keys::kUpgradeSpeed, &UpgradesPanel::OnSpeedUpgrade},
-        {"Reward", "upgrade_reward", keys::kUpgradeReward, &UpgradesPanel::OnRewardUpgrade},
-        {"Width", "upgrade_width", keys::kUpgradeWidth, &UpgradesPanel::OnWidthUpgrade},
-        {"Sell", "upgrade_sell", keys::kUpgradeSell, &UpgradesPanel::OnSellUpgrade},
-        {"Offline", "upgrade_offline", keys::kUpgradeOffline, &UpgradesPanel::OnOfflineUpgrade},
+        {hud_nodes::kReward, "upgrade_reward", keys::kUpgradeReward,
+         &UpgradesPanel::OnRewardUpgrade},
+        {hud_nodes::kWidth, "upgrade_width", keys::kUpgradeWidth, &UpgradesPanel::OnWidthUpgrade},
+        {hud_nodes::kSell, "upgrade_sell", keys::kUpgradeSell, &UpgradesPanel::OnSellUpgrade},
+        {hud_nodes::kOffline, "upgrade_offline", keys::kUpgradeOffline,
+         &UpgradesPanel::OnOfflineUpgrade},
     };
     int index = 0;
     for (const Item& item : tracks)
         BuildTrack(ctx, content, index++, item, panel);
     BuildBooster(ctx, content, index++,
-                 {"SpeedBoost", "booster_speed", keys::kBoosterSpeed, &UpgradesPanel::OnSpeedBoost},
+                 {hud_nodes::kSpeedBoost, "booster_speed", keys::kBoosterSpeed,
+                  &UpgradesPanel::OnSpeedBoost},
                  panel);
     BuildBooster(ctx, content, index++,
                  {hud_nodes::kMoneyBoost, "booster_money", keys::kBoosterMoney,
@@ -125,7 +130,7 @@ void BuildUpgradesPanel(BuildContext& ctx) {
     // The upgrade hints of the second and third pictures end with the purchase they point at,
     // after the purchase itself (the speed hint looks at the level just bought).
     auto endsHint = [content](const char* track, void (GameController::*done)()) {
-        engine::Node* button = content->Find(std::string(track) + "/Button");
+        engine::Node* button = content->Find(std::string(track) + "/" + hud_nodes::kButton);
         button->GetComponent<engine::Button>()->onClick.AddListener([done] {
             if (GameController* gc = GameController::Instance())
                 (gc->*done)();

@@ -30,13 +30,25 @@ inline constexpr char kUpgradesPanel[] = "UpgradesPanel";
 inline constexpr char kViewport[] = "Viewport";
 inline constexpr char kPens[] = "Pens";
 inline constexpr char kSpeed[] = "Speed";
+inline constexpr char kReward[] = "Reward";
+inline constexpr char kWidth[] = "Width";
+inline constexpr char kSell[] = "Sell";
+inline constexpr char kOffline[] = "Offline";
+inline constexpr char kSpeedBoost[] = "SpeedBoost";
 inline constexpr char kMoneyBoost[] = "MoneyBoost";
 inline constexpr char kButton[] = "Button";
+inline constexpr char kValue[] = "Value";      // a track's level or amount
+inline constexpr char kPrice[] = "Price";      // on a track's button
+inline constexpr char kIcon[] = "Icon";        // a booster button's video icon
+inline constexpr char kCounter[] = "Counter";  // a booster button's time left
 inline constexpr char kTopPanel[] = "TopPanel";
 inline constexpr char kTopPanelBg[] = "TopPanelBg";
 inline constexpr char kContent[] = "Content";
 inline constexpr char kBody[] = "Body";
 inline constexpr char kTouchToCloseArea[] = "TouchToCloseArea";
+
+// Paths from the upgrades strip's own node.
+inline constexpr auto kTracksUnderStrip = engine::JoinPath(kViewport, kContent);
 
 // Paths from the root of the scene.
 inline constexpr auto kDrawUIPath = engine::JoinPath(kCanvas, kDrawUI);

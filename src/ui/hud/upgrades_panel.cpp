@@ -18,9 +18,13 @@
 #include "host/send_msg_android_util.h"
 #include "progress/analytics_progress.h"
 #include "progress/user_progress.h"
+#include "ui/hud/hud_nodes.h"
 
 namespace facet {
 namespace {
+
+namespace nodes = hud_nodes;
+constexpr auto kTracks = nodes::kTracksUnderStrip;
 
 constexpr engine::Color kBoostedGreen{0.35f, 0.95f, 0.35f, 1.0f};
 
@@ -52,35 +56,55 @@ std::string UpgradesPanel::OfflineValueText(const Upgrade& offline) {
 
 void UpgradesPanel::FindElements() {
     const engine::Node& root = *node();
-    pensValue = FindUnder<engine::Text>(root, "Viewport/Content/Pens/Value");
-    speedValue = FindUnder<engine::Text>(root, "Viewport/Content/Speed/Value");
-    rewardValue = FindUnder<engine::Text>(root, "Viewport/Content/Reward/Value");
-    widthValue = FindUnder<engine::Text>(root, "Viewport/Content/Width/Value");
-    sellValue = FindUnder<engine::Text>(root, "Viewport/Content/Sell/Value");
-    offlineValue = FindUnder<engine::Text>(root, "Viewport/Content/Offline/Value");
-    pensNextPrice = FindUnder<engine::Text>(root, "Viewport/Content/Pens/Button/Price");
-    speedNextPrice = FindUnder<engine::Text>(root, "Viewport/Content/Speed/Button/Price");
-    rewardNextPrice = FindUnder<engine::Text>(root, "Viewport/Content/Reward/Button/Price");
-    widthNextPrice = FindUnder<engine::Text>(root, "Viewport/Content/Width/Button/Price");
-    sellNextPrice = FindUnder<engine::Text>(root, "Viewport/Content/Sell/Button/Price");
-    offlineNextPrice = FindUnder<engine::Text>(root, "Viewport/Content/Offline/Button/Price");
-    pensUpgradeButton = FindUnder<engine::Button>(root, "Viewport/Content/Pens/Button");
-    speedUpgradeButton = FindUnder<engine::Button>(root, "Viewport/Content/Speed/Button");
-    rewardUpgradeButton = FindUnder<engine::Button>(root, "Viewport/Content/Reward/Button");
-    widthUpgradeButton = FindUnder<engine::Button>(root, "Viewport/Content/Width/Button");
-    sellUpgradeButton = FindUnder<engine::Button>(root, "Viewport/Content/Sell/Button");
-    offlineUpgradeButton = FindUnder<engine::Button>(root, "Viewport/Content/Offline/Button");
-    speedBoosterButton = FindUnder<engine::Button>(root, "Viewport/Content/SpeedBoost/Button");
-    speedBoosterVideoIcon =
-        FindUnder<engine::Image>(root, "Viewport/Content/SpeedBoost/Button/Icon");
-    speedBoosterCounter =
-        FindUnder<engine::Text>(root, "Viewport/Content/SpeedBoost/Button/Counter");
-    moneyBoosterButton = FindUnder<engine::Button>(root, "Viewport/Content/MoneyBoost/Button");
-    moneyBoosterVideoIcon =
-        FindUnder<engine::Image>(root, "Viewport/Content/MoneyBoost/Button/Icon");
-    moneyBoosterCounter =
-        FindUnder<engine::Text>(root, "Viewport/Content/MoneyBoost/Button/Counter");
-    scroller = root.Find("Viewport/Content");
+    pensValue =
+        FindUnder<engine::Text>(root, engine::JoinPath(kTracks, nodes::kPens, nodes::kValue));
+    speedValue =
+        FindUnder<engine::Text>(root, engine::JoinPath(kTracks, nodes::kSpeed, nodes::kValue));
+    rewardValue =
+        FindUnder<engine::Text>(root, engine::JoinPath(kTracks, nodes::kReward, nodes::kValue));
+    widthValue =
+        FindUnder<engine::Text>(root, engine::JoinPath(kTracks, nodes::kWidth, nodes::kValue));
+    sellValue =
+        FindUnder<engine::Text>(root, engine::JoinPath(kTracks, nodes::kSell, nodes::kValue));
+    offlineValue =
+        FindUnder<engine::Text>(root, engine::JoinPath(kTracks, nodes::kOffline, nodes::kValue));
+    pensNextPrice = FindUnder<engine::Text>(
+        root, engine::JoinPath(kTracks, nodes::kPens, nodes::kButton, nodes::kPrice));
+    speedNextPrice = FindUnder<engine::Text>(
+        root, engine::JoinPath(kTracks, nodes::kSpeed, nodes::kButton, nodes::kPrice));
+    rewardNextPrice = FindUnder<engine::Text>(
+        root, engine::JoinPath(kTracks, nodes::kReward, nodes::kButton, nodes::kPrice));
+    widthNextPrice = FindUnder<engine::Text>(
+        root, engine::JoinPath(kTracks, nodes::kWidth, nodes::kButton, nodes::kPrice));
+    sellNextPrice = FindUnder<engine::Text>(
+        root, engine::JoinPath(kTracks, nodes::kSell, nodes::kButton, nodes::kPrice));
+    offlineNextPrice = FindUnder<engine::Text>(
+        root, engine::JoinPath(kTracks, nodes::kOffline, nodes::kButton, nodes::kPrice));
+    pensUpgradeButton =
+        FindUnder<engine::Button>(root, engine::JoinPath(kTracks, nodes::kPens, nodes::kButton));
+    speedUpgradeButton =
+        FindUnder<engine::Button>(root, engine::JoinPath(kTracks, nodes::kSpeed, nodes::kButton));
+    rewardUpgradeButton =
+        FindUnder<engine::Button>(root, engine::JoinPath(kTracks, nodes::kReward, nodes::kButton));
+    widthUpgradeButton =
+        FindUnder<engine::Button>(root, engine::JoinPath(kTracks, nodes::kWidth, nodes::kButton));
+    sellUpgradeButton =
+        FindUnder<engine::Button>(root, engine::JoinPath(kTracks, nodes::kSell, nodes::kButton));
+    offlineUpgradeButton =
+        FindUnder<engine::Button>(root, engine::JoinPath(kTracks, nodes::kOffline, nodes::kButton));
+    speedBoosterButton = FindUnder<engine::Button>(
+        root, engine::JoinPath(kTracks, nodes::kSpeedBoost, nodes::kButton));
+    speedBoosterVideoIcon = FindUnder<engine::Image>(
+        root, engine::JoinPath(kTracks, nodes::kSpeedBoost, nodes::kButton, nodes::kIcon));
+    speedBoosterCounter = FindUnder<engine::Text>(
+        root, engine::JoinPath(kTracks, nodes::kSpeedBoost, nodes::kButton, nodes::kCounter));
+    moneyBoosterButton = FindUnder<engine::Button>(
+        root, engine::JoinPath(kTracks, nodes::kMoneyBoost, nodes::kButton));
+    moneyBoosterVideoIcon = FindUnder<engine::Image>(
+        root, engine::JoinPath(kTracks, nodes::kMoneyBoost, nodes::kButton, nodes::kIcon));
+    moneyBoosterCounter = FindUnder<engine::Text>(
+        root, engine::JoinPath(kTracks, nodes::kMoneyBoost, nodes::kButton, nodes::kCounter));
+    scroller = root.Find(kTracks);
     scrollRect = GetComponent<engine::ScrollRect>();
     rectTransform = GetComponent<engine::RectTransform>();
 }
