@@ -41,12 +41,13 @@ void StrokeFrameTable::Add(Tally& tally, float length) {
         return;
     }
     const float steps = length / step_;
-    const float estimate = std::ceil(steps);
-    if (estimate > kMaxSimulatedFrames) {
+    // ceil(steps) is above the whole number 2^20 exactly when steps is: the rounding (a library
+    // call on the baseline instruction set, on every stroke) is left to the rare long stroke.
+    if (steps > kMaxSimulatedFrames) {
         if (tally.fromTable)
             tally.seconds = SecondsAfter(tally.frames);
         tally.fromTable = false;
-        tally.seconds += estimate * kFrameTime;
+        tally.seconds += std::ceil(steps) * kFrameTime;
         return;
     }
     const int64_t n = FramesFor(length, steps);
