@@ -1,6 +1,5 @@
 #include "picture/stroke_frame_table.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,14 +14,7 @@ int64_t StrokeFrameTable::FramesFor(float length, float steps) {
         travelled_.push_back(step_);
     while (travelled_.back() < length)
         travelled_.push_back(travelled_.back() + step_);
-    // The sums stay close to k steps, so the first distance that reaches the length lies a
-    // row or two from length / step: start there and walk to it.
-    size_t at = std::min(static_cast<size_t>(steps), travelled_.size() - 1);
-    while (at > 0 && !(travelled_[at - 1] < length))
-        --at;
-    while (travelled_[at] < length)
-        ++at;
-    return static_cast<int64_t>(at) + 1;
+    return FramesWithin(length, steps);
 }
 
 float StrokeFrameTable::SecondsAfter(int64_t frames) {
@@ -31,7 +23,7 @@ float StrokeFrameTable::SecondsAfter(int64_t frames) {
     return seconds_[static_cast<size_t>(frames)];
 }
 
-void StrokeFrameTable::Add(Tally& tally, float length) {
+void StrokeFrameTable::AddOther(Tally& tally, float length) {
     // While only whole frames were added since 0 the seconds are a row of the table; a stroke
     // counted in one go leaves it, and the frames after it are added one by one as they were.
     if (!(0.0f < length) || tally.endless)
@@ -59,7 +51,7 @@ void StrokeFrameTable::Add(Tally& tally, float length) {
         tally.seconds += kFrameTime;
 }
 
-float StrokeFrameTable::SecondsOf(const Tally& tally) {
+float StrokeFrameTable::SecondsOfOther(const Tally& tally) {
     if (tally.endless)
         return std::numeric_limits<float>::infinity();
     return tally.fromTable ? SecondsAfter(tally.frames) : tally.seconds;
