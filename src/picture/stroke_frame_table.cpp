@@ -5,7 +5,8 @@
 
 namespace facet {
 
-StrokeFrameTable::StrokeFrameTable(float penSpeed) : step_(penSpeed * kFrameTime) {
+StrokeFrameTable::StrokeFrameTable(float penSpeed)
+    : step_(penSpeed * kFrameTime), inverseStep_(1.0f / step_) {
     seconds_.push_back(0.0f);
 }
 
@@ -14,6 +15,8 @@ int64_t StrokeFrameTable::FramesFor(float length, float steps) {
         travelled_.push_back(step_);
     while (travelled_.back() < length)
         travelled_.push_back(travelled_.back() + step_);
+    if (step_ > 0.0f && std::isfinite(inverseStep_) && travelled_.size() <= kQuickRows)
+        quickReach_ = travelled_.back();
     return FramesWithin(length, steps);
 }
 

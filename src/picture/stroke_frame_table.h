@@ -38,13 +38,11 @@ class StrokeFrameTable {
     // worked out here, where the caller's loop can keep it in registers, and the rest is left to
     // AddOther.
     void Add(Tally& tally, float length) {
-        if (tally.fromTable && !tally.endless && 0.0f < length && step_ > 0.0f &&
-            !travelled_.empty() && length <= travelled_.back()) {
-            const float steps = length / step_;
-            if (!(steps > kMaxSimulatedFrames)) {
-                tally.frames += FramesWithin(length, steps);
-                return;
-            }
+        if (tally.fromTable && !tally.endless && 0.0f < length && length <= quickReach_) {
+            // Within the quick rows a stroke is far short of the frames counted in one go, and
+            // where the walk starts needs no division: the walk finds the row either way.
+            tally.frames += FramesWithin(length, length * inverseStep_);
+            return;
         }
         AddOther(tally, length);
     }
@@ -82,7 +80,16 @@ class StrokeFrameTable {
     // The seconds after this many frames, counted one frame at a time from 0.
     float SecondsAfter(int64_t frames);
 
+    // The table's first rows, where a stroke is counted from length x (1 / step) instead of
+    // length / step. The sums of up to 2^19 steps stay within a thirtieth of k steps, so a
+    // stroke they reach is well below the 2^20 frames counted in one go.
+    static constexpr size_t kQuickRows = size_t{1} << 19;
+
     float step_;
+    float inverseStep_;
+    // The longest stroke Add counts itself: the table's reach while it holds no more than the
+    // quick rows and the step has a finite inverse; below every length otherwise.
+    float quickReach_ = -1.0f;
     std::vector<float> travelled_;  // [k]: the distance after k + 1 frames
     std::vector<float> seconds_;    // [k]: the seconds after k frames
 };
