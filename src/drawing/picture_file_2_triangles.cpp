@@ -186,7 +186,10 @@ void PictureFile2Triangles::addTriangle(PolyPicture& pic, engine::Vec2 a, engine
                                      B2 - centre, C2 - centre, aUV, bUV, cUV, aUV, bUV, cUV, color);
     if (t->GO) {
         t->GO->SetLocalPosition(centre);
-        t->GO->SetLocalRotation(engine::Quat::Identity());
+        // Most pooled triangles were never turned (only a sale's flight turns them): setting
+        // the rotation normalises it, two thousand times a load, for nothing.
+        if (t->GO->localRotation() != engine::Quat::Identity())
+            t->GO->SetLocalRotation(engine::Quat::Identity());
         t->GO->SetLocalScale(Vec3::One());
     }
     t->setVertecies(A, B, C, A2, B2, C2);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "picture/prism_shading.h"
 #include "picture/utils_geometry.h"
 
 namespace facet {
@@ -81,8 +82,7 @@ void MeshUtils::UpdateMeshForTriangle(Mesh& mesh, Vec3 a, Vec3 b, Vec3 c, Vec3 a
     mesh.SetVertices(_tmpVertices);
     mesh.SetUVs(_tmpUVs);
     mesh.SetColors(_tmpColors);
-    mesh.RecalculateBounds();
-    mesh.RecalculateNormals();
+    PrismShading::Apply(mesh, _tmpVertices);
 }
 
 void MeshUtils::UpdateMeshForTriangle(Mesh& mesh, Vec3 a, Vec3 b, Vec3 c, Vec3 a2, Vec3 b2, Vec3 c2,

@@ -1,12 +1,12 @@
 #include "picture/stroke_frame_table.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace facet {
 
-StrokeFrameTable::StrokeFrameTable(float penSpeed) : step_(penSpeed * kFrameTime) {
+StrokeFrameTable::StrokeFrameTable(float penSpeed)
+    : step_(penSpeed * kFrameTime), inverseStep_(1.0f / step_) {
     seconds_.push_back(0.0f);
 }
 
@@ -15,14 +15,9 @@ int64_t StrokeFrameTable::FramesFor(float length, float steps) {
         travelled_.push_back(step_);
     while (travelled_.back() < length)
         travelled_.push_back(travelled_.back() + step_);
-    // The sums stay close to k steps, so the first distance that reaches the length lies a
-    // row or two from length / step: start there and walk to it.
-    size_t at = std::min(static_cast<size_t>(steps), travelled_.size() - 1);
-    while (at > 0 && !(travelled_[at - 1] < length))
-        --at;
-    while (travelled_[at] < length)
-        ++at;
-    return static_cast<int64_t>(at) + 1;
+    if (step_ > 0.0f && std::isfinite(inverseStep_) && travelled_.size() <= kQuickRows)
+        quickReach_ = travelled_.back();
+    return FramesWithin(length, steps);
 }
 
 float StrokeFrameTable::SecondsAfter(int64_t frames) {
@@ -31,7 +26,7 @@ float StrokeFrameTable::SecondsAfter(int64_t frames) {
     return seconds_[static_cast<size_t>(frames)];
 }
 
-void StrokeFrameTable::Add(Tally& tally, float length) {
+void StrokeFrameTable::AddOther(Tally& tally, float length) {
     // While only whole frames were added since 0 the seconds are a row of the table; a stroke
     // counted in one go leaves it, and the frames after it are added one by one as they were.
     if (!(0.0f < length) || tally.endless)
@@ -41,12 +36,13 @@ void StrokeFrameTable::Add(Tally& tally, float length) {
         return;
     }
     const float steps = length / step_;
-    const float estimate = std::ceil(steps);
-    if (estimate > kMaxSimulatedFrames) {
+    // ceil(steps) is above the whole number 2^20 exactly when steps is: the rounding (a library
+    // call on the baseline instruction set, on every stroke) is left to the rare long stroke.
+    if (steps > kMaxSimulatedFrames) {
         if (tally.fromTable)
             tally.seconds = SecondsAfter(tally.frames);
         tally.fromTable = false;
-        tally.seconds += estimate * kFrameTime;
+        tally.seconds += std::ceil(steps) * kFrameTime;
         return;
     }
     const int64_t n = FramesFor(length, steps);
@@ -58,7 +54,7 @@ void StrokeFrameTable::Add(Tally& tally, float length) {
         tally.seconds += kFrameTime;
 }
 
-float StrokeFrameTable::SecondsOf(const Tally& tally) {
+float StrokeFrameTable::SecondsOfOther(const Tally& tally) {
     if (tally.endless)
         return std::numeric_limits<float>::infinity();
     return tally.fromTable ? SecondsAfter(tally.frames) : tally.seconds;

@@ -43,6 +43,8 @@ TEST(StrokeFrameTable, CountsAsThePenSteppingFrameByFrameDoes) {
         {"long strokes where the float sum drifts", 0.37f, {97.3f, 180.05f, 250.0f}},
         {"a pen that does not move", 0.0f, {0.0f, 1.0f}},
         {"a stroke past the simulated frames, then short ones", 1.0f, {1.0f, kHuge, 0.5f, 2.0f}},
+        // 700,000 frames: the table grows past the rows counted without a division.
+        {"a stroke of many frames, then short ones", 1.0f, {0.5f, 11666.0f, 0.5f, 2.0f}},
         {"an endless stroke", 1.0f, {std::numeric_limits<float>::infinity(), 1.0f}},
         {"a stroke of no number", 1.0f, {std::numeric_limits<float>::quiet_NaN(), 1.0f}},
     };

@@ -45,10 +45,12 @@ std::unique_ptr<SdlAudioDriver> SdlAudioDriver::Open(std::string* error) {
         return nullptr;
     }
     driver->channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannelCount)));
+    driver->music_ = std::make_unique<SdlMusicStream>();
     return driver;
 }
 
 SdlAudioDriver::~SdlAudioDriver() {
+    music_.reset();
     Mix_HaltChannel(-1);
     for (auto& [key, decoded] : decoded_)
         Mix_FreeChunk(decoded.chunk);
@@ -96,6 +98,11 @@ VoiceId SdlAudioDriver::Play(const std::shared_ptr<const AudioClip>& clip, bool 
                              float volume) {
     if (!clip)
         return 0;
+    if (music_ && SdlMusicStream::ShouldStream(*clip)) {
+        const VoiceId id = NextVoiceId();
+        if (music_->Start(id, clip, loop, volume, paused_))
+            return id;
+    }
     Mix_Chunk* chunk = ChunkFor(clip);
     const int ch = chunk != nullptr ? FreeChannel() : -1;
     if (ch < 0)
@@ -114,6 +121,10 @@ VoiceId SdlAudioDriver::Play(const std::shared_ptr<const AudioClip>& clip, bool 
 }
 
 void SdlAudioDriver::Stop(VoiceId voice) {
+    if (music_ && music_->Owns(voice)) {
+        music_->Stop();
+        return;
+    }
     if (const int ch = ChannelOf(voice); ch >= 0) {
         Mix_HaltChannel(ch);
         channels_[static_cast<std::size_t>(ch)].voice = 0;
@@ -121,11 +132,17 @@ void SdlAudioDriver::Stop(VoiceId voice) {
 }
 
 bool SdlAudioDriver::IsPlaying(VoiceId voice) const {
+    if (music_ && music_->Owns(voice))
+        return music_->IsPlaying();
     const int ch = ChannelOf(voice);
     return ch >= 0 && Mix_Playing(ch) != 0;
 }
 
 void SdlAudioDriver::SetVolume(VoiceId voice, float volume) {
+    if (music_ && music_->Owns(voice)) {
+        music_->SetVolume(volume, paused_);
+        return;
+    }
     if (const int ch = ChannelOf(voice); ch >= 0) {
         channels_[static_cast<std::size_t>(ch)].volume = volume;
         if (!paused_)
@@ -137,6 +154,8 @@ void SdlAudioDriver::SetPaused(bool paused) {
     if (paused == paused_)
         return;
     paused_ = paused;
+    if (music_)
+        music_->SetPaused(paused);
     for (std::size_t i = 0; i < channels_.size(); ++i) {
         const int ch = static_cast<int>(i);
         if (paused) {

@@ -1,7 +1,8 @@
 #pragma once
 // Sound through the system's audio device (SDL2_mixer). Clips are decoded when first played and
-// kept for the run. SDL's "dummy" audio driver (SDL_AUDIODRIVER=dummy) opens no real device,
-// which is how tests run this driver on machines without sound.
+// kept for the run, except a long one (the music), which is streamed as it plays. SDL's "dummy"
+// audio driver (SDL_AUDIODRIVER=dummy) opens no real device, which is how tests run this driver on
+// machines without sound.
 
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/audio_driver.h"
+#include "engine/audio/sdl_music_stream.h"
 
 struct Mix_Chunk;
 
@@ -43,6 +45,7 @@ class SdlAudioDriver final : public AudioDriver {
         float volume = 1;
     };
     std::map<const AudioClip*, Decoded> decoded_;
+    std::unique_ptr<SdlMusicStream> music_;  // closed before the device is
     std::vector<Channel> channels_;
     bool paused_ = false;
     bool ownsSubsystem_ = false;

@@ -6,8 +6,6 @@
 namespace facet::engine {
 namespace {
 
-// Faces meeting at a vertex count as turned the same way when their normals agree this closely.
-constexpr float kSameFaceDirection = 0.9999f;
 // Past this many separate runs a frame's changes are sent as one span (fewer, larger copies).
 constexpr size_t kMaxChangedRuns = 64;
 

@@ -21,6 +21,10 @@ namespace facet::engine {
 
 class Mesh {
   public:
+    // Faces meeting at a vertex count as turned the same way when their normals agree this
+    // closely (flatShaded()).
+    static constexpr float kSameFaceDirection = 0.9999f;
+
     void SetVertices(std::span<const Vec3> vertices);
     void SetUVs(std::span<const Vec2> uvs);
     void SetColors(std::span<const Color> colors);
@@ -68,6 +72,8 @@ class Mesh {
 
     // Box around the vertices (all zero for an empty mesh).
     void RecalculateBounds();
+    // A box the caller worked out from the vertices it set (a mesh of a known layout).
+    void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
     // Per-vertex normals: the normalised sum of the normals of the triangles that use the vertex.
     // Meshes that give every face its own vertices (prisms, boxes) therefore shade flat.
     void RecalculateNormals();

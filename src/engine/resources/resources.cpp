@@ -39,8 +39,21 @@ std::optional<std::vector<uint8_t>> ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
+    // Read in one go as far as the file's size says (a picture is read at every load, and byte
+    // by byte that was a twentieth of it), then whatever a growing file has gained since.
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(file, ec);
+    std::vector<uint8_t> bytes;
+    if (!ec && size > 0 && size < bytes.max_size()) {
+        bytes.resize(static_cast<size_t>(size));
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+        bytes.resize(static_cast<size_t>(in.gcount()));
+        if (in.bad())
+            return std::nullopt;
+        if (!in)
+            return bytes;  // the file ended at or before its size
+    }
+    bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad())
         return std::nullopt;
     return bytes;

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sdl_audio_driver.h"
+#include "engine/audio/sdl_music_stream.h"
 #include "engine/audio/silent_audio_driver.h"
 #include "engine/audio/wav_bytes.h"
 
@@ -98,6 +99,33 @@ TEST_F(SdlAudio, GrowsItsChannelsWhenManySoundsOverlap) {
         voices.push_back(driver_->Play(clip, true, 0.1f));
     for (const VoiceId v : voices)
         EXPECT_TRUE(driver_->IsPlaying(v));
+}
+
+TEST_F(SdlAudio, StreamsALongClipAndDecodesASecondOneWhileTheStreamIsTaken) {
+    const auto music = Clip("bgmusic", 12.0);
+    const auto other = Clip("long", 11.0);
+    ASSERT_TRUE(SdlMusicStream::ShouldStream(*music));
+    driver_->SetPaused(true);
+    const VoiceId streamed = driver_->Play(music, true, 0.45f);
+    ASSERT_NE(streamed, VoiceId{0});
+    EXPECT_TRUE(driver_->IsPlaying(streamed)) << "held by the pause, not ended";
+    driver_->SetPaused(false);
+    EXPECT_TRUE(driver_->IsPlaying(streamed));
+    driver_->SetVolume(streamed, 0.2f);
+
+    const VoiceId decoded = driver_->Play(other, false, 1.0f);
+    ASSERT_NE(decoded, VoiceId{0}) << "the stream is taken: the second clip is decoded";
+    EXPECT_TRUE(driver_->IsPlaying(decoded));
+    driver_->Stop(streamed);
+    EXPECT_FALSE(driver_->IsPlaying(streamed));
+    EXPECT_TRUE(driver_->IsPlaying(decoded)) << "stopping the stream leaves the channels";
+
+    const VoiceId again = driver_->Play(music, false, 1.0f);
+    EXPECT_NE(again, streamed);
+    EXPECT_TRUE(driver_->IsPlaying(again));
+    EXPECT_FALSE(driver_->IsPlaying(streamed));
+    driver_->Stop(decoded);
+    EXPECT_TRUE(driver_->IsPlaying(again)) << "stopping a channel leaves the stream";
 }
 
 TEST_F(SdlAudio, AClipItCannotDecodeIsNotPlayed) {
