@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/sdl_mixer_volume.h"
 #include "engine/core/log.h"
 
 namespace facet::engine {
@@ -13,10 +14,6 @@ namespace facet::engine {
 namespace {
 
 constexpr int kFirstChannelCount = 16;
-
-int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
 
 }  // namespace
 

@@ -6,17 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/sdl_mixer_volume.h"
 #include "engine/core/log.h"
 
 namespace facet::engine {
-
-namespace {
-
-int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
-
-}  // namespace
 
 SdlMusicStream::~SdlMusicStream() {
     Mix_HaltMusic();
