@@ -14,6 +14,7 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/render/primitives.h"
 #include "offscreen_fixture.h"
+#include "support/log_capture.h"
 
 namespace facet::engine {
 namespace {
@@ -110,9 +111,9 @@ class KeptImageTest : public OffscreenTest {
     }
     Texture Shot(const Mesh& picture) {
         const RenderItem items[] = {
-            {&penInFront_, lit_.get(), Mat4::Translate({-0.6f, 0.1f, 0}), 0},
+            {&penInFront_, penInFrontMaterial_->get(), Mat4::Translate({-0.6f, 0.1f, 0}), 0},
             {&picture, lit_.get(), pictureTransform_, 0},
-            {&penBehind_, unlit_.get(), Mat4::Translate({0.3f, 0.0f, 0}), 0},
+            {&penBehind_, penBehindMaterial_->get(), Mat4::Translate({0.3f, 0.0f, 0}), 0},
         };
         renderer_.Render(backend(), std::span(&camera_, 1), items, nullptr, width(), height());
         Texture shot(width(), height());
@@ -140,6 +141,8 @@ class KeptImageTest : public OffscreenTest {
     FrameRenderer renderer_;
     MaterialPtr lit_ = Material::Create(kLitShader);
     MaterialPtr unlit_ = Material::Create(kUnlitShader);
+    const MaterialPtr* penInFrontMaterial_ = &lit_;
+    const MaterialPtr* penBehindMaterial_ = &unlit_;
     Picture picture_;
     Mesh kept_;
     Mesh penInFront_;
@@ -213,6 +216,34 @@ TEST_F(KeptImageTest, DrawsWhatThePlainWayDrawsAndKeepsTheImageOnlyWhileAllStand
         EXPECT_EQ(counts_.imageRemakes, step.remakes) << step.name;
         EXPECT_EQ(counts_.imageReuses, step.reuses) << step.name;
     }
+}
+
+// Whatever shader draws after the kept picture gets the test against its depth around its own
+// fragment stage: each must still compile, and hide behind the picture and show in front of it.
+TEST_F(KeptImageTest, EveryKindOfShaderAfterTheKeptPictureHidesBehindIt) {
+    test::LogCapture log;
+    const ShaderPtr own = Shader::Register(
+        {"Test/OwnSurface",
+         LitVertexSource(),
+         LitFragmentVariant("vec4 SurfaceColor(vec4 c, vec2 uv) { return c.bgra; }\n"),
+         {},
+         {}});
+    std::vector<MaterialPtr> materials = {lit_, unlit_, std::make_shared<Material>(own)};
+    int pairs = 0;
+    for (const MaterialPtr& front : materials) {
+        for (const MaterialPtr& behind : materials) {
+            penInFrontMaterial_ = &front;
+            penBehindMaterial_ = &behind;
+            const std::string pair = front->shader()->name() + " / " + behind->shader()->name();
+            // A camera that moved: each pair starts from the plain way.
+            camera_.orthographicSize = 2.0f + 0.01f * static_cast<float>(++pairs);
+            for (const char* step : {"plain", "made", "copied"})
+                ExpectSamePixels(pair + ": " + step);
+            EXPECT_EQ(counts_.imageReuses, 1u) << pair;
+        }
+    }
+    for (const auto& line : log.lines())
+        EXPECT_NE(line.level, Log::Level::Error) << line.text;
 }
 
 }  // namespace
