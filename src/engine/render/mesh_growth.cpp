@@ -27,6 +27,8 @@ bool MeshGrowth::Reset(const Mesh& mesh) {
         highestSoFar_[f] = highest;
     }
     draws_.assign(vertices, 0);
+    faceDraws_.assign(faces, 0);
+    drawingFaces_ = 0;
     Mark(mesh, {0, faces * 3});
     ready_ = true;
     return true;
@@ -56,6 +58,9 @@ void MeshGrowth::Mark(const Mesh& mesh, Faces faces) {
         if (positions[a] == positions[b] && positions[b] == positions[c])
             continue;  // collapsed: covers no pixel
         draws_[a] = draws_[b] = draws_[c] = 1;
+        uint8_t& face = faceDraws_[i / 3];
+        drawingFaces_ += face == 0 ? 1 : 0;
+        face = 1;
     }
 }
 
@@ -75,6 +80,11 @@ bool MeshGrowth::Grow(const Mesh& mesh, std::span<const Mesh::Run> runs) {
         const auto stop = draws_.begin() + static_cast<std::ptrdiff_t>(end);
         grew = grew && std::find(drew, stop, uint8_t{1}) == stop;
         std::fill(drew, stop, uint8_t{0});
+        const Faces faces = FacesOf(run);
+        for (size_t f = faces.first / 3; f < (faces.first + faces.count) / 3; ++f) {
+            drawingFaces_ -= faceDraws_[f];
+            faceDraws_[f] = 0;
+        }
     }
     // Marked after all runs are cleared, so a face shared by two runs is seen whole.
     for (const Mesh::Run& run : runs)

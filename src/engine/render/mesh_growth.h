@@ -28,6 +28,8 @@ class MeshGrowth {
     // in vertex order or an index is out of range.
     bool Reset(const Mesh& mesh);
     bool ready() const { return ready_; }
+    // Faces that draw something now (with distinct corners).
+    size_t drawingFaces() const { return drawingFaces_; }
 
     // Takes the runs of `mesh` rewritten since the last call (its data now holds their new
     // values). True when none of their vertices drew anything before, so drawing the faces
@@ -42,6 +44,8 @@ class MeshGrowth {
     void Mark(const Mesh& mesh, Faces faces);
 
     bool ready_ = false;
+    size_t drawingFaces_ = 0;
+    std::vector<uint8_t> faceDraws_;      // per face
     std::vector<uint32_t> lowest_;        // per face: its lowest vertex
     std::vector<uint32_t> highestSoFar_;  // per face: the highest vertex of it and all before
     std::vector<uint8_t> draws_;          // per vertex

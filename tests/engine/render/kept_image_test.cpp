@@ -12,6 +12,7 @@
 
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/gl/gl_backend.h"
 #include "engine/render/primitives.h"
 #include "offscreen_fixture.h"
 #include "support/log_capture.h"
@@ -91,6 +92,10 @@ class KeptImageTest : public OffscreenTest {
   protected:
     void SetUp() override {
         Open(96, 128);
+        if (!platform_)
+            return;
+        // However few its faces, the test's picture is kept.
+        gl().SetKeptImageMinimumFaces(0);
         camera_.cameraToWorld = Mat4::Translate({0, 0, -10});
         camera_.orthographicSize = 2;
         camera_.background = Color{0.1f, 0.2f, 0.4f, 1};
@@ -100,6 +105,7 @@ class KeptImageTest : public OffscreenTest {
         MakeQuad(penInFront_, -0.5f, {0.2f, 0.2f, 0.2f});
         MakeQuad(penBehind_, 0.35f, {0.9f, 0.5f, 0.1f});
     }
+    GlBackend& gl() { return dynamic_cast<GlBackend&>(backend()); }
     static void MakeQuad(Mesh& m, float z, Color color) {
         const Vec3 v[] = {{-0.2f, -0.2f, z}, {-0.2f, 0.2f, z}, {0.2f, 0.2f, z}, {0.2f, -0.2f, z}};
         const Color c[] = {color, color, color, color};
@@ -216,6 +222,22 @@ TEST_F(KeptImageTest, DrawsWhatThePlainWayDrawsAndKeepsTheImageOnlyWhileAllStand
         EXPECT_EQ(counts_.imageRemakes, step.remakes) << step.name;
         EXPECT_EQ(counts_.imageReuses, step.reuses) << step.name;
     }
+}
+
+// A picture of few faces costs less to draw than the image does to copy; it is kept once it
+// has grown enough.
+TEST_F(KeptImageTest, APictureOfFewFacesIsDrawnThePlainWayUntilItGrows) {
+    gl().SetKeptImageMinimumFaces(30);  // three prisms of eight faces are shown, four are kept
+    for (int frame = 0; frame < 3; ++frame) {
+        ExpectSamePixels("few faces");
+        EXPECT_EQ(counts_.imageRemakes + counts_.imageReuses, 0u) << frame;
+    }
+    picture_.shown[1] = true;
+    picture_.Rewrite(kept_, 1);
+    ExpectSamePixels("grown");
+    EXPECT_EQ(counts_.imageRemakes, 1u);
+    ExpectSamePixels("kept");
+    EXPECT_EQ(counts_.imageReuses, 1u);
 }
 
 // Whatever shader draws after the kept picture gets the test against its depth around its own

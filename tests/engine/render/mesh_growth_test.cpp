@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,9 @@ TEST(MeshGrowthTest, RunsThatOnlyAddFacesAreToldFromRunsThatChangeDrawnOnes) {
         for (size_t piece : c.rewritten)
             runs.push_back(PieceRun(piece));
         EXPECT_EQ(growth.Grow(mesh, runs), c.grew) << c.name;
+        EXPECT_EQ(growth.drawingFaces(),
+                  static_cast<size_t>(std::count(c.after.begin(), c.after.end(), true)))
+            << c.name;
         // What was just drawn counts as drawn from now on: rewriting it again is a change.
         if (c.grew && !c.rewritten.empty() && c.after[c.rewritten.front()]) {
             EXPECT_FALSE(growth.Grow(mesh, std::vector{PieceRun(c.rewritten.front())})) << c.name;

@@ -37,6 +37,9 @@ class GlBackend final : public RenderBackend {
     void ReleaseRenderTexture(const RenderTexture& target) override;
 
     size_t cachedMeshes() const { return meshes_.size(); }
+    // A mesh kept as an image is drawn through it from this many faces drawing something on
+    // (gl_view_cache.h; tests keep small pictures too).
+    void SetKeptImageMinimumFaces(size_t faces) { keptImage_.SetFacesWorthKeeping(faces); }
 
   private:
     // The shader's program in variant `bits` (shader_variant.h); null when it does not build.

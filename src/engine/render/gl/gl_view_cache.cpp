@@ -54,7 +54,8 @@ GlViewCache::Plan GlViewCache::Decide(const Key& key, const Mesh& mesh, const Gl
 
     const bool still = key == last_;
     last_ = key;
-    if (!still || changedInPlace || !growth_.ready() || Refused(key.framebuffer)) {
+    if (!still || changedInPlace || !growth_.ready() ||
+        growth_.drawingFaces() < facesWorthKeeping_ || Refused(key.framebuffer)) {
         valid_ = false;
         return Plan::Plain;
     }

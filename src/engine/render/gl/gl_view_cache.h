@@ -53,10 +53,17 @@ class GlViewCache {
         Add,     // draw additions() into the image, then copy
     };
 
+    // Below this many faces drawing something, the picture costs the software rasteriser less
+    // than copying the image would: it is drawn the plain way.
+    static constexpr size_t kFacesWorthKeeping = 3000;
+
     GlViewCache() = default;
     ~GlViewCache();
     GlViewCache(const GlViewCache&) = delete;
     GlViewCache& operator=(const GlViewCache&) = delete;
+
+    // Meshes with fewer faces drawing something are drawn the plain way.
+    void SetFacesWorthKeeping(size_t faces) { facesWorthKeeping_ = faces; }
 
     // How to draw `mesh` this frame. `e` is its GPU copy, already brought up to date, and
     // `sendCount` the mesh cache's count of sendings after that.
@@ -84,6 +91,7 @@ class GlViewCache {
 
     Key last_;
     bool valid_ = false;
+    size_t facesWorthKeeping_ = kFacesWorthKeeping;
     MeshGrowth growth_;
     const Mesh* growthMesh_ = nullptr;
     uint64_t growthSent_ = 0;
