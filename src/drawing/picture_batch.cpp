@@ -11,7 +11,10 @@ namespace facet {
 
 using engine::Vec3;
 
-PictureBatch::PictureBatch() : mesh_(std::make_shared<engine::Mesh>()) {}
+PictureBatch::PictureBatch() : mesh_(std::make_shared<engine::Mesh>()) {
+    // Drawn triangles stay where they are while more appear: the renderer may keep an image.
+    mesh_->MarkKeptAsImage();
+}
 
 void PictureBatch::Attach(engine::Node& picture, engine::MaterialPtr material) {
     if (renderer_) {

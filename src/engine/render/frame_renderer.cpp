@@ -56,7 +56,7 @@ void FrameRenderer::Render(RenderBackend& backend, std::span<const CameraView> c
                                 ? worldToCamera.MultiplyPoint(it.objectToWorld.Translation()).z
                                 : 0.0f;
             visible_.push_back({queue, it.material->shader()->id(), it.material->id(), z,
-                                static_cast<uint32_t>(i)});
+                                it.mesh->keptAsImage(), static_cast<uint32_t>(i)});
         }
         std::sort(visible_.begin(), visible_.end(), [](const Keyed& a, const Keyed& b) {
             if (a.queue != b.queue)
@@ -66,6 +66,8 @@ void FrameRenderer::Render(RenderBackend& backend, std::span<const CameraView> c
                     return a.depth > b.depth;  // far first
                 return a.index < b.index;
             }
+            if (a.keptAsImage != b.keptAsImage)
+                return a.keptAsImage;
             if (a.shader != b.shader)
                 return a.shader < b.shader;
             if (a.material != b.material)

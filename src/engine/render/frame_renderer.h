@@ -1,7 +1,8 @@
 #pragma once
 // One frame of drawing, independent of where the draws come from: the cameras in ascending
 // depth, each drawing the items on its culling layers (opaque ones grouped by material so the
-// backend switches materials as rarely as possible, transparent ones back to front), then the
+// backend switches materials as rarely as possible, a mesh kept as an image first of its queue
+// so that its image can stand for the view's clear, transparent ones back to front), then the
 // interface on top of everything, in its own command order.
 
 #include <cstdint>
@@ -35,6 +36,7 @@ class FrameRenderer {
         uint64_t shader;
         uint64_t material;
         float depth;  // camera-space z, for transparent items
+        bool keptAsImage;
         uint32_t index;
     };
     std::vector<const CameraView*> cameraOrder_;

@@ -82,6 +82,11 @@ class Mesh {
     // stream buffer instead of a static one.
     void MarkDynamic() { dynamic_ = true; }
     bool isDynamic() const { return dynamic_; }
+    // A hint that the mesh mostly stands still and grows by runs of vertices that were
+    // collapsed to a point (the picture filling in): the renderer may keep an image of what it
+    // drew and, while nothing else changes, draw only the faces that appeared.
+    void MarkKeptAsImage() { keptAsImage_ = true; }
+    bool keptAsImage() const { return keptAsImage_; }
 
     uint64_t version() const { return version_; }
 
@@ -98,6 +103,7 @@ class Mesh {
     Bounds bounds_;
     bool flatShaded_ = false;
     bool dynamic_ = false;
+    bool keptAsImage_ = false;
     uint64_t version_ = NextContentVersion();
 };
 

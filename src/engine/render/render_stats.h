@@ -14,6 +14,8 @@ struct RenderCounts {
     uint64_t vertexRunUploads = 0;  // runs of a merged mesh's vertices sent in place
     uint64_t textureUploads = 0;    // textures (re)sent to the GPU
     uint64_t uiDrawCalls = 0;       // interface commands drawn
+    uint64_t imageRemakes = 0;      // kept images of a still mesh drawn whole
+    uint64_t imageReuses = 0;       // kept images copied, with only the new faces drawn
 };
 
 struct RenderStats {
@@ -27,6 +29,8 @@ struct RenderStats {
     void CountVertexRunUpload() { ++frame.vertexRunUploads, ++total.vertexRunUploads; }
     void CountTextureUpload() { ++frame.textureUploads, ++total.textureUploads; }
     void CountUiDraw() { ++frame.uiDrawCalls, ++total.uiDrawCalls; }
+    void CountImageRemake() { ++frame.imageRemakes, ++total.imageRemakes; }
+    void CountImageReuse() { ++frame.imageReuses, ++total.imageReuses; }
 };
 
 }  // namespace facet::engine

@@ -15,6 +15,9 @@ namespace facet::engine {
 enum ShaderVariantBits : uint32_t {
     kVariantTextureLayer = 1u << 0,
     kVariantVertexLight = 1u << 1,
+    // Hides fragments behind the kept image of a picture (gl_view_cache.h); any mesh shader
+    // has it, the renderer adds it around the shader's own fragment stage.
+    kVariantKeptDepth = 1u << 2,
 };
 
 // The variants a shader has: the bits whose switch its fragment stage mentions.

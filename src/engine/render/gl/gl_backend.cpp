@@ -55,9 +55,10 @@ GlBackend::~GlBackend() {
 }
 
 GlProgram* GlBackend::ProgramFor(const Shader& shader, uint32_t bits) {
-    auto& slot = programs_[shader.id() * 4 + bits];
+    auto& slot = programs_[shader.id() * 8 + bits];
     if (!slot)
-        slot = std::make_unique<GlProgram>(shader, VariantDefines(bits));
+        slot = std::make_unique<GlProgram>(shader, VariantDefines(bits),
+                                           (bits & kVariantKeptDepth) != 0);
     return slot->ok() ? slot.get() : nullptr;
 }
 
@@ -101,31 +102,52 @@ void GlBackend::BeginView(const RenderTexture* target, PixelRect viewport,
     GLuint fbo = screenFramebuffer_;
     if (target)
         fbo = textures_.GetTarget(*target).framebuffer;
+    GLbitfield mask =
+        (clearColor ? GL_COLOR_BUFFER_BIT : 0u) | (clearDepth ? GL_DEPTH_BUFFER_BIT : 0u);
+    // A clear that a later one of the same pixels covers is never seen.
+    const PendingClear& old = pendingClear_;
+    const bool covered = old.mask != 0 && old.framebuffer == fbo && (mask & old.mask) == old.mask &&
+                         viewport.x <= old.rect.x && viewport.y <= old.rect.y &&
+                         viewport.x + viewport.width >= old.rect.x + old.rect.width &&
+                         viewport.y + viewport.height >= old.rect.y + old.rect.height;
+    if (covered)
+        pendingClear_.mask = 0;
+    FlushPendingClear();
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    viewFramebuffer_ = fbo;
+    viewport_ = viewport;
+    keptDepthActive_ = false;
     viewProjection_ = viewProjection;
     material_ = nullptr;
     program_ = nullptr;
-    GLbitfield mask = 0;
-    if (clearColor) {
-        glClearColor(clearColor->r, clearColor->g, clearColor->b, clearColor->a);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        mask |= GL_COLOR_BUFFER_BIT;
-    }
-    if (clearDepth) {
-        glDepthMask(GL_TRUE);
-        mask |= GL_DEPTH_BUFFER_BIT;
-    }
-    if (mask) {
-        // Clear only this camera's part of the target.
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
-        glClear(mask);
-    }
+    pendingClear_ = {mask, clearColor.value_or(Color{}), fbo, viewport};
     glDisable(GL_SCISSOR_TEST);
     // Faces wound clockwise as the camera sees them are the front faces.
     glFrontFace(GL_CW);
     frontFaceFlipped_ = false;
+}
+
+void GlBackend::FlushPendingClear() {
+    if (pendingClear_.mask == 0)
+        return;
+    const PendingClear& c = pendingClear_;
+    glBindFramebuffer(GL_FRAMEBUFFER, c.framebuffer);
+    if (c.mask & GL_COLOR_BUFFER_BIT) {
+        glClearColor(c.color.r, c.color.g, c.color.b, c.color.a);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    if (c.mask & GL_DEPTH_BUFFER_BIT)
+        glDepthMask(GL_TRUE);
+    // Clear only this camera's part of the target.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(c.rect.x, c.rect.y, c.rect.width, c.rect.height);
+    glClear(c.mask);
+    glDisable(GL_SCISSOR_TEST);
+    pendingClear_.mask = 0;
+    // The bound material's own depth writing again.
+    if (material_)
+        glDepthMask(material_->shader()->state().depthWrite ? GL_TRUE : GL_FALSE);
 }
 
 void GlBackend::BindMaterial(const Material& material) {
@@ -156,6 +178,10 @@ void GlBackend::UseMaterialOn(GlProgram& program) {
     const Shader& shader = *material.shader();
     glUseProgram(program.id());
     glUniformMatrix4fv(program.viewProjection(), 1, GL_FALSE, viewProjection_.m.data());
+    if (program.keptDepth() >= 0) {
+        glUniform1i(program.keptDepth(), GlProgram::kKeptDepthUnit);
+        glUniform2i(program.keptOrigin(), viewport_.x, viewport_.y);
+    }
     GLint unit = 0;
     const auto& props = shader.properties();
     for (size_t i = 0; i < props.size(); ++i) {
@@ -203,6 +229,8 @@ void GlBackend::DrawMesh(const Mesh& mesh, const Mat4& objectToWorld) {
         bits |= kVariantTextureLayer;
     if ((materialVariants_ & kVariantVertexLight) != 0 && mesh.flatShaded())
         bits |= kVariantVertexLight;
+    if (keptDepthActive_ && material_->shader()->state().depthTest)
+        bits |= kVariantKeptDepth;
     GlProgram* program = ProgramFor(*material_->shader(), bits);
     if (!program)
         return;
@@ -211,6 +239,9 @@ void GlBackend::DrawMesh(const Mesh& mesh, const Mat4& objectToWorld) {
         UseMaterialOn(*program);
         program_ = program;
     }
+    if (mesh.keptAsImage() && DrawThroughKeptImage(mesh, objectToWorld))
+        return;
+    FlushPendingClear();
     if (GlSmallMeshBatch::Accepts(mesh)) {
         // Placed on the CPU and drawn with its neighbours in one call (see FlushSmallMeshes).
         // A mesh the batch refuses goes the cached way, which reports it once and draws nothing.
@@ -223,6 +254,13 @@ void GlBackend::DrawMesh(const Mesh& mesh, const Mat4& objectToWorld) {
     const GlMeshCache::Entry& e = meshes_.Get(mesh, frame_, stats_);
     if (e.indexCount == 0)
         return;
+    SetObjectTransform(objectToWorld);
+    glBindVertexArray(e.vao);
+    glDrawElements(GL_TRIANGLES, e.indexCount, GL_UNSIGNED_INT, nullptr);
+    stats_.CountDraw();
+}
+
+void GlBackend::SetObjectTransform(const Mat4& objectToWorld) {
     bool mirrored = false;
     const std::array<float, 9> normal = NormalMatrix(objectToWorld, mirrored);
     if (mirrored != frontFaceFlipped_) {
@@ -232,9 +270,6 @@ void GlBackend::DrawMesh(const Mesh& mesh, const Mat4& objectToWorld) {
     }
     glUniformMatrix4fv(program_->objectToWorld(), 1, GL_FALSE, objectToWorld.m.data());
     glUniformMatrix3fv(program_->normalToWorld(), 1, GL_FALSE, normal.data());
-    glBindVertexArray(e.vao);
-    glDrawElements(GL_TRIANGLES, e.indexCount, GL_UNSIGNED_INT, nullptr);
-    stats_.CountDraw();
 }
 
 void GlBackend::FlushSmallMeshes() {
@@ -257,6 +292,7 @@ void GlBackend::FlushSmallMeshes() {
 
 void GlBackend::DrawInterface(const UiDrawList& list) {
     FlushSmallMeshes();
+    FlushPendingClear();
     const ShaderPtr shader = Shader::Find(kInterfaceShader);
     GlProgram* imaged = shader ? ProgramFor(*shader, kVariantTextureLayer) : nullptr;
     GlProgram* flat = shader ? ProgramFor(*shader, 0) : nullptr;
@@ -345,12 +381,14 @@ void GlBackend::DrawInterface(const UiDrawList& list) {
 
 void GlBackend::EndFrame() {
     FlushSmallMeshes();
+    FlushPendingClear();
     glBindVertexArray(0);
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
 }
 
 bool GlBackend::ReadPixels(const RenderTexture* source, Texture& dst, int dstX, int dstY) {
     FlushSmallMeshes();
+    FlushPendingClear();
     GLuint fbo = screenFramebuffer_;
     int w = screenWidth_;
     int h = screenHeight_;

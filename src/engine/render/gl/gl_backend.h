@@ -13,6 +13,7 @@
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_small_mesh_batch.h"
 #include "engine/render/gl/gl_texture_cache.h"
+#include "engine/render/gl/gl_view_cache.h"
 #include "engine/render/render_backend.h"
 
 namespace facet::engine {
@@ -36,6 +37,9 @@ class GlBackend final : public RenderBackend {
     void ReleaseRenderTexture(const RenderTexture& target) override;
 
     size_t cachedMeshes() const { return meshes_.size(); }
+    // A mesh kept as an image is drawn through it from this many faces drawing something on
+    // (gl_view_cache.h; tests keep small pictures too).
+    void SetKeptImageMinimumFaces(size_t faces) { keptImage_.SetFacesWorthKeeping(faces); }
 
   private:
     // The shader's program in variant `bits` (shader_variant.h); null when it does not build.
@@ -46,6 +50,15 @@ class GlBackend final : public RenderBackend {
     // Draws the small meshes gathered so far with the current program; before anything that
     // changes the program, the state or the target, so the order of draws is kept.
     void FlushSmallMeshes();
+    // Clears what BeginView asked to clear, unless a copy of a kept image replaced it.
+    void FlushPendingClear();
+    // The object's matrices for the current program, and the winding that keeps its outside
+    // faces the front ones.
+    void SetObjectTransform(const Mat4& objectToWorld);
+    // Draws a mesh marked kept-as-image through the kept image, as the view's first draw;
+    // false when it has to be drawn the plain way.
+    bool DrawThroughKeptImage(const Mesh& mesh, const Mat4& objectToWorld);
+    uint64_t MaterialTextureVersions() const;
 
     GLuint screenFramebuffer_;
     int screenWidth_ = 0;
@@ -55,6 +68,21 @@ class GlBackend final : public RenderBackend {
     GlMeshCache meshes_;
     GlSmallMeshBatch smallMeshes_;
     GlTextureCache textures_;
+    GlViewCache keptImage_;
+    // The clear BeginView asked for, held back until something is drawn: a kept image copied
+    // over the whole view makes it needless, and a later view clearing the same pixels too.
+    struct PendingClear {
+        GLbitfield mask = 0;
+        Color color;
+        GLuint framebuffer = 0;
+        PixelRect rect;
+    };
+    PendingClear pendingClear_;
+    GLuint viewFramebuffer_ = 0;
+    PixelRect viewport_;
+    // A kept image stands for the view's first draw: the depth-tested draws after it test
+    // against its depth texture.
+    bool keptDepthActive_ = false;
     // Keyed by shader id and variant bits.
     std::unordered_map<uint64_t, std::unique_ptr<GlProgram>> programs_;
     std::unordered_map<uint64_t, uint32_t> variantsOfShader_;

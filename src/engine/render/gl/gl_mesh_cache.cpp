@@ -11,6 +11,10 @@
 namespace facet::engine {
 namespace {
 
+// Runs kept for a kept image that looks back; a frame sends a few, a picture filling in fast
+// a few dozen.
+constexpr size_t kRecentRuns = 256;
+
 void FreeEntry(GlMeshCache::Entry& e) {
     if (e.vao)
         glDeleteVertexArrays(1, &e.vao);
@@ -36,6 +40,8 @@ const GlMeshCache::Entry& GlMeshCache::Get(const Mesh& mesh, uint64_t frame, Ren
         Upload(mesh, e);
         e.version = mesh.version();
         e.runVersion = mesh.runVersion();
+        e.wholeSent = ++sendCount_;
+        e.recentRuns.clear();
         stats.CountMeshUpload();
     } else if (e.runVersion != mesh.runVersion()) {
         UploadRuns(mesh, e, stats);
@@ -73,6 +79,13 @@ void GlMeshCache::UploadRuns(const Mesh& mesh, Entry& e, RenderStats& stats) {
                         static_cast<GLsizeiptr>((end - run.begin) * sizeof(Vertex)),
                         scratch_.data());
         stats.CountVertexRunUpload();
+        if (e.recentRuns.size() >= kRecentRuns) {
+            const auto dropped =
+                e.recentRuns.begin() + static_cast<std::ptrdiff_t>(kRecentRuns / 2);
+            e.forgottenSent = (dropped - 1)->sent;
+            e.recentRuns.erase(e.recentRuns.begin(), dropped);
+        }
+        e.recentRuns.push_back({++sendCount_, {run.begin, end}});
     }
 }
 
@@ -128,6 +141,16 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
     }
     e.indexCount = e.valid ? static_cast<GLsizei>(indexScratch_.size()) : 0;
     glBindVertexArray(0);
+}
+
+bool GlMeshCache::RunsSince(const Entry& e, uint64_t since, std::vector<Mesh::Run>& runs) {
+    runs.clear();
+    if (e.wholeSent > since || e.forgottenSent > since)
+        return false;
+    for (const Entry::SentRun& r : e.recentRuns)
+        if (r.sent > since)
+            runs.push_back(r.run);
+    return true;
 }
 
 void GlMeshCache::Evict(uint64_t frame, uint64_t maxIdleFrames) {

@@ -30,6 +30,16 @@ class GlMeshCache {
         uint64_t runVersion = 0;
         uint64_t lastUsedFrame = 0;
         bool valid = false;  // false: the mesh's indices point past its vertices
+        // When the whole mesh went last, on the cache's count of sendings (sendCount()), and
+        // the last runs sent, so that a kept image of the mesh (gl_view_cache.h) learns what
+        // changed since it was made.
+        uint64_t wholeSent = 0;
+        uint64_t forgottenSent = 0;  // the newest run dropped from the record
+        struct SentRun {
+            uint64_t sent = 0;
+            Mesh::Run run;
+        };
+        std::vector<SentRun> recentRuns;  // oldest first
     };
 
     GlMeshCache() = default;
@@ -39,6 +49,11 @@ class GlMeshCache {
 
     // The current GPU copy of `mesh`, uploaded first if it changed.
     const Entry& Get(const Mesh& mesh, uint64_t frame, RenderStats& stats);
+    // The runs of `e` sent after its count stood at `since`; false when the whole mesh went
+    // since then or the record of runs does not reach back so far.
+    static bool RunsSince(const Entry& e, uint64_t since, std::vector<Mesh::Run>& runs);
+    // Sendings of whole meshes and runs so far: what a later RunsSince looks back to.
+    uint64_t sendCount() const { return sendCount_; }
     // Frees copies unused for `maxIdleFrames`.
     void Evict(uint64_t frame, uint64_t maxIdleFrames);
     size_t size() const { return entries_.size(); }
@@ -52,6 +67,7 @@ class GlMeshCache {
     std::unordered_map<const Mesh*, Entry> entries_;
     std::vector<Vertex> scratch_;
     std::vector<uint32_t> indexScratch_;
+    uint64_t sendCount_ = 0;
 };
 
 }  // namespace facet::engine

@@ -38,14 +38,34 @@ std::string WithDefines(const std::string& source, std::string_view defines) {
     return s;
 }
 
+// The shader's own main() renamed and called after the test against the kept image's depth,
+// which does what the depth buffer holding the kept picture would: a fragment behind it is
+// hidden. Both depths are read at full precision, whatever the shader's default.
+std::string WithKeptDepthTest(const std::string& source) {
+    std::string s = WithDefines(source, "#define main facet_SurfaceMain\n");
+    s += R"(
+#undef main
+uniform highp sampler2D facet_KeptDepth;
+uniform highp ivec2 facet_KeptOrigin;
+void main() {
+    highp float kept = texelFetch(facet_KeptDepth, ivec2(gl_FragCoord.xy) - facet_KeptOrigin, 0).r;
+    if (gl_FragCoord.z > kept)
+        discard;
+    facet_SurfaceMain();
+}
+)";
+    return s;
+}
+
 }  // namespace
 
-GlProgram::GlProgram(const Shader& shader, std::string_view defines) {
+GlProgram::GlProgram(const Shader& shader, std::string_view defines, bool keptDepthTest) {
     propertyLocations_.assign(shader.properties().size(), -1);
     const GLuint vs =
         Compile(GL_VERTEX_SHADER, WithDefines(shader.vertexSource(), defines), shader.name());
-    const GLuint fs =
-        Compile(GL_FRAGMENT_SHADER, WithDefines(shader.fragmentSource(), defines), shader.name());
+    const std::string fragment = WithDefines(shader.fragmentSource(), defines);
+    const GLuint fs = Compile(
+        GL_FRAGMENT_SHADER, keptDepthTest ? WithKeptDepthTest(fragment) : fragment, shader.name());
     if (vs == 0 || fs == 0) {
         if (vs)
             glDeleteShader(vs);
@@ -71,6 +91,8 @@ GlProgram::GlProgram(const Shader& shader, std::string_view defines) {
     objectToWorld_ = glGetUniformLocation(p, "facet_ObjectToWorld");
     viewProjection_ = glGetUniformLocation(p, "facet_MatrixVP");
     normalToWorld_ = glGetUniformLocation(p, "facet_NormalToWorld");
+    keptDepth_ = glGetUniformLocation(p, "facet_KeptDepth");
+    keptOrigin_ = glGetUniformLocation(p, "facet_KeptOrigin");
     for (size_t i = 0; i < shader.properties().size(); ++i)
         propertyLocations_[i] = glGetUniformLocation(p, shader.properties()[i].name.c_str());
 }

@@ -3,6 +3,8 @@
 // uniforms and of every material property the compiler kept. `defines` ("#define NAME\n" lines)
 // go right after the #version line of both stages: how one shader is compiled in variants. A shader
 // that fails to compile logs the compiler's message once, names the shader, and draws nothing.
+// With `keptDepthTest` the fragment stage also hides what lies behind a kept image's depth
+// (gl_view_cache.h), read from the texture on keptDepthUnit at the pixel less the view's origin.
 
 #include <GLES3/gl3.h>
 
@@ -15,7 +17,10 @@ namespace facet::engine {
 
 class GlProgram {
   public:
-    explicit GlProgram(const Shader& shader, std::string_view defines = {});
+    static constexpr GLint kKeptDepthUnit = 7;
+
+    explicit GlProgram(const Shader& shader, std::string_view defines = {},
+                       bool keptDepthTest = false);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
@@ -25,6 +30,8 @@ class GlProgram {
     GLint objectToWorld() const { return objectToWorld_; }
     GLint viewProjection() const { return viewProjection_; }
     GLint normalToWorld() const { return normalToWorld_; }
+    GLint keptDepth() const { return keptDepth_; }
+    GLint keptOrigin() const { return keptOrigin_; }
     // Location of the shader's property `index`, -1 when the compiler dropped it.
     GLint propertyLocation(size_t index) const { return propertyLocations_[index]; }
 
@@ -33,6 +40,8 @@ class GlProgram {
     GLint objectToWorld_ = -1;
     GLint viewProjection_ = -1;
     GLint normalToWorld_ = -1;
+    GLint keptDepth_ = -1;
+    GLint keptOrigin_ = -1;
     std::vector<GLint> propertyLocations_;
 };
 
