@@ -13,14 +13,14 @@
 namespace facet::engine {
 namespace {
 
-constexpr size_t kPieces = 4;
+constexpr size_t kRuns = 4;
 constexpr size_t kVerticesPerPiece = 3;
 
 // Four one-face pieces, each with its own three vertices; those not shown sit at the origin.
 void Build(Mesh& mesh, const std::vector<bool>& shown, float lift = 0.0f) {
     std::vector<Vec3> v;
     std::vector<int32_t> indices;
-    for (size_t i = 0; i < kPieces; ++i) {
+    for (size_t i = 0; i < kRuns; ++i) {
         const auto x = static_cast<float>(i);
         const bool on = shown[i];
         v.push_back(on ? Vec3{x, lift, 0} : Vec3::Zero());
