@@ -47,11 +47,14 @@ Rect RectTransform::rect() const {
 }
 
 void RectTransform::SyncWithParent() const {
+    SyncWithParentRect(parentRect());
+}
+
+void RectTransform::SyncWithParentRect(const Rect& current) const {
     Node* n = node();
     if (n == nullptr)
         return;
     const Node* parent = n->parent();
-    const Rect current = parentRect();
     if (placed_ && parent == placedParent_ && !(current == placedParentRect_)) {
         const Vec2 shift = AnchorReference(current) - AnchorReference(placedParentRect_);
         const Vec3 p = n->localPosition();

@@ -78,6 +78,8 @@ class RectTransform : public Component {
     // Brings the node's position up to date with a changed parent rectangle (see above). The
     // interface pass calls it top-down every frame; accessors call it too.
     void SyncWithParent() const;
+    // The same with the parent's rectangle (parentRect()) already in hand.
+    void SyncWithParentRect(const Rect& parentRect) const;
 
     bool SetAnimatedProperty(std::string_view property, std::span<const float> value) override;
     // A copy inside a cloned subtree was placed against the copy of its parent.

@@ -1,0 +1,73 @@
+#include "engine/ui/layout_plan.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_kinds.h"
+
+namespace facet::engine {
+
+void LayoutPlan::Run(std::span<Canvas* const> canvases, uint64_t structureVersion, Vec2 screen) {
+    const bool sameCanvases =
+        std::equal(canvases.begin(), canvases.end(), canvases_.begin(), canvases_.end(),
+                   [](Canvas* a, const CanvasSteps& b) { return a == b.canvas; });
+    if (!walked_ || walkedAt_ != structureVersion || !sameCanvases) {
+        Walk(canvases);
+        walkedAt_ = structureVersion;
+        walked_ = true;
+    }
+    size_t begin = 0;
+    for (const CanvasSteps& entry : canvases_) {
+        const size_t end = entry.end;
+        Canvas* canvas = entry.canvas;
+        const size_t first = std::exchange(begin, end);
+        if (!canvas->isActiveAndEnabled() || canvas->node() == nullptr)
+            continue;
+        canvas->FitToScreen(screen);
+        for (size_t i = first; i < end; ++i) {
+            const Step& step = steps_[i];
+            if (step.rect != nullptr)
+                step.rect->SyncWithParentRect(step.parentRect != nullptr ? step.parentRect->rect()
+                                                                         : Rect{});
+            if (step.fitter != nullptr && step.fitter->enabled())
+                step.fitter->ApplyFit();
+            if (step.group != nullptr && step.group->enabled())
+                step.group->ApplyLayout();
+        }
+    }
+}
+
+void LayoutPlan::Walk(std::span<Canvas* const> canvases) {
+    steps_.clear();
+    canvases_.clear();
+    for (Canvas* canvas : canvases) {
+        if (const Node* root = canvas->node()) {
+            const Node* above = root->parent();
+            WalkNode(*root, above != nullptr
+                                ? FindUiComponent<RectTransform>(*above, ui_kind::kRectTransform)
+                                : nullptr);
+        }
+        canvases_.push_back({canvas, steps_.size()});
+    }
+}
+
+void LayoutPlan::WalkNode(const Node& node, const RectTransform* parentRect) {
+    if (!node.activeSelf() || node.isDestroyed())
+        return;
+    Step step;
+    step.rect = FindUiComponent<RectTransform>(node, ui_kind::kRectTransform);
+    step.parentRect = parentRect;
+    step.fitter = FindUiComponent<ContentSizeFitter>(node, ui_kind::kContentSizeFitter);
+    step.group = FindUiComponent<LayoutGroup>(node, ui_kind::kLayoutGroup);
+    if (step.rect != nullptr || step.fitter != nullptr || step.group != nullptr)
+        steps_.push_back(step);
+    for (size_t i = 0; i < node.childCount(); ++i)
+        WalkNode(*node.GetChild(i), step.rect);
+}
+
+}  // namespace facet::engine
