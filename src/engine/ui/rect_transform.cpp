@@ -17,9 +17,14 @@ Rect RectTransform::parentRect() const {
     Node* n = node();
     if (n == nullptr || n->parent() == nullptr)
         return {};
-    const RectTransform* parent =
-        FindUiComponent<RectTransform>(*n->parent(), ui_kind::kRectTransform);
-    return parent != nullptr ? parent->rect() : Rect{};
+    // Which rectangle the parent has only changes with the parentage (a new parent, a component
+    // that comes or goes); layout asks for it several times per element and pass.
+    const uint64_t parentage = n->world().parentageVersion();
+    if (parentFoundAt_ != parentage) {
+        parent_ = FindUiComponent<RectTransform>(*n->parent(), ui_kind::kRectTransform);
+        parentFoundAt_ = parentage;
+    }
+    return parent_ != nullptr ? parent_->rect() : Rect{};
 }
 
 RectTransform::RectTransform(const RectTransform& other)

@@ -105,6 +105,9 @@ class RectTransform : public Component {
     mutable Rect cachedRect_;
     mutable uint64_t cachedShapeVersion_ = 0;
     mutable uint64_t cachedParentageVersion_ = 0;
+    // The parent's rectangle component as last found, and the parentage version it was found at.
+    mutable const RectTransform* parent_ = nullptr;
+    mutable uint64_t parentFoundAt_ = 0;
 };
 
 }  // namespace facet::engine
