@@ -248,10 +248,11 @@ void Pen::UpdateMarkers(float width, float zf, float zb) {
         return;
     PenMarker* current1 = Markers1[static_cast<size_t>(CurrentMarker)];
     PenMarker* current2 = Markers2[static_cast<size_t>(CurrentMarker)];
-    for (PenMarker* m : Markers1)
-        m->UpdateActiveState(current1, current2);
-    for (PenMarker* m : Markers2)
-        m->UpdateActiveState(current1, current2);
+    // A hidden marker that is not a current one has nothing to change.
+    for (const std::vector<PenMarker*>* markers : {&Markers1, &Markers2})
+        for (PenMarker* m : *markers)
+            if (m == current1 || m == current2 || m->node()->activeSelf())
+                m->UpdateActiveState(current1, current2);
     engine::Node* front = current1->node();
     engine::Node* back = current2->node();
     const Vec3 p = front->localPosition();
