@@ -88,6 +88,7 @@ void Node::DetachFromParent() {
 void Node::AttachTo(Node* parent, size_t index) {
     ++world_->structureVersion_;
     ++world_->parentageVersion_;
+    ++world_->pathVersion_;
     parent_ = parent;
     auto& siblings = world_->SiblingsOf(this);
     index = std::min(index, siblings.size());
@@ -149,6 +150,7 @@ bool Node::SetSiblingIndex(int index) {
     if (current == target)
         return true;
     ++world_->structureVersion_;
+    ++world_->pathVersion_;
     auto from = siblings.begin() + current;
     auto to = siblings.begin() + target;
     if (current < target)
@@ -168,6 +170,11 @@ std::vector<Node*> Node::ChildrenSnapshot() const {
     for (const auto& c : children_)
         list.push_back(c.get());
     return list;
+}
+
+void Node::SetName(std::string name) {
+    name_ = std::move(name);
+    ++world_->pathVersion_;
 }
 
 Node* Node::FindChildNamed(std::string_view name) const {

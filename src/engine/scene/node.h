@@ -37,7 +37,7 @@ class Node {
 
     World& world() const { return *world_; }
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     // Names from the root down, joined by '/': for messages.
     std::string Path() const;
 

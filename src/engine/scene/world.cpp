@@ -383,6 +383,7 @@ void World::FreeMarked() {
             std::erase_if(siblings, [n](const auto& p) { return p.get() == n; });
             ++structureVersion_;
             ++parentageVersion_;
+            ++pathVersion_;
         }
         if (freed.empty())
             continue;

@@ -128,6 +128,9 @@ class World {
     // something is shown, hidden or reordered): what hangs on parents and components alone, such
     // as an interface rectangle's size, is kept while it stays.
     uint64_t parentageVersion() const { return parentageVersion_; }
+    // Increases whenever a path from the roots could lead to another node (or to one where there
+    // was none): a node comes, goes, gets another parent, place among its siblings or name.
+    uint64_t pathVersion() const { return pathVersion_; }
 
     template <typename T>
     T& Service();
@@ -188,6 +191,7 @@ class World {
     uint64_t nextComponentId_ = 1;
     uint64_t structureVersion_ = 1;
     uint64_t parentageVersion_ = 1;
+    uint64_t pathVersion_ = 1;
     bool paused_ = false;
     bool drawing_ = true;
     bool tearingDown_ = false;
