@@ -140,6 +140,41 @@ TEST_F(SceneTest, StructureVersionMovesWithEveryChangeOfTheTree) {
     EXPECT_EQ(world.structureVersion(), v);
 }
 
+TEST_F(SceneTest, PathVersionMovesOnlyWhenAPathCouldLeadElsewhere) {
+    Node* p = world.CreateNode("P");
+    Node* a = p->CreateChild("a");
+    p->CreateChild("b");
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool moves;
+    };
+    const std::vector<Change> changes = {
+        {"rename", [&] { a->SetName("a2"); }, true},
+        {"reorder", [&] { a->SetAsLastSibling(); }, true},
+        {"new parent", [&] { a->SetParent(nullptr); }, true},
+        {"new node", [&] { world.CreateNode("c"); }, true},
+        {"hide", [&] { a->SetActive(false); }, false},
+        {"move",
+         [&] {
+             a->SetLocalPosition({1, 2, 3});
+         },
+         false},
+        {"new component", [&] { a->AddComponent<Marker>(); }, false},
+        {"node freed",
+         [&] {
+             world.Destroy(a);
+             world.CollectDestroyed();
+         },
+         true},
+    };
+    for (const Change& change : changes) {
+        const uint64_t before = world.pathVersion();
+        change.apply();
+        EXPECT_EQ(world.pathVersion() > before, change.moves) << change.what;
+    }
+}
+
 TEST_F(SceneTest, SetParentRefusesACycle) {
     facet::test::LogCapture log;
     Node* a = world.CreateNode("A");
