@@ -123,9 +123,10 @@ bool Node::SetParent(Node* parent, bool worldPositionStays) {
         auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
         SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                        divide(worldScale.z, parentScale.z)});
-    } else {
-        MarkTransformDirty();
     }
+    // Under another parent the world matrices change even where the local values came out as
+    // they were (setting those again changes nothing by itself).
+    MarkTransformDirty();
     std::vector<Component*> affected;
     RefreshHierarchyActivity(affected);
     world_->RefreshAll(affected);

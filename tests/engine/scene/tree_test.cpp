@@ -198,6 +198,32 @@ TEST_F(SceneTest, WorldTransformFollowsParentChanges) {
     ExpectNear(c->InverseTransformPoint({0, 5, 0}), {0, 5, 0});
 }
 
+TEST_F(SceneTest, SettingTheSameTransformKeepsTheMatricesButANewParentDoesNot) {
+    Node* p = world.CreateNode("P");
+    Node* q = world.CreateNode("Q");
+    q->SetLocalPosition({0, 0, 7});
+    Node* c = p->CreateChild("C");
+    Node* grandchild = c->CreateChild("G");
+    c->SetLocalPosition({1, 2, 3});
+    ExpectNear(grandchild->position(), {1, 2, 3});
+    const uint64_t before = grandchild->transformVersion();
+    c->SetLocalPosition({1, 2, 3});
+    c->SetLocalScale(Vec3::One());
+    c->SetLocalRotation(Quat::Identity());
+    ExpectNear(grandchild->position(), {1, 2, 3});
+    EXPECT_EQ(grandchild->transformVersion(), before) << "nothing moved";
+
+    c->SetLocalPosition({1, 2, -0.0f});  // another zero is another value
+    c->SetLocalPosition({1, 2, 3});
+    ExpectNear(grandchild->position(), {1, 2, 3});
+    EXPECT_GT(grandchild->transformVersion(), before);
+
+    // Its local values stay as they were, but it now hangs under Q.
+    c->SetParent(q, false);
+    ExpectNear(c->localPosition(), {1, 2, 3});
+    ExpectNear(grandchild->position(), {1, 2, 10});
+}
+
 TEST_F(SceneTest, RotateInOwnOrWorldAxesAndAroundAPoint) {
     Node* p = world.CreateNode("P");
     p->SetLocalEulerAngles({0, 0, 90});
