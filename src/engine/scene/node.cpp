@@ -31,7 +31,7 @@ void Node::SetActive(bool active) {
     if (activeSelf_ == active)
         return;
     activeSelf_ = active;
-    ++world_->structureVersion_;
+    world_->StructureChanged(this);
     std::vector<Component*> affected;
     RefreshHierarchyActivity(affected);
     world_->RefreshAll(affected);
@@ -76,6 +76,7 @@ bool Node::IsChildOf(const Node* ancestor) const {
 }
 
 void Node::DetachFromParent() {
+    world_->StructureChanged(this);  // the tree it leaves
     auto& siblings = world_->SiblingsOf(this);
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [this](const auto& p) { return p.get() == this; });
@@ -86,7 +87,6 @@ void Node::DetachFromParent() {
 }
 
 void Node::AttachTo(Node* parent, size_t index) {
-    ++world_->structureVersion_;
     ++world_->parentageVersion_;
     ++world_->pathVersion_;
     parent_ = parent;
@@ -94,6 +94,7 @@ void Node::AttachTo(Node* parent, size_t index) {
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index),
                     std::unique_ptr<Node>(this));
+    world_->StructureChanged(this);  // the tree it joins
 }
 
 bool Node::SetParent(Node* parent, bool worldPositionStays) {
@@ -150,7 +151,7 @@ bool Node::SetSiblingIndex(int index) {
     const int current = GetSiblingIndex();
     if (current == target)
         return true;
-    ++world_->structureVersion_;
+    world_->StructureChanged(this);
     ++world_->pathVersion_;
     auto from = siblings.begin() + current;
     auto to = siblings.begin() + target;
@@ -212,7 +213,7 @@ void Node::AddComponentInternal(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->node_ = this;
     components_.push_back(std::move(component));
-    ++world_->structureVersion_;
+    world_->StructureChanged(this);
     ++world_->parentageVersion_;
     world_->Register(raw);
     world_->Refresh(raw);

@@ -177,6 +177,8 @@ class Node {
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
     mutable uint64_t transformVersion_ = 1;
+    // On a root: the world's structure version at the last change of structure in its tree.
+    uint64_t treeVersion_ = 0;
 };
 
 class Node::ChildRange {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/layout_group.h"
@@ -12,13 +13,22 @@
 
 namespace facet::engine {
 
-void LayoutPlan::Run(std::span<Canvas* const> canvases, uint64_t structureVersion, Vec2 screen) {
-    const bool sameCanvases =
-        std::equal(canvases.begin(), canvases.end(), canvases_.begin(), canvases_.end(),
-                   [](Canvas* a, const CanvasSteps& b) { return a == b.canvas; });
-    if (!walked_ || walkedAt_ != structureVersion || !sameCanvases) {
+namespace {
+
+uint64_t TreeVersionOf(const Canvas& canvas) {
+    const Node* node = canvas.node();
+    return node != nullptr ? node->world().treeVersion(*node) : 0;
+}
+
+}  // namespace
+
+void LayoutPlan::Run(std::span<Canvas* const> canvases, Vec2 screen) {
+    const bool same = std::equal(canvases.begin(), canvases.end(), canvases_.begin(),
+                                 canvases_.end(), [](Canvas* a, const CanvasSteps& b) {
+                                     return a == b.canvas && TreeVersionOf(*a) == b.treeVersion;
+                                 });
+    if (!walked_ || !same) {
         Walk(canvases);
-        walkedAt_ = structureVersion;
         walked_ = true;
     }
     size_t begin = 0;
@@ -52,7 +62,7 @@ void LayoutPlan::Walk(std::span<Canvas* const> canvases) {
                                 ? FindUiComponent<RectTransform>(*above, ui_kind::kRectTransform)
                                 : nullptr);
         }
-        canvases_.push_back({canvas, steps_.size()});
+        canvases_.push_back({canvas, TreeVersionOf(*canvas), steps_.size()});
     }
 }
 

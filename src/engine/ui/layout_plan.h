@@ -3,7 +3,8 @@
 // to find, on every node, its rectangle, content size fitter and layout group cost more than
 // the layout itself (a pointer chase through every node and component, each frame). Which nodes
 // take part and what they carry only changes with the tree, so the walk is made once per change
-// of the world's structure version and later passes run the steps it found, in the same order.
+// of structure in the canvases' trees (World::treeVersion: particles and pens coming and going
+// elsewhere leave it) and later passes run the steps it found, in the same order.
 //
 // Per node, top down and parents before children: the rectangle follows its parent, then the
 // fitter sizes it, then the group places its children. Inactive subtrees are left out; enabled
@@ -26,8 +27,8 @@ class RectTransform;
 class LayoutPlan {
   public:
     // Lays out `canvases` (in drawing order) for a screen of `screen` pixels; the steps are
-    // walked again first when the structure or the canvases differ from the last run.
-    void Run(std::span<Canvas* const> canvases, uint64_t structureVersion, Vec2 screen);
+    // walked again first when the canvases or the structure of their trees changed.
+    void Run(std::span<Canvas* const> canvases, Vec2 screen);
 
   private:
     struct Step {
@@ -38,7 +39,8 @@ class LayoutPlan {
     };
     struct CanvasSteps {
         Canvas* canvas = nullptr;
-        size_t end = 0;  // one past its last step
+        uint64_t treeVersion = 0;  // of the tree the canvas is in, when walked
+        size_t end = 0;            // one past its last step
     };
 
     void Walk(std::span<Canvas* const> canvases);
@@ -46,7 +48,6 @@ class LayoutPlan {
 
     std::vector<Step> steps_;
     std::vector<CanvasSteps> canvases_;
-    uint64_t walkedAt_ = 0;
     bool walked_ = false;
 };
 

@@ -46,7 +46,7 @@ Vec2 UiSystem::screenSize() const {
 }
 
 void UiSystem::RefreshLayout() {
-    plan_.Run(canvases(), world_.structureVersion(), screenSize());
+    plan_.Run(canvases(), screenSize());
 }
 
 void UiSystem::RaycastNode(Node& node, const UiClip& parentClip, Vec2 screen, Graphic*& hit) {

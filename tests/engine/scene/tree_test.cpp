@@ -175,6 +175,38 @@ TEST_F(SceneTest, PathVersionMovesOnlyWhenAPathCouldLeadElsewhere) {
     }
 }
 
+TEST_F(SceneTest, TreeVersionMovesWithChangesInsideTheTreeOnly) {
+    Node* ui = world.CreateNode("HUD");
+    Node* deep = ui->CreateChild("Panel")->CreateChild("Button");
+    Node* other = world.CreateNode("PolyPicture");
+    Node* spark = other->CreateChild("Particle");
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool inside;
+    };
+    const std::vector<Change> changes = {
+        {"shown elsewhere", [&] { spark->SetActive(false); }, false},
+        {"new node elsewhere", [&] { other->CreateChild("Pen"); }, false},
+        {"hidden deep inside", [&] { deep->SetActive(false); }, true},
+        {"new component", [&] { deep->AddComponent<Marker>(); }, true},
+        {"moved out", [&] { deep->SetParent(other); }, true},
+        {"moved in", [&] { spark->SetParent(ui); }, true},
+        {"reordered", [&] { spark->SetAsFirstSibling(); }, true},
+        {"freed",
+         [&] {
+             world.Destroy(spark);
+             world.CollectDestroyed();
+         },
+         true},
+    };
+    for (const Change& change : changes) {
+        const uint64_t before = world.treeVersion(*ui);
+        change.apply();
+        EXPECT_EQ(world.treeVersion(*ui) > before, change.inside) << change.what;
+    }
+}
+
 TEST_F(SceneTest, SetParentRefusesACycle) {
     facet::test::LogCapture log;
     Node* a = world.CreateNode("A");
