@@ -107,6 +107,19 @@ void Pen::HideAllMarkers() {
         m->node()->SetActive(false);
     for (PenMarker* m : Markers2)
         m->node()->SetActive(false);
+    _shownMarker = -1;
+}
+
+void Pen::HideShownMarkers() {
+    // Only this pen shows its markers, and only the pair it showed last can be showing.
+    if (_shownMarker < 0)
+        return;
+    const auto shown = static_cast<size_t>(_shownMarker);
+    if (shown < Markers1.size())
+        Markers1[shown]->node()->SetActive(false);
+    if (shown < Markers2.size())
+        Markers2[shown]->node()->SetActive(false);
+    _shownMarker = -1;
 }
 
 void Pen::SetPenType(std::string_view penName) {
@@ -171,7 +184,7 @@ void Pen::Draw() {
     if (!_currentTriangle) {
         TakeTriangle(width);
         if (!_currentTriangle)
-            HideAllMarkers();
+            HideShownMarkers();
     }
     if (DrawingContext::Current().DoNotDraw() || !_currentTriangle)
         return;
@@ -248,11 +261,17 @@ void Pen::UpdateMarkers(float width, float zf, float zb) {
         return;
     PenMarker* current1 = Markers1[static_cast<size_t>(CurrentMarker)];
     PenMarker* current2 = Markers2[static_cast<size_t>(CurrentMarker)];
-    // A hidden marker that is not a current one has nothing to change.
-    for (const std::vector<PenMarker*>* markers : {&Markers1, &Markers2})
-        for (PenMarker* m : *markers)
-            if (m == current1 || m == current2 || m->node()->activeSelf())
-                m->UpdateActiveState(current1, current2);
+    // Only the pair shown last and the current pair can change (a hidden marker that is not a
+    // current one has nothing to do), each list in its order as before.
+    const int current = CurrentMarker;
+    const int first = _shownMarker >= 0 ? std::min(_shownMarker, current) : current;
+    const int second = _shownMarker >= 0 ? std::max(_shownMarker, current) : current;
+    for (const std::vector<PenMarker*>* markers : {&Markers1, &Markers2}) {
+        (*markers)[static_cast<size_t>(first)]->UpdateActiveState(current1, current2);
+        if (second != first)
+            (*markers)[static_cast<size_t>(second)]->UpdateActiveState(current1, current2);
+    }
+    _shownMarker = current;
     engine::Node* front = current1->node();
     engine::Node* back = current2->node();
     const Vec3 p = front->localPosition();

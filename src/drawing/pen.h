@@ -71,6 +71,7 @@ class Pen : public engine::Component {
     void UpdateMarkers(float width, float zf, float zb);
     void FinishStrokeIfDone(float zf, float zb);
     void HideAllMarkers();
+    void HideShownMarkers();
 
     PolyPicture* _currentPic = nullptr;
     Triangle* _currentTriangle = nullptr;
@@ -86,6 +87,7 @@ class Pen : public engine::Component {
     StrokeMesh _curentLineMesh;
     PenLine _curLine;
     engine::Vec2 _strokeTipMiddle;  // where the pen heads: the middle of the box's leading edge
+    int _shownMarker = -1;          // the index of the markers shown last, -1 when none shows
 };
 
 }  // namespace facet
