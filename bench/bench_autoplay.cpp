@@ -1,5 +1,7 @@
-// Autoplay's pace: the first three pictures played by taps alone, headless, from a fresh data
-// folder. The counter "sim_per_wall" is simulated seconds per wall second.
+// Autoplay's pace, headless, from a fresh data folder: the first three pictures at seed 5, and
+// the forty pictures at seed 3 whose lines the expected-output test keeps (the late pictures are
+// the large ones, with many pens). The counter "sim_per_wall" is simulated seconds per wall
+// second.
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +16,7 @@ namespace {
 
 using namespace facet;
 
-void BM_AutoplayThreePictures(benchmark::State& state) {
+void PlayPictures(benchmark::State& state, int levels, uint64_t seed) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / "facet_bench_autoplay";
     engine::Log::SetVerbose(false);
@@ -25,8 +27,8 @@ void BM_AutoplayThreePictures(benchmark::State& state) {
         std::filesystem::remove_all(dir, ignored);
         std::filesystem::create_directories(dir);
         app::AutoplayOptions options;
-        options.levels = 3;
-        options.seed = 5;
+        options.levels = levels;
+        options.seed = seed;
         options.dataDir = dir;
         options.resources = std::filesystem::path(FACET_SOURCE_DIR) / "resources";
         std::ostringstream out;
@@ -38,6 +40,15 @@ void BM_AutoplayThreePictures(benchmark::State& state) {
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 }
+
+void BM_AutoplayThreePictures(benchmark::State& state) {
+    PlayPictures(state, 3, 5);
+}
 BENCHMARK(BM_AutoplayThreePictures)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AutoplayFortyPictures(benchmark::State& state) {
+    PlayPictures(state, 40, 3);
+}
+BENCHMARK(BM_AutoplayFortyPictures)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -60,17 +60,17 @@ void Pen::Start() {
         return;
     }
     for (int i = 0; i < 3; ++i) {
-        _edgeMeshes[i] = std::make_shared<engine::Mesh>(MeshUtils::CreateMeshForRectangle());
+        _edgeMeshes[i] = StrokeMesh(MeshUtils::CreateMeshForRectangle());
         _triangleEdgesObjects[i] = AddStrokeObject(_edgeMeshes[i]);
     }
-    _curentLineMesh = std::make_shared<engine::Mesh>(MeshUtils::CreateMeshForRectangle());
+    _curentLineMesh = StrokeMesh(MeshUtils::CreateMeshForRectangle());
     _curentLineObject = AddStrokeObject(_curentLineMesh);
-    _filledPartMesh = std::make_shared<engine::Mesh>(MeshUtils::CreateMeshForTriangle());
+    _filledPartMesh = StrokeMesh(MeshUtils::CreateMeshForTriangle());
     _filledPartObject = AddStrokeObject(_filledPartMesh);
     InitMarkersIfNeeded();
 }
 
-engine::Node* Pen::AddStrokeObject(std::shared_ptr<engine::Mesh> mesh) {
+engine::Node* Pen::AddStrokeObject(const StrokeMesh& mesh) {
     engine::Node* picture = _currentPic->node();
     // Stroke meshes are written in picture space, so the object sits unturned at its origin.
     const engine::Quat rotation = picture->localRotation();
@@ -78,7 +78,7 @@ engine::Node* Pen::AddStrokeObject(std::shared_ptr<engine::Mesh> mesh) {
     engine::Node* obj = picture->CreateChild("PenStroke");
     obj->SetLocalPosition(Vec3::Zero());
     picture->SetLocalRotation(rotation);
-    obj->AddComponent<engine::MeshFilter>(std::move(mesh));
+    obj->AddComponent<engine::MeshFilter>(mesh.mesh());
     obj->AddComponent<engine::MeshRenderer>(_currentPic->material);
     obj->SetActive(false);
     return obj;
@@ -107,6 +107,19 @@ void Pen::HideAllMarkers() {
         m->node()->SetActive(false);
     for (PenMarker* m : Markers2)
         m->node()->SetActive(false);
+    _shownMarker = -1;
+}
+
+void Pen::HideShownMarkers() {
+    // Only this pen shows its markers, and only the pair it showed last can be showing.
+    if (_shownMarker < 0)
+        return;
+    const auto shown = static_cast<size_t>(_shownMarker);
+    if (shown < Markers1.size())
+        Markers1[shown]->node()->SetActive(false);
+    if (shown < Markers2.size())
+        Markers2[shown]->node()->SetActive(false);
+    _shownMarker = -1;
 }
 
 void Pen::SetPenType(std::string_view penName) {
@@ -152,12 +165,26 @@ float Pen::StrokeWidth() const {
 void Pen::Update() {
     if (!_currentPic)
         return;
+    Draw();
+    // Only a drawn frame shows the strokes; an undrawn one keeps their shapes for the next.
+    if (world().drawing())
+        WriteStrokeMeshes();
+}
+
+void Pen::WriteStrokeMeshes() {
+    for (StrokeMesh& mesh : _edgeMeshes)
+        mesh.Write();
+    _curentLineMesh.Write();
+    _filledPartMesh.Write();
+}
+
+void Pen::Draw() {
     const float speed = EffectiveSpeed();
     const float width = StrokeWidth();
     if (!_currentTriangle) {
         TakeTriangle(width);
         if (!_currentTriangle)
-            HideAllMarkers();
+            HideShownMarkers();
     }
     if (DrawingContext::Current().DoNotDraw() || !_currentTriangle)
         return;
@@ -220,13 +247,12 @@ void Pen::UpdateStrokeBox(float width, float zf, float zb) {
     _strokeTipMiddle = tip + n / 2.0f;
     const bool edge = _currentLineIndex < 3;
     engine::Node* obj = edge ? _triangleEdgesObjects[_currentLineIndex] : _curentLineObject;
-    engine::Mesh* mesh = edge ? _edgeMeshes[_currentLineIndex].get() : _curentLineMesh.get();
-    if (!obj || !mesh)
+    StrokeMesh& mesh = edge ? _edgeMeshes[_currentLineIndex] : _curentLineMesh;
+    if (!obj)
         return;
     if (!obj->activeSelf())
         obj->SetActive(true);
-    MeshUtils::UpdateMeshForRectangle(*mesh, line.a, tip, tip + n, line.a + line.an * width, zf, zb,
-                                      _currentTriangle->Color);
+    mesh.SetBox(line.a, tip, tip + n, line.a + line.an * width, zf, zb, _currentTriangle->Color);
 }
 
 void Pen::UpdateMarkers(float width, float zf, float zb) {
@@ -235,10 +261,17 @@ void Pen::UpdateMarkers(float width, float zf, float zb) {
         return;
     PenMarker* current1 = Markers1[static_cast<size_t>(CurrentMarker)];
     PenMarker* current2 = Markers2[static_cast<size_t>(CurrentMarker)];
-    for (PenMarker* m : Markers1)
-        m->UpdateActiveState(current1, current2);
-    for (PenMarker* m : Markers2)
-        m->UpdateActiveState(current1, current2);
+    // Only the pair shown last and the current pair can change (a hidden marker that is not a
+    // current one has nothing to do), each list in its order as before.
+    const int current = CurrentMarker;
+    const int first = _shownMarker >= 0 ? std::min(_shownMarker, current) : current;
+    const int second = _shownMarker >= 0 ? std::max(_shownMarker, current) : current;
+    for (const std::vector<PenMarker*>* markers : {&Markers1, &Markers2}) {
+        (*markers)[static_cast<size_t>(first)]->UpdateActiveState(current1, current2);
+        if (second != first)
+            (*markers)[static_cast<size_t>(second)]->UpdateActiveState(current1, current2);
+    }
+    _shownMarker = current;
     engine::Node* front = current1->node();
     engine::Node* back = current2->node();
     const Vec3 p = front->localPosition();
@@ -272,9 +305,9 @@ void Pen::FinishStrokeIfDone(float zf, float zb) {
         const engine::Vec2 o = _currentFillOriginVertex;
         const engine::Vec2 a = _curLine.a;
         const engine::Vec2 b = _curLine.b;
-        MeshUtils::UpdateMeshForTriangle(*_filledPartMesh, Vec3(o.x, o.y, zf), Vec3(a.x, a.y, zf),
-                                         Vec3(b.x, b.y, zf), Vec3(o.x, o.y, zb), Vec3(a.x, a.y, zb),
-                                         Vec3(b.x, b.y, zb), _currentTriangle->Color);
+        _filledPartMesh.SetPrism(Vec3(o.x, o.y, zf), Vec3(a.x, a.y, zf), Vec3(b.x, b.y, zf),
+                                 Vec3(o.x, o.y, zb), Vec3(a.x, a.y, zb), Vec3(b.x, b.y, zb),
+                                 _currentTriangle->Color);
     }
     _penMovement -= _curLine.length;
     ++_currentLineIndex;

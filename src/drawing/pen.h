@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "drawing/stroke_mesh.h"
 #include "engine/core/vec2.h"
-#include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 #include "picture/pen_line.h"
 
@@ -61,14 +61,17 @@ class Pen : public engine::Component {
     void Update() override;
 
   private:
+    void Draw();
+    void WriteStrokeMeshes();
     PolyPicture* FindPicture() const;
-    engine::Node* AddStrokeObject(std::shared_ptr<engine::Mesh> mesh);
+    engine::Node* AddStrokeObject(const StrokeMesh& mesh);
     void TakeTriangle(float width);
     void EmitParticles(float movedDist, float zf, float zb, float width);
     void UpdateStrokeBox(float width, float zf, float zb);
     void UpdateMarkers(float width, float zf, float zb);
     void FinishStrokeIfDone(float zf, float zb);
     void HideAllMarkers();
+    void HideShownMarkers();
 
     PolyPicture* _currentPic = nullptr;
     Triangle* _currentTriangle = nullptr;
@@ -79,11 +82,12 @@ class Pen : public engine::Component {
     engine::Node* _triangleEdgesObjects[3] = {nullptr, nullptr, nullptr};
     engine::Node* _filledPartObject = nullptr;
     engine::Node* _curentLineObject = nullptr;
-    std::shared_ptr<engine::Mesh> _edgeMeshes[3];
-    std::shared_ptr<engine::Mesh> _filledPartMesh;
-    std::shared_ptr<engine::Mesh> _curentLineMesh;
+    StrokeMesh _edgeMeshes[3];
+    StrokeMesh _filledPartMesh;
+    StrokeMesh _curentLineMesh;
     PenLine _curLine;
     engine::Vec2 _strokeTipMiddle;  // where the pen heads: the middle of the box's leading edge
+    int _shownMarker = -1;          // the index of the markers shown last, -1 when none shows
 };
 
 }  // namespace facet

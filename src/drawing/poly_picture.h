@@ -18,6 +18,7 @@
 #include "drawing/color_modifiers.h"
 #include "drawing/picture_batch.h"
 #include "drawing/picture_file_2_triangles.h"
+#include "drawing/viewport_test.h"
 #include "engine/core/bounds.h"
 #include "engine/core/color.h"
 #include "engine/core/vec3.h"
@@ -145,6 +146,8 @@ class PolyPicture : public engine::Component {
     AddSaturation _addSaturation{0.1f};  // kept with the picture; nothing applies it
     size_t _lastAdded = 0;
     PictureBatch _batch;
+    // Where the leaving triangles are on the screen, for every triangle of every frame of the sale.
+    ViewportTest _viewport;
 };
 
 }  // namespace facet

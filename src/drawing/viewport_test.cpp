@@ -8,16 +8,20 @@
 namespace facet {
 
 engine::Vec3 ViewportTest::ViewportPoint(const engine::Camera& camera, engine::Vec3 world) {
-    const engine::Mat4 cameraToWorld =
-        camera.node() ? camera.node()->localToWorldMatrix() : engine::Mat4{};
+    // The camera's place as its node's transform version (brought up to date first): comparing
+    // a number instead of the whole matrix for every point.
+    const engine::Node* node = camera.node();
+    const uint64_t placed =
+        node != nullptr ? (node->localToWorldMatrix(), node->transformVersion()) : 0;
     // The aspect follows the screen, which only changes between frames.
     const int frame = engine::Time::frameCount();
-    if (&camera != camera_ || frame != frame_ || cameraToWorld.m != cameraToWorld_.m ||
+    if (&camera != camera_ || node != cameraNode_ || frame != frame_ || placed != placed_ ||
         camera.orthographicSize != orthographicSize_) {
         const engine::CameraView view = camera.view();
         camera_ = &camera;
+        cameraNode_ = node;
         frame_ = frame;
-        cameraToWorld_ = cameraToWorld;
+        placed_ = placed;
         orthographicSize_ = camera.orthographicSize;
         aspect_ = camera.aspect();
         worldToCamera_ = view.WorldToCamera();

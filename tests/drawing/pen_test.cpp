@@ -200,5 +200,30 @@ TEST_F(PenTest, InteriorStrokesGrowTheFilledWedge) {
     EXPECT_TRUE(pen->currentLineObject()->activeSelf());
 }
 
+TEST_F(PenTest, StrokesDrawnUnseenShowTheirShapeOnTheFirstDrawnFrame) {
+    SetSpeed(50);
+    world_->SetDrawing(false);
+    Pen* pen = LoadOne(FileTriangle({0, 0}, {6, 0}, {0, 5}), Def());
+    FramesUntil([pen] { return pen->currentLineIndex() >= 5; });  // a wedge grown unseen
+    world_->SetDrawing(true);
+    Frames(1);
+    for (engine::Node* obj : {pen->filledPartObject(), pen->currentLineObject()}) {
+        ASSERT_TRUE(obj->activeSelf());
+        const engine::Mesh& mesh = *obj->GetComponent<engine::MeshFilter>()->mesh();
+        ASSERT_FALSE(mesh.vertices().empty());
+        Vec3 lo = mesh.vertices().front();
+        Vec3 hi = lo;
+        for (const Vec3 v : mesh.vertices()) {
+            lo = Vec3::Min(lo, v);
+            hi = Vec3::Max(hi, v);
+        }
+        // Within the triangle's corner box, and not the untouched mesh at the origin.
+        EXPECT_GT(hi.x - lo.x, 0.0f);
+        EXPECT_GE(lo.x, -0.01f);
+        EXPECT_LE(hi.x, 6.01f);
+        EXPECT_LE(hi.y, 5.01f);
+    }
+}
+
 }  // namespace
 }  // namespace facet::test

@@ -46,6 +46,7 @@ HeadlessGame::HeadlessGame(Options options)
 
 HeadlessGame::~HeadlessGame() {
     world_.reset();
+    found_.Clear();
     ResetProcessState();
     GameController::UtcClock = nullptr;
     engine::Graphics::SetScreenSize(540, 960);
@@ -80,6 +81,7 @@ void HeadlessGame::AdvanceClock(double seconds) {
 
 void HeadlessGame::Boot() {
     world_ = std::make_unique<engine::World>();
+    found_.Clear();
     layoutRefreshedAt_ = -1;
     world_->Service<engine::RenderSystem>();
     engine::ConnectInterfaceToRenderer(*world_);
@@ -113,7 +115,7 @@ void HeadlessGame::Seconds(float seconds) {
 }
 
 engine::Node* HeadlessGame::Find(std::string_view path) const {
-    return world_ ? world_->Find(path) : nullptr;
+    return world_ ? found_.Find(*world_, path) : nullptr;
 }
 
 engine::RectTransform* HeadlessGame::ShownRect(std::string_view path) const {

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/headless/found_nodes.h"
 #include "app/scene/game_scene.h"
 #include "engine/core/rect.h"
 #include "engine/core/vec2.h"
@@ -141,6 +142,7 @@ class HeadlessGame {
     mutable int64_t layoutRefreshedAt_ = -1;
     mutable std::pair<int, int> layoutScreen_{0, 0};
     std::unique_ptr<engine::World> world_;
+    mutable FoundNodes found_;
 };
 
 }  // namespace facet::app

@@ -31,7 +31,7 @@ void Node::SetActive(bool active) {
     if (activeSelf_ == active)
         return;
     activeSelf_ = active;
-    ++world_->structureVersion_;
+    world_->StructureChanged(this);
     std::vector<Component*> affected;
     RefreshHierarchyActivity(affected);
     world_->RefreshAll(affected);
@@ -76,6 +76,7 @@ bool Node::IsChildOf(const Node* ancestor) const {
 }
 
 void Node::DetachFromParent() {
+    world_->StructureChanged(this);  // the tree it leaves
     auto& siblings = world_->SiblingsOf(this);
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [this](const auto& p) { return p.get() == this; });
@@ -86,13 +87,14 @@ void Node::DetachFromParent() {
 }
 
 void Node::AttachTo(Node* parent, size_t index) {
-    ++world_->structureVersion_;
     ++world_->parentageVersion_;
+    ++world_->pathVersion_;
     parent_ = parent;
     auto& siblings = world_->SiblingsOf(this);
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index),
                     std::unique_ptr<Node>(this));
+    world_->StructureChanged(this);  // the tree it joins
 }
 
 bool Node::SetParent(Node* parent, bool worldPositionStays) {
@@ -122,9 +124,10 @@ bool Node::SetParent(Node* parent, bool worldPositionStays) {
         auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
         SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                        divide(worldScale.z, parentScale.z)});
-    } else {
-        MarkTransformDirty();
     }
+    // Under another parent the world matrices change even where the local values came out as
+    // they were (setting those again changes nothing by itself).
+    MarkTransformDirty();
     std::vector<Component*> affected;
     RefreshHierarchyActivity(affected);
     world_->RefreshAll(affected);
@@ -148,7 +151,8 @@ bool Node::SetSiblingIndex(int index) {
     const int current = GetSiblingIndex();
     if (current == target)
         return true;
-    ++world_->structureVersion_;
+    world_->StructureChanged(this);
+    ++world_->pathVersion_;
     auto from = siblings.begin() + current;
     auto to = siblings.begin() + target;
     if (current < target)
@@ -168,6 +172,11 @@ std::vector<Node*> Node::ChildrenSnapshot() const {
     for (const auto& c : children_)
         list.push_back(c.get());
     return list;
+}
+
+void Node::SetName(std::string name) {
+    name_ = std::move(name);
+    ++world_->pathVersion_;
 }
 
 Node* Node::FindChildNamed(std::string_view name) const {
@@ -204,7 +213,7 @@ void Node::AddComponentInternal(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->node_ = this;
     components_.push_back(std::move(component));
-    ++world_->structureVersion_;
+    world_->StructureChanged(this);
     ++world_->parentageVersion_;
     world_->Register(raw);
     world_->Refresh(raw);

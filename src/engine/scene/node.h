@@ -37,7 +37,7 @@ class Node {
 
     World& world() const { return *world_; }
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     // Names from the root down, joined by '/': for messages.
     std::string Path() const;
 
@@ -177,6 +177,8 @@ class Node {
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
     mutable uint64_t transformVersion_ = 1;
+    // On a root: the world's structure version at the last change of structure in its tree.
+    uint64_t treeVersion_ = 0;
 };
 
 class Node::ChildRange {

@@ -1,6 +1,21 @@
 #include "engine/scene/node.h"
 
+#include <cstring>
+
 namespace facet::engine {
+
+namespace {
+
+// Setting what a node already holds leaves its matrices (and its subtree's) as they are: layout
+// places most interface elements where they already stand on every pass, and each placement
+// used to send the whole subtree's world matrices to be worked out again. Compared bit for bit,
+// so a zero that changes sign still counts as a change.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 void Node::MarkTransformDirty() {
     // A clean node has clean ancestors, so a dirty node's whole subtree is already dirty.
@@ -13,16 +28,23 @@ void Node::MarkTransformDirty() {
 }
 
 void Node::SetLocalPosition(Vec3 p) {
+    if (SameBits(localPosition_, p))
+        return;
     localPosition_ = p;
     MarkTransformDirty();
 }
 
 void Node::SetLocalRotation(Quat q) {
-    localRotation_ = q.Normalized();
+    const Quat normalized = q.Normalized();
+    if (SameBits(localRotation_, normalized))
+        return;
+    localRotation_ = normalized;
     MarkTransformDirty();
 }
 
 void Node::SetLocalScale(Vec3 s) {
+    if (SameBits(localScale_, s))
+        return;
     localScale_ = s;
     MarkTransformDirty();
 }

@@ -46,6 +46,16 @@ World::~World() {
 
 // ---------------------------------------------------------------- building
 
+void World::StructureChanged(Node* node) {
+    ++structureVersion_;
+    if (node != nullptr)
+        node->root()->treeVersion_ = structureVersion_;
+}
+
+uint64_t World::treeVersion(const Node& node) const {
+    return const_cast<Node&>(node).root()->treeVersion_;
+}
+
 Node* World::CreateNode(std::string name, Node* parent) {
     if (parent && parent->RefuseIfWalked("add a child"))
         return nullptr;
@@ -291,7 +301,7 @@ void World::Destroy(Node* node) {
 }
 
 void World::MarkDestroyed(Node* node, std::vector<Component*>& affected) {
-    ++structureVersion_;
+    StructureChanged(node);
     ++parentageVersion_;
     node->destroyed_ = true;
     for (auto& c : node->components_)
@@ -304,7 +314,7 @@ void World::Destroy(Component* component) {
     if (component == nullptr || component->destroyed_)
         return;
     component->destroyed_ = true;
-    ++structureVersion_;
+    StructureChanged(component->node_);
     ++parentageVersion_;
     markedComponents_.push_back(component);
     Refresh(component);
@@ -379,10 +389,11 @@ void World::FreeMarked() {
                 for (const auto& ch : m->children_)
                     stack.push_back(ch.get());
             }
+            StructureChanged(n);
             auto& siblings = SiblingsOf(n);
             std::erase_if(siblings, [n](const auto& p) { return p.get() == n; });
-            ++structureVersion_;
             ++parentageVersion_;
+            ++pathVersion_;
         }
         if (freed.empty())
             continue;

@@ -124,10 +124,16 @@ class World {
     // Increases whenever a node or component is added, removed, moved, reordered or
     // (de)activated: drawing and layout code compare it to know when to walk the tree again.
     uint64_t structureVersion() const { return structureVersion_; }
+    // The structure version at the last change of structure inside the tree of `node`'s root:
+    // what walks one tree (the interface) keeps while only other trees change.
+    uint64_t treeVersion(const Node& node) const;
     // Increases only when a node gets another parent or a component comes or goes (not when
     // something is shown, hidden or reordered): what hangs on parents and components alone, such
     // as an interface rectangle's size, is kept while it stays.
     uint64_t parentageVersion() const { return parentageVersion_; }
+    // Increases whenever a path from the roots could lead to another node (or to one where there
+    // was none): a node comes, goes, gets another parent, place among its siblings or name.
+    uint64_t pathVersion() const { return pathVersion_; }
 
     template <typename T>
     T& Service();
@@ -186,8 +192,12 @@ class World {
     int callbackDepth_ = 0;
     int nextHookId_ = 1;
     uint64_t nextComponentId_ = 1;
+    // A change of structure inside the tree that holds `node` (also its root's tree version).
+    void StructureChanged(Node* node);
+
     uint64_t structureVersion_ = 1;
     uint64_t parentageVersion_ = 1;
+    uint64_t pathVersion_ = 1;
     bool paused_ = false;
     bool drawing_ = true;
     bool tearingDown_ = false;

@@ -17,9 +17,14 @@ Rect RectTransform::parentRect() const {
     Node* n = node();
     if (n == nullptr || n->parent() == nullptr)
         return {};
-    const RectTransform* parent =
-        FindUiComponent<RectTransform>(*n->parent(), ui_kind::kRectTransform);
-    return parent != nullptr ? parent->rect() : Rect{};
+    // Which rectangle the parent has only changes with the parentage (a new parent, a component
+    // that comes or goes); layout asks for it several times per element and pass.
+    const uint64_t parentage = n->world().parentageVersion();
+    if (parentFoundAt_ != parentage) {
+        parent_ = FindUiComponent<RectTransform>(*n->parent(), ui_kind::kRectTransform);
+        parentFoundAt_ = parentage;
+    }
+    return parent_ != nullptr ? parent_->rect() : Rect{};
 }
 
 RectTransform::RectTransform(const RectTransform& other)
@@ -47,11 +52,14 @@ Rect RectTransform::rect() const {
 }
 
 void RectTransform::SyncWithParent() const {
+    SyncWithParentRect(parentRect());
+}
+
+void RectTransform::SyncWithParentRect(const Rect& current) const {
     Node* n = node();
     if (n == nullptr)
         return;
     const Node* parent = n->parent();
-    const Rect current = parentRect();
     if (placed_ && parent == placedParent_ && !(current == placedParentRect_)) {
         const Vec2 shift = AnchorReference(current) - AnchorReference(placedParentRect_);
         const Vec3 p = n->localPosition();

@@ -78,6 +78,8 @@ class RectTransform : public Component {
     // Brings the node's position up to date with a changed parent rectangle (see above). The
     // interface pass calls it top-down every frame; accessors call it too.
     void SyncWithParent() const;
+    // The same with the parent's rectangle (parentRect()) already in hand.
+    void SyncWithParentRect(const Rect& parentRect) const;
 
     bool SetAnimatedProperty(std::string_view property, std::span<const float> value) override;
     // A copy inside a cloned subtree was placed against the copy of its parent.
@@ -103,6 +105,9 @@ class RectTransform : public Component {
     mutable Rect cachedRect_;
     mutable uint64_t cachedShapeVersion_ = 0;
     mutable uint64_t cachedParentageVersion_ = 0;
+    // The parent's rectangle component as last found, and the parentage version it was found at.
+    mutable const RectTransform* parent_ = nullptr;
+    mutable uint64_t parentFoundAt_ = 0;
 };
 
 }  // namespace facet::engine

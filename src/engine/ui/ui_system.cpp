@@ -8,9 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_kinds.h"
 
@@ -47,36 +45,8 @@ Vec2 UiSystem::screenSize() const {
             static_cast<float>(Graphics::screenHeight())};
 }
 
-void UiSystem::LayoutNode(Node& node) {
-    if (!node.activeSelf() || node.isDestroyed())
-        return;
-    uint32_t kinds = 0;
-    for (size_t i = 0; i < node.componentCount(); ++i)
-        kinds |= UiKindsOf(*node.GetComponentAt(i));
-    if (const auto* rt = FindUiComponent<RectTransform>(node, ui_kind::kRectTransform))
-        rt->SyncWithParent();
-    if ((kinds & ui_kind::kContentSizeFitter) != 0) {
-        auto* fitter = FindUiComponent<ContentSizeFitter>(node, ui_kind::kContentSizeFitter);
-        if (fitter != nullptr && fitter->enabled())
-            fitter->ApplyFit();
-    }
-    if ((kinds & ui_kind::kLayoutGroup) != 0) {
-        auto* group = FindUiComponent<LayoutGroup>(node, ui_kind::kLayoutGroup);
-        if (group != nullptr && group->enabled())
-            group->ApplyLayout();
-    }
-    for (size_t i = 0; i < node.childCount(); ++i)
-        LayoutNode(*node.GetChild(i));
-}
-
 void UiSystem::RefreshLayout() {
-    const Vec2 screen = screenSize();
-    for (Canvas* canvas : canvases()) {
-        if (!canvas->isActiveAndEnabled() || canvas->node() == nullptr)
-            continue;
-        canvas->FitToScreen(screen);
-        LayoutNode(*canvas->node());
-    }
+    plan_.Run(canvases(), screenSize());
 }
 
 void UiSystem::RaycastNode(Node& node, const UiClip& parentClip, Vec2 screen, Graphic*& hit) {

@@ -11,6 +11,7 @@
 #include "engine/core/vec2.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/world.h"
+#include "engine/ui/layout_plan.h"
 #include "engine/ui/pointer_dispatcher.h"
 #include "engine/ui/ui_clip.h"
 #include "engine/ui/ui_draw_builder.h"
@@ -55,13 +56,13 @@ class UiSystem : public WorldService {
     void SetIdleLayout(bool on) { idleLayout_ = on; }
 
   private:
-    void LayoutNode(Node& node);
     void RaycastNode(Node& node, const UiClip& clip, Vec2 screen, Graphic*& hit);
 
     World& world_;
     int hookId_ = 0;
     std::vector<Canvas*> registered_;
     std::vector<Canvas*> ordered_;
+    LayoutPlan plan_;
     PointerDispatcher pointer_;
     UiDrawBuilder builder_;
     UiDrawList list_;

@@ -140,6 +140,73 @@ TEST_F(SceneTest, StructureVersionMovesWithEveryChangeOfTheTree) {
     EXPECT_EQ(world.structureVersion(), v);
 }
 
+TEST_F(SceneTest, PathVersionMovesOnlyWhenAPathCouldLeadElsewhere) {
+    Node* p = world.CreateNode("P");
+    Node* a = p->CreateChild("a");
+    p->CreateChild("b");
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool moves;
+    };
+    const std::vector<Change> changes = {
+        {"rename", [&] { a->SetName("a2"); }, true},
+        {"reorder", [&] { a->SetAsLastSibling(); }, true},
+        {"new parent", [&] { a->SetParent(nullptr); }, true},
+        {"new node", [&] { world.CreateNode("c"); }, true},
+        {"hide", [&] { a->SetActive(false); }, false},
+        {"move",
+         [&] {
+             a->SetLocalPosition({1, 2, 3});
+         },
+         false},
+        {"new component", [&] { a->AddComponent<Marker>(); }, false},
+        {"node freed",
+         [&] {
+             world.Destroy(a);
+             world.CollectDestroyed();
+         },
+         true},
+    };
+    for (const Change& change : changes) {
+        const uint64_t before = world.pathVersion();
+        change.apply();
+        EXPECT_EQ(world.pathVersion() > before, change.moves) << change.what;
+    }
+}
+
+TEST_F(SceneTest, TreeVersionMovesWithChangesInsideTheTreeOnly) {
+    Node* ui = world.CreateNode("HUD");
+    Node* deep = ui->CreateChild("Panel")->CreateChild("Button");
+    Node* other = world.CreateNode("PolyPicture");
+    Node* spark = other->CreateChild("Particle");
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool inside;
+    };
+    const std::vector<Change> changes = {
+        {"shown elsewhere", [&] { spark->SetActive(false); }, false},
+        {"new node elsewhere", [&] { other->CreateChild("Pen"); }, false},
+        {"hidden deep inside", [&] { deep->SetActive(false); }, true},
+        {"new component", [&] { deep->AddComponent<Marker>(); }, true},
+        {"moved out", [&] { deep->SetParent(other); }, true},
+        {"moved in", [&] { spark->SetParent(ui); }, true},
+        {"reordered", [&] { spark->SetAsFirstSibling(); }, true},
+        {"freed",
+         [&] {
+             world.Destroy(spark);
+             world.CollectDestroyed();
+         },
+         true},
+    };
+    for (const Change& change : changes) {
+        const uint64_t before = world.treeVersion(*ui);
+        change.apply();
+        EXPECT_EQ(world.treeVersion(*ui) > before, change.inside) << change.what;
+    }
+}
+
 TEST_F(SceneTest, SetParentRefusesACycle) {
     facet::test::LogCapture log;
     Node* a = world.CreateNode("A");
@@ -161,6 +228,32 @@ TEST_F(SceneTest, WorldTransformFollowsParentChanges) {
     c->SetPosition({0, 0, 0});
     ExpectNear(c->localPosition(), {0, -5, 0});
     ExpectNear(c->InverseTransformPoint({0, 5, 0}), {0, 5, 0});
+}
+
+TEST_F(SceneTest, SettingTheSameTransformKeepsTheMatricesButANewParentDoesNot) {
+    Node* p = world.CreateNode("P");
+    Node* q = world.CreateNode("Q");
+    q->SetLocalPosition({0, 0, 7});
+    Node* c = p->CreateChild("C");
+    Node* grandchild = c->CreateChild("G");
+    c->SetLocalPosition({1, 2, 3});
+    ExpectNear(grandchild->position(), {1, 2, 3});
+    const uint64_t before = grandchild->transformVersion();
+    c->SetLocalPosition({1, 2, 3});
+    c->SetLocalScale(Vec3::One());
+    c->SetLocalRotation(Quat::Identity());
+    ExpectNear(grandchild->position(), {1, 2, 3});
+    EXPECT_EQ(grandchild->transformVersion(), before) << "nothing moved";
+
+    c->SetLocalPosition({1, 2, -0.0f});  // another zero is another value
+    c->SetLocalPosition({1, 2, 3});
+    ExpectNear(grandchild->position(), {1, 2, 3});
+    EXPECT_GT(grandchild->transformVersion(), before);
+
+    // Its local values stay as they were, but it now hangs under Q.
+    c->SetParent(q, false);
+    ExpectNear(c->localPosition(), {1, 2, 3});
+    ExpectNear(grandchild->position(), {1, 2, 10});
 }
 
 TEST_F(SceneTest, RotateInOwnOrWorldAxesAndAroundAPoint) {

@@ -128,5 +128,24 @@ TEST_F(LayoutTest, GridFillsRowsFromTheUpperLeft) {
     EXPECT_EQ(g->ColumnsFor(5, 429), 3);
 }
 
+TEST_F(LayoutTest, AGroupAddedOrAChildMovedAfterAPassIsLaidOutByTheNext) {
+    Node* a = AddItem("A", 100);
+    Node* b = AddItem("B", 100);
+    ui().RefreshLayout();
+    Node* side = AddRect(canvasNode, "Side", {300, 600}, {0, 0}, {0, 1});
+    side->GetComponent<RectTransform>()->SetPivot({0, 1});
+    ui().RefreshLayout();
+    side->AddComponent<VerticalLayoutGroup>()->spacing = 5;
+    b->SetParent(side, false);
+    Node* c = AddRect(side, "C", {50, 50});
+    c->AddComponent<LayoutElement>()->preferredHeight = 40;
+    ui().RefreshLayout();
+    EXPECT_NEAR(Top(a), 0.0f, 0.01f);
+    const auto sideTop = side->GetComponent<RectTransform>()->GetWorldCorners()[1].y;
+    EXPECT_NEAR(sideTop - b->GetComponent<RectTransform>()->GetWorldCorners()[1].y, 0.0f, 0.01f);
+    EXPECT_NEAR(sideTop - c->GetComponent<RectTransform>()->GetWorldCorners()[1].y, 105.0f, 0.01f);
+    EXPECT_NEAR(c->GetComponent<RectTransform>()->rect().width, 300.0f, 0.01f);
+}
+
 }  // namespace
 }  // namespace facet::engine::test
