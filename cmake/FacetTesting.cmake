@@ -8,5 +8,8 @@ function(facet_test_suite name)
     target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} facet_test_support GTest::gtest GTest::gtest_main GTest::gmock facet_warnings)
     target_compile_definitions(${name}_tests PRIVATE
         FACET_SOURCE_DIR="${PROJECT_SOURCE_DIR}" FACET_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+    # A suite's files are compiled in batches in every build: GoogleTest and GoogleMock, the
+    # heaviest headers each test file reads, are then parsed once per batch, not once per file.
+    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ON)
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
 endfunction()

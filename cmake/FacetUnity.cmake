@@ -1,8 +1,9 @@
-# Batch compiling (CMAKE_UNITY_BUILD) for the builds that are compiled whole and never edited in:
-# the sanitizer suite and the browser game. Batches of files share one translation unit, so a
-# file whose file-local names or namespace-wide using-declarations would meet a neighbour's is
-# compiled on its own. The normal build compiles file by file and so still checks that each file
-# includes what it uses.
+# Batch compiling (unity builds): the test suites in every build, and everything in the builds
+# that are compiled whole and never edited in (CMAKE_UNITY_BUILD: the sanitizer suite and the
+# browser game). Batches of files share one translation unit, so a file whose file-local names
+# or namespace-wide using-declarations would meet a neighbour's is compiled on its own. The
+# normal build compiles the game file by file and so still checks that each file includes what
+# it uses.
 
 # Files whose file-local names are also those of a neighbour (each pair is fine on its own).
 set(FACET_UNITY_ALONE
@@ -20,7 +21,8 @@ set(FACET_UNITY_ALONE
     src/selling/build_sell_screen.cpp
     tests/engine/render/screenshot_test.cpp
     tests/game/upgrade_hint_taps_test.cpp
-    tests/simulate/simulate_command_test.cpp)
+    tests/simulate/simulate_command_test.cpp
+    tests/tools/path_data_test.cpp)
 
 function(facet_unity_keep_apart_in_dir dir)
     get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
@@ -54,7 +56,5 @@ endfunction()
 
 # Called once every target exists.
 function(facet_unity_keep_apart)
-    if(CMAKE_UNITY_BUILD)
-        facet_unity_keep_apart_in_dir(${PROJECT_SOURCE_DIR})
-    endif()
+    facet_unity_keep_apart_in_dir(${PROJECT_SOURCE_DIR})
 endfunction()
