@@ -21,14 +21,14 @@ void ParticleCube::OnCreate(Particles* particles) {
     if (!filter)
         filter = node()->AddComponent<engine::MeshFilter>();
     if (filter->mesh()) {
-        _mesh = std::make_shared<engine::Mesh>(*filter->mesh());
+        mesh_ = std::make_shared<engine::Mesh>(*filter->mesh());
     } else {
-        _mesh = std::make_shared<engine::Mesh>(MeshUtils::CreateMeshForRectangle());
+        mesh_ = std::make_shared<engine::Mesh>(MeshUtils::CreateMeshForRectangle());
         MeshUtils::UpdateMeshForRectangle(
-            *_mesh, engine::Vec2(-0.5f, -0.5f), engine::Vec2(-0.5f, 0.5f), engine::Vec2(0.5f, 0.5f),
+            *mesh_, engine::Vec2(-0.5f, -0.5f), engine::Vec2(-0.5f, 0.5f), engine::Vec2(0.5f, 0.5f),
             engine::Vec2(0.5f, -0.5f), -0.5f, 0.5f, engine::Color::White());
     }
-    filter->SetMesh(_mesh);
+    filter->SetMesh(mesh_);
 }
 
 void ParticleCube::Update() {

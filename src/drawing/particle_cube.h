@@ -29,14 +29,14 @@ class ParticleCube : public engine::Component {
     // Remembers the pool, the renderer and a mesh of the cube's own (so its colours are its
     // own); a cube object without a mesh gets a unit cube.
     void OnCreate(Particles* particles);
-    engine::Mesh* mesh() const { return _mesh.get(); }
+    engine::Mesh* mesh() const { return mesh_.get(); }
 
   protected:
     void Update() override;
 
   private:
     engine::MeshRenderer* _renderer = nullptr;
-    std::shared_ptr<engine::Mesh> _mesh;
+    std::shared_ptr<engine::Mesh> mesh_;
 };
 
 }  // namespace facet

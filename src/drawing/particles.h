@@ -34,7 +34,7 @@ class Particles : public engine::Component {
 
     size_t availableCount() const { return _availablePartiles.size(); }
     // The cubes ask every frame whether they are still on screen, all against the same camera.
-    ViewportTest& viewport() { return _viewport; }
+    ViewportTest& viewport() { return viewport_; }
 
   protected:
     void Start() override;
@@ -42,7 +42,7 @@ class Particles : public engine::Component {
   private:
     std::vector<ParticleCube*> _availablePartiles;  // a stack: last in, first out
     std::vector<engine::Color> _tmpColors = std::vector<engine::Color>(24);
-    ViewportTest _viewport;
+    ViewportTest viewport_;
 };
 
 }  // namespace facet

@@ -60,13 +60,13 @@ void Pen::Start() {
         return;
     }
     for (int i = 0; i < 3; ++i) {
-        _edgeMeshes[i] = StrokeMesh(MeshUtils::CreateMeshForRectangle());
-        _triangleEdgesObjects[i] = AddStrokeObject(_edgeMeshes[i]);
+        edgeMeshes_[i] = StrokeMesh(MeshUtils::CreateMeshForRectangle());
+        _triangleEdgesObjects[i] = AddStrokeObject(edgeMeshes_[i]);
     }
-    _curentLineMesh = StrokeMesh(MeshUtils::CreateMeshForRectangle());
-    _curentLineObject = AddStrokeObject(_curentLineMesh);
-    _filledPartMesh = StrokeMesh(MeshUtils::CreateMeshForTriangle());
-    _filledPartObject = AddStrokeObject(_filledPartMesh);
+    curentLineMesh_ = StrokeMesh(MeshUtils::CreateMeshForRectangle());
+    _curentLineObject = AddStrokeObject(curentLineMesh_);
+    filledPartMesh_ = StrokeMesh(MeshUtils::CreateMeshForTriangle());
+    _filledPartObject = AddStrokeObject(filledPartMesh_);
     InitMarkersIfNeeded();
 }
 
@@ -107,19 +107,19 @@ void Pen::HideAllMarkers() {
         m->node()->SetActive(false);
     for (PenMarker* m : Markers2)
         m->node()->SetActive(false);
-    _shownMarker = -1;
+    shownMarker_ = -1;
 }
 
 void Pen::HideShownMarkers() {
     // Only this pen shows its markers, and only the pair it showed last can be showing.
-    if (_shownMarker < 0)
+    if (shownMarker_ < 0)
         return;
-    const auto shown = static_cast<size_t>(_shownMarker);
+    const auto shown = static_cast<size_t>(shownMarker_);
     if (shown < Markers1.size())
         Markers1[shown]->node()->SetActive(false);
     if (shown < Markers2.size())
         Markers2[shown]->node()->SetActive(false);
-    _shownMarker = -1;
+    shownMarker_ = -1;
 }
 
 void Pen::SetPenType(std::string_view penName) {
@@ -172,10 +172,10 @@ void Pen::Update() {
 }
 
 void Pen::WriteStrokeMeshes() {
-    for (StrokeMesh& mesh : _edgeMeshes)
+    for (StrokeMesh& mesh : edgeMeshes_)
         mesh.Write();
-    _curentLineMesh.Write();
-    _filledPartMesh.Write();
+    curentLineMesh_.Write();
+    filledPartMesh_.Write();
 }
 
 void Pen::Draw() {
@@ -197,7 +197,7 @@ void Pen::Draw() {
     UpdateStrokeBox(width, zf, zb);
     const Vec3 local = node()->localPosition();
     node()->SetLocalPosition(
-        Vec3::Lerp(local, Vec3(_strokeTipMiddle.x, _strokeTipMiddle.y, 0.0f), kFollowFactor));
+        Vec3::Lerp(local, Vec3(strokeTipMiddle_.x, strokeTipMiddle_.y, 0.0f), kFollowFactor));
     UpdateMarkers(width, zf, zb);
     FinishStrokeIfDone(zf, zb);
     const int strokes = static_cast<int>(_currentFillLines.size());
@@ -244,10 +244,10 @@ void Pen::UpdateStrokeBox(float width, float zf, float zb) {
     // A stroke of no length is finished as soon as it starts.
     const float t = line.length > 0.0f ? line.movedDist / line.length : 1.0f;
     const engine::Vec2 n = (line.an * (1.0f - t) + line.bn * t) * width;
-    _strokeTipMiddle = tip + n / 2.0f;
+    strokeTipMiddle_ = tip + n / 2.0f;
     const bool edge = _currentLineIndex < 3;
     engine::Node* obj = edge ? _triangleEdgesObjects[_currentLineIndex] : _curentLineObject;
-    StrokeMesh& mesh = edge ? _edgeMeshes[_currentLineIndex] : _curentLineMesh;
+    StrokeMesh& mesh = edge ? edgeMeshes_[_currentLineIndex] : curentLineMesh_;
     if (!obj)
         return;
     if (!obj->activeSelf())
@@ -264,14 +264,14 @@ void Pen::UpdateMarkers(float width, float zf, float zb) {
     // Only the pair shown last and the current pair can change (a hidden marker that is not a
     // current one has nothing to do), each list in its order as before.
     const int current = CurrentMarker;
-    const int first = _shownMarker >= 0 ? std::min(_shownMarker, current) : current;
-    const int second = _shownMarker >= 0 ? std::max(_shownMarker, current) : current;
+    const int first = shownMarker_ >= 0 ? std::min(shownMarker_, current) : current;
+    const int second = shownMarker_ >= 0 ? std::max(shownMarker_, current) : current;
     for (const std::vector<PenMarker*>* markers : {&Markers1, &Markers2}) {
         (*markers)[static_cast<size_t>(first)]->UpdateActiveState(current1, current2);
         if (second != first)
             (*markers)[static_cast<size_t>(second)]->UpdateActiveState(current1, current2);
     }
-    _shownMarker = current;
+    shownMarker_ = current;
     engine::Node* front = current1->node();
     engine::Node* back = current2->node();
     const Vec3 p = front->localPosition();
@@ -305,7 +305,7 @@ void Pen::FinishStrokeIfDone(float zf, float zb) {
         const engine::Vec2 o = _currentFillOriginVertex;
         const engine::Vec2 a = _curLine.a;
         const engine::Vec2 b = _curLine.b;
-        _filledPartMesh.SetPrism(Vec3(o.x, o.y, zf), Vec3(a.x, a.y, zf), Vec3(b.x, b.y, zf),
+        filledPartMesh_.SetPrism(Vec3(o.x, o.y, zf), Vec3(a.x, a.y, zf), Vec3(b.x, b.y, zf),
                                  Vec3(o.x, o.y, zb), Vec3(a.x, a.y, zb), Vec3(b.x, b.y, zb),
                                  _currentTriangle->Color);
     }

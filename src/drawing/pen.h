@@ -82,12 +82,12 @@ class Pen : public engine::Component {
     engine::Node* _triangleEdgesObjects[3] = {nullptr, nullptr, nullptr};
     engine::Node* _filledPartObject = nullptr;
     engine::Node* _curentLineObject = nullptr;
-    StrokeMesh _edgeMeshes[3];
-    StrokeMesh _filledPartMesh;
-    StrokeMesh _curentLineMesh;
+    StrokeMesh edgeMeshes_[3];
+    StrokeMesh filledPartMesh_;
+    StrokeMesh curentLineMesh_;
     PenLine _curLine;
-    engine::Vec2 _strokeTipMiddle;  // where the pen heads: the middle of the box's leading edge
-    int _shownMarker = -1;          // the index of the markers shown last, -1 when none shows
+    engine::Vec2 strokeTipMiddle_;  // where the pen heads: the middle of the box's leading edge
+    int shownMarker_ = -1;          // the index of the markers shown last, -1 when none shows
 };
 
 }  // namespace facet

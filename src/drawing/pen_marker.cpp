@@ -12,9 +12,9 @@ void PenMarker::RemapReferences(const engine::CloneMap& map) {
 }
 
 void PenMarker::Awake() {
-    if (!_animatorLooked && !animator)
+    if (!animatorLooked_ && !animator)
         animator = node()->GetComponentInChildren<engine::Animator>(true);
-    _animatorLooked = true;
+    animatorLooked_ = true;
 }
 
 void PenMarker::UpdateActiveState(const PenMarker* current1, const PenMarker* current2) {

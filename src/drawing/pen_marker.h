@@ -28,7 +28,7 @@ class PenMarker : public engine::Component {
     void Awake() override;
 
   private:
-    bool _animatorLooked = false;
+    bool animatorLooked_ = false;
 };
 
 }  // namespace facet

@@ -106,8 +106,8 @@ void PolyPicture::FinishLoad(PictureFile file) {
     ChooseModelType();
     _pictureFileToModelConverter.LoadPictureFileIntoPolyPicture(file, *this, LoadedModelType);
     ChooseDrawOrder();
-    _lastAdded = TrianglesPool.size() - poolBefore;
-    Log::Info("{0} tris, {1} added - {2}x{3}", PictureTriangles.size(), _lastAdded, Width, Height);
+    lastAdded_ = TrianglesPool.size() - poolBefore;
+    Log::Info("{0} tris, {1} added - {2}x{3}", PictureTriangles.size(), lastAdded_, Width, Height);
 
     for (engine::Node* pen : _allPens)
         PlacePenRandomly(pen);
@@ -294,14 +294,14 @@ void PolyPicture::SetPenType(const PenDecorator& pen) {
 }
 
 void PolyPicture::SetNewMaterialToAllTriangles(const engine::MaterialPtr& newMaterial) {
-    _batch.Attach(*node(), newMaterial);
+    batch_.Attach(*node(), newMaterial);
 }
 
 void PolyPicture::SyncBatch() {
-    if (!_batch.attached())
-        _batch.Attach(*node(), material);
+    if (!batch_.attached())
+        batch_.Attach(*node(), material);
     const size_t count = std::min(PictureTriangles.size(), TrianglesPool.size());
-    _batch.Sync(std::span<const std::unique_ptr<Triangle>>(TrianglesPool.data(), count));
+    batch_.Sync(std::span<const std::unique_ptr<Triangle>>(TrianglesPool.data(), count));
 }
 
 float PolyPicture::getProgress() const {

@@ -97,7 +97,7 @@ class PolyPicture : public engine::Component {
     // The material the triangles draw with (the pens keep `material`).
     void SetNewMaterialToAllTriangles(const engine::MaterialPtr& newMaterial);
     // The picture's triangles as one merged mesh; brought up to date at the end of LateUpdate.
-    const PictureBatch& batch() const { return _batch; }
+    const PictureBatch& batch() const { return batch_; }
     void SyncBatch();
     // Mean progress of the current triangles; 0 for a picture without triangles, which
     // therefore never counts as finished.
@@ -120,7 +120,7 @@ class PolyPicture : public engine::Component {
     const std::vector<std::vector<Triangle*>>& layers() const { return _layers; }
     const std::vector<engine::Node*>& allPens() const { return _allPens; }
     // How many triangles the last load had to add to the pool.
-    size_t lastAddedTriangles() const { return _lastAdded; }
+    size_t lastAddedTriangles() const { return lastAdded_; }
 
   protected:
     void Start() override;
@@ -143,11 +143,11 @@ class PolyPicture : public engine::Component {
     int _visibleTriangles = 0;
     bool _sellAnimationRunning = false;
     StartSellAnimationFinihedDelegate _sellAnimationFinished;
-    AddSaturation _addSaturation{0.1f};  // kept with the picture; nothing applies it
-    size_t _lastAdded = 0;
-    PictureBatch _batch;
+    AddSaturation addSaturation_{0.1f};  // kept with the picture; nothing applies it
+    size_t lastAdded_ = 0;
+    PictureBatch batch_;
     // Where the leaving triangles are on the screen, for every triangle of every frame of the sale.
-    ViewportTest _viewport;
+    ViewportTest viewport_;
 };
 
 }  // namespace facet

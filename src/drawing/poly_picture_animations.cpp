@@ -114,7 +114,7 @@ void PolyPicture::UpdateSellAnimationIfNeeded() {
         // Without a camera nothing can be seen, so nothing holds the animation up.
         t->IsVisible = false;
         if (camera) {
-            const Vec3 v = _viewport.ViewportPoint(*camera, obj->position());
+            const Vec3 v = viewport_.ViewportPoint(*camera, obj->position());
             t->IsVisible = v.x > -kViewportMargin && v.x < 1.0f + kViewportMargin &&
                            v.y > -kViewportMargin && v.y < 1.0f + kViewportMargin;
         }

@@ -56,7 +56,7 @@ void RewardPopup::HideAllElements() {
 
 void RewardPopup::BeginReward(OnClose onClose, engine::Node* group) {
     Show();
-    _hiding = false;
+    hiding_ = false;
     _onClose = std::move(onClose);
     HideAllElements();
     SetActive(group, true);
@@ -111,8 +111,8 @@ void RewardPopup::ShowPigmentReward(PigmentDecorator* pigment, bool /*isFree*/, 
 
 void RewardPopup::StartLockAnimation(PigmentDecorator* pigment) {
     // A second reward while one sweeps replaces it rather than letting two fight over the lock.
-    StopRoutine(_lockRoutine);
-    _lockRoutine = StartRoutine(AnimatePigmentUnlocking(pigment));
+    StopRoutine(lockRoutine_);
+    lockRoutine_ = StartRoutine(AnimatePigmentUnlocking(pigment));
 }
 
 engine::Routine RewardPopup::AnimatePigmentUnlocking(PigmentDecorator* pigment) {
@@ -139,12 +139,12 @@ void RewardPopup::OnThanksClick() {
 void RewardPopup::Hide() {
     // The button stays tappable while the popup closes; a second tap must not run the caller's
     // next step twice (it would load two pictures).
-    if (_hiding)
+    if (hiding_)
         return;
-    _hiding = true;
+    hiding_ = true;
     scene_calls::Play(GetComponent<engine::Animator>(), "popup_hide");
     SceneServices::WaitAndCall(kHideSeconds, [this] {
-        _hiding = false;
+        hiding_ = false;
         node()->SetActive(false);
         if (_onClose)
             _onClose();

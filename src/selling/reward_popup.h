@@ -52,7 +52,7 @@ class RewardPopup : public engine::Component {
     void HideAllElements();
     engine::Routine AnimatePigmentUnlocking(PigmentDecorator* pigment);
 
-    bool hiding() const { return _hiding; }
+    bool hiding() const { return hiding_; }
 
     void RemapReferences(const engine::CloneMap& map) override;
 
@@ -62,8 +62,8 @@ class RewardPopup : public engine::Component {
     void StartLockAnimation(PigmentDecorator* pigment);
 
     OnClose _onClose;
-    engine::RoutineHandle _lockRoutine;
-    bool _hiding = false;  // a close is under way: further taps wait for it
+    engine::RoutineHandle lockRoutine_;
+    bool hiding_ = false;  // a close is under way: further taps wait for it
 };
 
 // A simpler popup of the same family that no game operation opens; while it is up the pens stop.

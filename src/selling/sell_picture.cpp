@@ -67,7 +67,7 @@ PolyPicture* SellPicture::CurrentPicture() const {
 
 void SellPicture::Show(PolyPicture& pic) {
     _usedPigment = nullptr;
-    _saleRunning = false;
+    saleRunning_ = false;
     AllowTouchRotation = false;
     const float penPower =
         Decorators::Instance().CurrentPen() ? Decorators::Instance().CurrentPen()->Power : 0.0f;
@@ -185,7 +185,7 @@ void SellPicture::ShowSellUI() {
 }
 
 void SellPicture::OnSellPicture() {
-    if (_saleRunning || !isActiveAndEnabled())
+    if (saleRunning_ || !isActiveAndEnabled())
         return;
     StartRoutine(DoSellPicture(
         _currentPrice, SellPrice ? SellPrice->GetComponent<engine::RectTransform>() : nullptr));
@@ -203,7 +203,7 @@ void SellPicture::OnDoubleSellPicture() {
     // when the reward arrives. A reward that arrives after the picture was already sold (or
     // while a sale runs) must not sell it a second time.
     bridge->ClickWatchAdBtn("DoubleSellPicture", [this] {
-        if (_saleRunning || !isActiveAndEnabled())
+        if (saleRunning_ || !isActiveAndEnabled())
             return;
         StartRoutine(DoSellPicture(
             2.0f * _currentPrice,

@@ -90,8 +90,8 @@ class SellPicture : public engine::Component {
     void ApplyPigment(PigmentDecorator* pigment);
 
     // The entry being sold, kept from the start of the sale for the reward chain.
-    PictureDef* soldEntry() const { return _soldEntry; }
-    bool saleRunning() const { return _saleRunning; }
+    PictureDef* soldEntry() const { return soldEntry_; }
+    bool saleRunning() const { return saleRunning_; }
 
   protected:
     void Awake() override;
@@ -108,9 +108,9 @@ class SellPicture : public engine::Component {
     engine::Routine TurnToFront(PolyPicture* picture, float seconds);
     void PresentUnlockInTools(const std::function<void()>& present, PictureDef* entry);
 
-    PictureDef* _soldEntry = nullptr;
-    bool _saleRunning = false;  // from the first tap of a sale until the screen opens again
-    bool _started = false;
+    PictureDef* soldEntry_ = nullptr;
+    bool saleRunning_ = false;  // from the first tap of a sale until the screen opens again
+    bool started_ = false;
 };
 
 }  // namespace facet

@@ -36,7 +36,7 @@ RewardPopup* Popup() {
 }  // namespace
 
 engine::Routine SellPicture::DoSellPicture(float price, engine::RectTransform* effectObject) {
-    _saleRunning = true;
+    saleRunning_ = true;
     hud_links::DisableTouches();
     AllowTouchRotation = false;
 
@@ -45,11 +45,11 @@ engine::Routine SellPicture::DoSellPicture(float price, engine::RectTransform* e
         picture = found->GetComponent<PolyPicture>();
     if (!picture)
         picture = CurrentPicture();
-    _soldEntry = picture ? const_cast<PictureDef*>(picture->PicDef) : nullptr;
+    soldEntry_ = picture ? const_cast<PictureDef*>(picture->PicDef) : nullptr;
 
     UserProgress& progress = UserProgress::Instance();
-    if (_soldEntry)
-        _soldEntry->Sold();
+    if (soldEntry_)
+        soldEntry_->Sold();
     progress.AddToTotalSoldModelsCount(1);
     hud_links::OnSellNewPicture();
     if (_usedPigment && _usedPigment != &Decorators::Instance().NoPigment) {
@@ -62,8 +62,8 @@ engine::Routine SellPicture::DoSellPicture(float price, engine::RectTransform* e
     scene_calls::PlayEffect("金币", effectObject);
 
     co_await TurnToFront(picture, kSaleRotationSeconds);
-    if (_soldEntry)
-        SaveCurrentPictureIcon(_soldEntry->IconPath);
+    if (soldEntry_)
+        SaveCurrentPictureIcon(soldEntry_->IconPath);
     co_await engine::WaitSeconds{kIconPause};
 
     auto finish = [this] {
@@ -93,7 +93,7 @@ void SellPicture::PresentUnlockInTools(const std::function<void()>& present, Pic
 }
 
 void SellPicture::ShowRewardScreenAndNextPicture() {
-    PictureDef* entry = _soldEntry;
+    PictureDef* entry = soldEntry_;
     Decorators& decorators = Decorators::Instance();
     RewardPopup* popup = Popup();
 

@@ -28,7 +28,7 @@ const engine::Texture* UiParticles::mainTexture() const {
 }
 
 bool UiParticles::NeedsRebuild() const {
-    if (_drawn > 0)
+    if (drawn_ > 0)
         return true;
     for (const engine::ParticleSystem* s : sources)
         if (s && s->particleCount() > 0)
@@ -38,7 +38,7 @@ bool UiParticles::NeedsRebuild() const {
 
 void UiParticles::OnPopulateMesh(engine::UiMesh& mesh, const engine::Rect& rect) {
     mesh.Clear();
-    _drawn = 0;
+    drawn_ = 0;
     engine::Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
     if (sprite && sprite->texture && sprite->texture->width() > 0) {
         const float w = static_cast<float>(sprite->texture->width());
@@ -79,7 +79,7 @@ void UiParticles::OnPopulateMesh(engine::UiMesh& mesh, const engine::Rect& rect)
                 mesh.AddVertex(corner(halfW, -halfH), {uv.xMax(), uv.yMin()}, colour);
             mesh.AddTriangle(i0, i1, i2);
             mesh.AddTriangle(i2, i3, i0);
-            ++_drawn;
+            ++drawn_;
         }
     }
 }

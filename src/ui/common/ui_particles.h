@@ -30,14 +30,14 @@ class UiParticles : public engine::Graphic {
     float aspect = 1.0f;                // width ÷ height of a quad
 
     const engine::Texture* mainTexture() const override;
-    size_t drawnQuads() const { return _drawn; }
+    size_t drawnQuads() const { return drawn_; }
 
   protected:
     void OnPopulateMesh(engine::UiMesh& mesh, const engine::Rect& rect) override;
     bool NeedsRebuild() const override;
 
   private:
-    size_t _drawn = 0;
+    size_t drawn_ = 0;
 };
 
 }  // namespace facet

@@ -44,15 +44,15 @@ void DrawModeInfo::Update() {
     const double m = UserProgress::Instance().Money;
     const int every = Upgrades::Instance().Is2xSpeed ? 3 : 5;
     engine::Localization& texts = engine::Localization::Instance();
-    const bool newLanguage = texts.Revision() != _lineRevision;
+    const bool newLanguage = texts.Revision() != lineRevision_;
     if (newLanguage) {
-        _lineRevision = texts.Revision();
-        _lineText = texts.Translate(ui::text_keys::kMoneyLine);
+        lineRevision_ = texts.Revision();
+        lineText_ = texts.Translate(ui::text_keys::kMoneyLine);
     }
     if (newLanguage ||
         (engine::Time::frameCount() % every == 0 && std::abs(_lastShownMoney - m) >= 1.0)) {
         _lastShownMoney = m;
-        FormatMoneyLine(_strBuilder, _lineText, m);
+        FormatMoneyLine(_strBuilder, lineText_, m);
         if (moneyFull)
             moneyFull->SetText(_strBuilder);
     }

@@ -53,8 +53,8 @@ class DrawModeInfo : public engine::Component {
   private:
     double _lastShownMoney = -1.0;
     std::string _strBuilder;
-    std::string _lineText;           // the current language's money line, read on a change
-    uint64_t _lineRevision = ~0ull;  // the localization revision `_lineText` was read at
+    std::string lineText_;           // the current language's money line, read on a change
+    uint64_t lineRevision_ = ~0ull;  // the localization revision `lineText_` was read at
     int lastShownN_ = -1;
 };
 

@@ -321,10 +321,10 @@ void UpgradesPanel::OnMoneyBoost() {
     AnalyticsProgress& analytics = AnalyticsProgress::Instance();
     if (analytics.FirstMoneyBoosterLevel() == 0)
         analytics.FirstMoneyBoosterLevel(CurrentLevelNumber());
-    if (!_moneyBoostReward)
-        _moneyBoostReward = [] { Upgrades::Instance().MoneyBoost.Start(); };
+    if (!moneyBoostReward_)
+        moneyBoostReward_ = [] { Upgrades::Instance().MoneyBoost.Start(); };
     if (SendMsgAndroidUtil* bridge = SendMsgAndroidUtil::Instance())
-        bridge->ClickWatchAdBtn("DoubleMoneyBtn", _moneyBoostReward);
+        bridge->ClickWatchAdBtn("DoubleMoneyBtn", moneyBoostReward_);
 }
 
 void UpgradesPanel::OnSpeedBoost() {
@@ -332,10 +332,10 @@ void UpgradesPanel::OnSpeedBoost() {
     AnalyticsProgress& analytics = AnalyticsProgress::Instance();
     if (analytics.FirstSpeedBoosterLevel() == 0)
         analytics.FirstSpeedBoosterLevel(CurrentLevelNumber());
-    if (!_speedBoostReward)
-        _speedBoostReward = [] { Upgrades::Instance().SpeedBoost.Start(); };
+    if (!speedBoostReward_)
+        speedBoostReward_ = [] { Upgrades::Instance().SpeedBoost.Start(); };
     if (SendMsgAndroidUtil* bridge = SendMsgAndroidUtil::Instance())
-        bridge->ClickWatchAdBtn("DoubleSpeedBtn", _speedBoostReward);
+        bridge->ClickWatchAdBtn("DoubleSpeedBtn", speedBoostReward_);
 }
 
 void UpgradesPanel::PlaceScrollerSoPenIsVisible() {

@@ -107,8 +107,8 @@ class UpgradesPanel : public engine::Component {
     void UpdateBooster(bool active, const std::string& timer, engine::Image* videoIcon,
                        engine::Text* counter);
 
-    std::function<void()> _moneyBoostReward;
-    std::function<void()> _speedBoostReward;
+    std::function<void()> moneyBoostReward_;
+    std::function<void()> speedBoostReward_;
 };
 
 }  // namespace facet

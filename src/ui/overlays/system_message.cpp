@@ -19,7 +19,7 @@ bool SystemMessage::IsLoadingVisible() const {
 }
 
 void SystemMessage::ShowLoading() {
-    _noting = false;
+    noting_ = false;
     node()->SetActive(true);
     if (loading != nullptr)
         loading->node()->SetActive(true);
@@ -27,7 +27,7 @@ void SystemMessage::ShowLoading() {
 }
 
 void SystemMessage::ShowMessage(Message msg) {
-    _noting = false;
+    noting_ = false;
     if (text != nullptr)
         text->SetKey(msg == Message::NO_INTERNET ? "NO_INTERNET" : "FAIL_TO_PURCHASE");
     node()->SetActive(true);
@@ -46,13 +46,13 @@ void SystemMessage::ShowNote(const std::string& key, const Parameters& parameter
     ui_calls::SetActive(popup, true);
     if (loading != nullptr)
         loading->node()->SetActive(false);
-    _noting = true;
-    StartRoutine(HideNoteAfter(seconds, ++_notes));
+    noting_ = true;
+    StartRoutine(HideNoteAfter(seconds, ++notes_));
 }
 
 engine::Routine SystemMessage::HideNoteAfter(float seconds, int note) {
     co_await engine::WaitSeconds{seconds};
-    if (_noting && note == _notes)
+    if (noting_ && note == notes_)
         Hide();
 }
 
@@ -62,7 +62,7 @@ void SystemMessage::OnShadeTap() {
 }
 
 void SystemMessage::Hide() {
-    _noting = false;
+    noting_ = false;
     node()->SetActive(false);
 }
 

@@ -35,7 +35,7 @@ class SystemMessage : public engine::Component {
     // A text by key with its parameters, hidden after `seconds` or at a tap on the shade.
     using Parameters = std::vector<std::pair<std::string, std::string>>;
     void ShowNote(const std::string& key, const Parameters& parameters, float seconds);
-    bool IsNoteVisible() const { return node()->activeSelf() && _noting; }
+    bool IsNoteVisible() const { return node()->activeSelf() && noting_; }
     // The shade's tap: only a note gives way to it.
     void OnShadeTap();
     void Hide();
@@ -45,8 +45,8 @@ class SystemMessage : public engine::Component {
 
   private:
     engine::Routine HideNoteAfter(float seconds, int note);
-    bool _noting = false;
-    int _notes = 0;  // a later note keeps an earlier note's timer from hiding it
+    bool noting_ = false;
+    int notes_ = 0;  // a later note keeps an earlier note's timer from hiding it
 };
 
 }  // namespace facet

@@ -12,11 +12,11 @@ int32_t PlayClock::PlayedSeconds() {
 }
 
 void PlayClock::Update() {
-    _pending += engine::Time::deltaTime();
-    if (_pending < 1.0f)
+    pending_ += engine::Time::deltaTime();
+    if (pending_ < 1.0f)
         return;
-    const auto whole = static_cast<int32_t>(_pending);
-    _pending -= static_cast<float>(whole);
+    const auto whole = static_cast<int32_t>(pending_);
+    pending_ -= static_cast<float>(whole);
     UserProgress& progress = UserProgress::Instance();
     const int32_t played = progress.getIntForKey(kKey);
     if (played < std::numeric_limits<int32_t>::max() - whole)

@@ -22,7 +22,7 @@ class PlayClock : public engine::Component {
     void Update() override;
 
   private:
-    float _pending = 0.0f;  // the part of a second not yet counted
+    float pending_ = 0.0f;  // the part of a second not yet counted
 };
 
 }  // namespace facet

@@ -84,10 +84,10 @@ void ShopPanel::Update() {
     ShowOffer(progress.SuperBundleBought(), superBundle, superBundle_title, superBundle_buy);
     const bool badge = BadgeShown();
     ui_calls::SetActive(notification, badge);
-    if (badge && !_badgeShown)
+    if (badge && !badgeShown_)
         if (engine::Animator* anim = Anim())
             anim->Play("notification");
-    _badgeShown = badge;
+    badgeShown_ = badge;
 }
 
 void ShopPanel::OnShowOrHide() {

@@ -75,7 +75,7 @@ class ShopPanel : public engine::Component {
     engine::Animator* NoAdsAnim() const;
 
     bool _isOpen = false;
-    bool _badgeShown = false;  // the badge's pulse starts when it appears
+    bool badgeShown_ = false;  // the badge's pulse starts when it appears
 };
 
 }  // namespace facet

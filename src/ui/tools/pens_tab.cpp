@@ -21,7 +21,7 @@ namespace facet {
 using engine::Node;
 
 void PensTab::Start() {
-    _built = true;
+    built_ = true;
     UpdatePensInfo();
     Decorators& decorators = Decorators::Instance();
     const int pens = static_cast<int>(decorators.Pens.size());
@@ -61,7 +61,7 @@ void PensTab::Start() {
 }
 
 void PensTab::OnEnable() {
-    if (!_built)
+    if (!built_)
         return;
     UpdatePensInfo();
     if (PenDecorator* pen = Decorators::Instance().CurrentPen())

@@ -14,7 +14,7 @@
 namespace facet {
 
 void PigmentsTab::Start() {
-    _built = true;
+    built_ = true;
     UpdatePigmentsInfo();
     engine::Node* first = PigmentsGrid != nullptr ? PigmentsGrid->Find("Pigment") : nullptr;
     if (first == nullptr)
@@ -29,7 +29,7 @@ void PigmentsTab::Start() {
 
 void PigmentsTab::OnEnable() {
     ui_calls::SetActive(UnlockedPigmentEffect, false);
-    if (_built)
+    if (built_)
         UpdatePigmentsInfo();
 }
 

@@ -39,7 +39,7 @@ class PigmentsTab : public engine::Component {
     // Set once the tab has been built. A showing before that (while the scene is still being
     // made) has nothing to refresh, and must not read the catalogue before the first picture
     // has given the level that decides which pens are unlocked.
-    bool _built = false;
+    bool built_ = false;
 };
 
 }  // namespace facet
