@@ -1,6 +1,7 @@
 #include "ui/hud/upgrades_panel.h"
 
 #include <cmath>
+#include <string>
 
 #include "catalogue/picture_def.h"
 #include "drawing/poly_picture.h"
@@ -56,54 +57,45 @@ std::string UpgradesPanel::OfflineValueText(const Upgrade& offline) {
 
 void UpgradesPanel::FindElements() {
     const engine::Node& root = *node();
-    pensValue =
-        FindUnder<engine::Text>(root, engine::JoinPath(kTracks, nodes::kPens, nodes::kValue));
-    speedValue =
-        FindUnder<engine::Text>(root, engine::JoinPath(kTracks, nodes::kSpeed, nodes::kValue));
-    rewardValue =
-        FindUnder<engine::Text>(root, engine::JoinPath(kTracks, nodes::kReward, nodes::kValue));
-    widthValue =
-        FindUnder<engine::Text>(root, engine::JoinPath(kTracks, nodes::kWidth, nodes::kValue));
-    sellValue =
-        FindUnder<engine::Text>(root, engine::JoinPath(kTracks, nodes::kSell, nodes::kValue));
-    offlineValue =
-        FindUnder<engine::Text>(root, engine::JoinPath(kTracks, nodes::kOffline, nodes::kValue));
-    pensNextPrice = FindUnder<engine::Text>(
-        root, engine::JoinPath(kTracks, nodes::kPens, nodes::kButton, nodes::kPrice));
-    speedNextPrice = FindUnder<engine::Text>(
-        root, engine::JoinPath(kTracks, nodes::kSpeed, nodes::kButton, nodes::kPrice));
-    rewardNextPrice = FindUnder<engine::Text>(
-        root, engine::JoinPath(kTracks, nodes::kReward, nodes::kButton, nodes::kPrice));
-    widthNextPrice = FindUnder<engine::Text>(
-        root, engine::JoinPath(kTracks, nodes::kWidth, nodes::kButton, nodes::kPrice));
-    sellNextPrice = FindUnder<engine::Text>(
-        root, engine::JoinPath(kTracks, nodes::kSell, nodes::kButton, nodes::kPrice));
-    offlineNextPrice = FindUnder<engine::Text>(
-        root, engine::JoinPath(kTracks, nodes::kOffline, nodes::kButton, nodes::kPrice));
-    pensUpgradeButton =
-        FindUnder<engine::Button>(root, engine::JoinPath(kTracks, nodes::kPens, nodes::kButton));
-    speedUpgradeButton =
-        FindUnder<engine::Button>(root, engine::JoinPath(kTracks, nodes::kSpeed, nodes::kButton));
-    rewardUpgradeButton =
-        FindUnder<engine::Button>(root, engine::JoinPath(kTracks, nodes::kReward, nodes::kButton));
-    widthUpgradeButton =
-        FindUnder<engine::Button>(root, engine::JoinPath(kTracks, nodes::kWidth, nodes::kButton));
-    sellUpgradeButton =
-        FindUnder<engine::Button>(root, engine::JoinPath(kTracks, nodes::kSell, nodes::kButton));
-    offlineUpgradeButton =
-        FindUnder<engine::Button>(root, engine::JoinPath(kTracks, nodes::kOffline, nodes::kButton));
-    speedBoosterButton = FindUnder<engine::Button>(
-        root, engine::JoinPath(kTracks, nodes::kSpeedBoost, nodes::kButton));
-    speedBoosterVideoIcon = FindUnder<engine::Image>(
-        root, engine::JoinPath(kTracks, nodes::kSpeedBoost, nodes::kButton, nodes::kIcon));
-    speedBoosterCounter = FindUnder<engine::Text>(
-        root, engine::JoinPath(kTracks, nodes::kSpeedBoost, nodes::kButton, nodes::kCounter));
-    moneyBoosterButton = FindUnder<engine::Button>(
-        root, engine::JoinPath(kTracks, nodes::kMoneyBoost, nodes::kButton));
-    moneyBoosterVideoIcon = FindUnder<engine::Image>(
-        root, engine::JoinPath(kTracks, nodes::kMoneyBoost, nodes::kButton, nodes::kIcon));
-    moneyBoosterCounter = FindUnder<engine::Text>(
-        root, engine::JoinPath(kTracks, nodes::kMoneyBoost, nodes::kButton, nodes::kCounter));
+    // Each track is built alike: its level or amount, and its button with the next price.
+    struct TrackNodes {
+        const char* name;
+        engine::Text** value;
+        engine::Text** nextPrice;
+        engine::Button** button;
+    };
+    const TrackNodes tracks[] = {
+        {nodes::kPens, &pensValue, &pensNextPrice, &pensUpgradeButton},
+        {nodes::kSpeed, &speedValue, &speedNextPrice, &speedUpgradeButton},
+        {nodes::kReward, &rewardValue, &rewardNextPrice, &rewardUpgradeButton},
+        {nodes::kWidth, &widthValue, &widthNextPrice, &widthUpgradeButton},
+        {nodes::kSell, &sellValue, &sellNextPrice, &sellUpgradeButton},
+        {nodes::kOffline, &offlineValue, &offlineNextPrice, &offlineUpgradeButton},
+    };
+    const std::string under = std::string(kTracks) + "/";
+    for (const TrackNodes& track : tracks) {
+        const std::string button = under + track.name + "/" + nodes::kButton;
+        *track.value = FindUnder<engine::Text>(root, under + track.name + "/" + nodes::kValue);
+        *track.nextPrice = FindUnder<engine::Text>(root, button + "/" + nodes::kPrice);
+        *track.button = FindUnder<engine::Button>(root, button);
+    }
+    // The boosters' buttons carry a video icon and the time left instead.
+    struct BoosterNodes {
+        const char* name;
+        engine::Button** button;
+        engine::Image** videoIcon;
+        engine::Text** counter;
+    };
+    const BoosterNodes boosters[] = {
+        {nodes::kSpeedBoost, &speedBoosterButton, &speedBoosterVideoIcon, &speedBoosterCounter},
+        {nodes::kMoneyBoost, &moneyBoosterButton, &moneyBoosterVideoIcon, &moneyBoosterCounter},
+    };
+    for (const BoosterNodes& booster : boosters) {
+        const std::string button = under + booster.name + "/" + nodes::kButton;
+        *booster.button = FindUnder<engine::Button>(root, button);
+        *booster.videoIcon = FindUnder<engine::Image>(root, button + "/" + nodes::kIcon);
+        *booster.counter = FindUnder<engine::Text>(root, button + "/" + nodes::kCounter);
+    }
     scroller = root.Find(kTracks);
     scrollRect = GetComponent<engine::ScrollRect>();
     rectTransform = GetComponent<engine::RectTransform>();
