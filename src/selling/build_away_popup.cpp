@@ -34,12 +34,14 @@ void BuildCrossPromotion(BuildContext& ctx, engine::Node* popupContent) {
     engine::Node* root = ui::Rect(place->node(), selling_popup_nodes::kPromoteQV, Place::Stretch());
     engine::Node* shown = ui::Rect(root, hud_nodes::kContent, Place::Stretch());
     auto* widget = root->AddComponent<PromoteQVManager>();
-    engine::Image* back = ui::Image(ctx, shown, "Back", Place::Stretch(), "panel", palette::kCard);
+    engine::Image* back = ui::Image(ctx, shown, selling_popup_nodes::kPromoteBack, Place::Stretch(),
+                                    "panel", palette::kCard);
     engine::Image* border = ui::Image(ctx, shown, "Border", Place::Stretch(), "", {1, 1, 1, 0});
     engine::Image* icon =
         ui::Image(ctx, shown, "Icon", Place::At({0.0f, 0.5f}, {90, 0}, {140, 140}), "");
-    engine::Text* text = ui::Label(ctx, shown, "Text", Place::At({0.5f, 0.5f}, {80, 0}, {540, 150}),
-                                   "", 40, palette::kInk);
+    engine::Text* text =
+        ui::Label(ctx, shown, selling_popup_nodes::kPromoteText,
+                  Place::At({0.5f, 0.5f}, {80, 0}, {540, 150}), "", 40, palette::kInk);
     widget->BackModelsAnimation = back->node()->AddComponent<engine::Animator>();
     widget->BorderModelsAnimation = border->node()->AddComponent<engine::Animator>();
     widget->IconModelsAnimation = icon->node()->AddComponent<engine::Animator>();

@@ -14,6 +14,8 @@ inline constexpr char kDoubleIt[] = "DoubleIt";
 inline constexpr char kPlate[] = "Plate";
 inline constexpr char kCrossPromoPlaceholder[] = "CrossPromoPlaceholder";
 inline constexpr char kPromoteQV[] = "PromoteQV";
+inline constexpr char kPromoteBack[] = "Back";  // the widget's card, under its Content
+inline constexpr char kPromoteText[] = "Text";
 inline constexpr char kBonusPanel[] = "BonusPanel";
 inline constexpr char kCollectForAd[] = "CollectForAd";
 inline constexpr char kRewardPopup[] = "RewardPopup";
@@ -34,6 +36,12 @@ inline constexpr auto kAwayPlatePath =
     engine::JoinPath(kAwayPopupPath, hud_nodes::kContent, kPlate);
 inline constexpr auto kAwayPromotePath =
     engine::JoinPath(kAwayPopupPath, hud_nodes::kContent, kCrossPromoPlaceholder, kPromoteQV);
+inline constexpr auto kAwayPromoteContentPath =
+    engine::JoinPath(kAwayPromotePath, hud_nodes::kContent);
+inline constexpr auto kAwayPromoteBackPath =
+    engine::JoinPath(kAwayPromoteContentPath, kPromoteBack);
+inline constexpr auto kAwayPromoteTextPath =
+    engine::JoinPath(kAwayPromoteContentPath, kPromoteText);
 inline constexpr auto kBonusPanelPath = engine::JoinPath(hud_nodes::kPopupsPath, kBonusPanel);
 inline constexpr auto kBonusContentPath = engine::JoinPath(kBonusPanelPath, hud_nodes::kContent);
 inline constexpr auto kBonusCollectPath = engine::JoinPath(kBonusContentPath, kCollect);

@@ -320,9 +320,10 @@ TEST_F(PanelsScreenshot, OfflineEarningsWithAPromotion) {
     game.AdvanceClock(3.0 * 3600.0);
     game.Boot();
     game.Frames(2);
-    const std::string widget = selling_popup_nodes::kAwayPromotePath.str();
-    game.Find(widget + "/Content")->SetActive(true);
-    game.Find(widget + "/Content/Text")->GetComponent<engine::Text>()->SetText("Another game");
+    game.Find(selling_popup_nodes::kAwayPromoteContentPath)->SetActive(true);
+    game.Find(selling_popup_nodes::kAwayPromoteTextPath)
+        ->GetComponent<engine::Text>()
+        ->SetText("Another game");
     game.Seconds(1.0f);
     Capture("offline_promotion");
 }

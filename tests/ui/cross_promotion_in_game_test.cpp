@@ -50,10 +50,9 @@ TEST(CrossPromotionInGame, AShownPromotionCoversNeitherTheCardNorTapToPlay) {
         game.Boot();
         game.Frames(2);
         game.Find(selling_popup_nodes::kAwayPopupPath)->SetActive(true);
-        game.Find(std::string(selling_popup_nodes::kAwayPromotePath) + "/Content")->SetActive(true);
+        game.Find(selling_popup_nodes::kAwayPromoteContentPath)->SetActive(true);
         game.Frames(1);
-        const auto widget = game.game().ScreenRectOf(
-            std::string(selling_popup_nodes::kAwayPromotePath) + "/Content/Back");
+        const auto widget = game.game().ScreenRectOf(selling_popup_nodes::kAwayPromoteBackPath);
         const auto card = game.game().ScreenRectOf(selling_popup_nodes::kAwayPlatePath);
         const auto tap = game.game().ScreenRectOf(popup_nodes::kTapToPlayPath);
         ASSERT_TRUE(widget && card && tap);

@@ -44,10 +44,12 @@ void BootOnPicture(GameHarness& game, int index, double money) {
 TEST(FirstMinutes, TheFirstPictureSaysWhenUpgradesOpenAndShowsItsTracksLocked) {
     GameHarness game;
     BootOnPicture(game, 0, 240.0);
+    EXPECT_TRUE(game.Find(std::string(hud_nodes::kUpgradesPanelPath) + "/" + hud_nodes::kLockedNote)
+                    ->activeSelf());
     EXPECT_TRUE(
-        game.Find(std::string(hud_nodes::kUpgradesPanelPath) + "/LockedNote")->activeSelf());
-    EXPECT_TRUE(game.Find(std::string(hud_nodes::kPensUpgradePath) + "/Lock")->activeSelf());
-    EXPECT_FALSE(game.Find(std::string(hud_nodes::kPensUpgradePath) + "/Coin")->activeSelf());
+        game.Find(std::string(hud_nodes::kPensUpgradePath) + "/" + hud_nodes::kLock)->activeSelf());
+    EXPECT_FALSE(
+        game.Find(std::string(hud_nodes::kPensUpgradePath) + "/" + hud_nodes::kCoin)->activeSelf());
 }
 
 TEST(FirstMinutes, AnUnaffordableTrackKeepsItsCoinAndOnlyDims) {
@@ -55,7 +57,8 @@ TEST(FirstMinutes, AnUnaffordableTrackKeepsItsCoinAndOnlyDims) {
     BootOnPicture(game, 3, 0.0);
     game.Frames(2);
     EXPECT_FALSE(
-        game.Find(std::string(hud_nodes::kUpgradesPanelPath) + "/LockedNote")->activeSelf());
+        game.Find(std::string(hud_nodes::kUpgradesPanelPath) + "/" + hud_nodes::kLockedNote)
+            ->activeSelf());
     engine::Node* button = game.Find(hud_nodes::kPensUpgradePath);
     EXPECT_FALSE(button->GetComponent<engine::Button>()->interactable());
     EXPECT_FALSE(button->Find("Lock")->activeSelf());

@@ -268,11 +268,11 @@ bool AutoplayPlayer::TryBooster() {
     if (!options_.rewards)
         return false;
     // An idle booster shows its video icon; a running one its countdown.
-    for (std::string_view booster : {"MoneyBoost", "SpeedBoost"}) {
+    for (std::string_view booster : {hud_nodes::kMoneyBoost, hud_nodes::kSpeedBoost}) {
         const std::string button = UpgradeButton(booster);
         if (senses_.SinceTap(button) < kBoosterCooldownFrames)
             continue;
-        if (!Shown(button + "/Icon"))
+        if (!Shown(button + "/" + hud_nodes::kIcon))
             continue;
         if (TapOnStrip(button, kBoosterCooldownFrames))
             return true;

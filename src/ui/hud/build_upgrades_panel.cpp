@@ -58,9 +58,11 @@ void BuildTrack(BuildContext& ctx, engine::Node* content, int index, const Item&
         ui::Button(ctx, node, hud_nodes::kButton, Place::At({0.5f, 0.0f}, {0, 62}, {212, 96}),
                    "button_green", {});
     button->onClick.AddListener(panel, item.handler);
-    ui::Image(ctx, button->node(), "Coin", Place::At({0.0f, 0.5f}, {36, 0}, {46, 46}), "coins");
+    ui::Image(ctx, button->node(), hud_nodes::kCoin, Place::At({0.0f, 0.5f}, {36, 0}, {46, 46}),
+              "coins");
     // A track the tutorial keeps closed shows a padlock where the coin was.
-    ui::Image(ctx, button->node(), "Lock", Place::At({0.0f, 0.5f}, {36, 0}, {50, 50}), "lock")
+    ui::Image(ctx, button->node(), hud_nodes::kLock, Place::At({0.0f, 0.5f}, {36, 0}, {50, 50}),
+              "lock")
         ->node()
         ->SetActive(false);
     ui::FitOnOneLine(ui::Label(ctx, button->node(), hud_nodes::kPrice,
@@ -141,7 +143,7 @@ void BuildUpgradesPanel(BuildContext& ctx) {
 
     // On the first picture nothing can be bought yet: the strip says when that changes.
     engine::Image* note =
-        ui::Image(ctx, root, "LockedNote", Place::At({0.5f, 1.0f}, {0, 60}, {860, 90}),
+        ui::Image(ctx, root, hud_nodes::kLockedNote, Place::At({0.5f, 1.0f}, {0, 60}, {860, 90}),
                   "panel_dark", palette::kPill);
     note->raycastTarget = false;
     ui::KeyLabel(ctx, note->node(), "Text", Place::Stretch(), keys::kUpgradesOpenLater, 40,
