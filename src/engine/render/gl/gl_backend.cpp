@@ -62,6 +62,10 @@ GlProgram* GlBackend::ProgramFor(const Shader& shader, uint32_t bits) {
     return slot->ok() ? slot.get() : nullptr;
 }
 
+bool GlBackend::HasProgram(const Shader& shader, uint32_t bits) const {
+    return programs_.count(shader.id() * 8 + bits) != 0;
+}
+
 void GlBackend::ApplyState(const ShaderRenderState& s) {
     if (s.depthTest) {
         glEnable(GL_DEPTH_TEST);
@@ -86,6 +90,7 @@ void GlBackend::ApplyState(const ShaderRenderState& s) {
 
 void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
     stats_.BeginFrame();
+    warmUp_.BeginFrame();
     ++frame_;
     screenWidth_ = screenWidth;
     screenHeight_ = screenHeight;
@@ -118,6 +123,7 @@ void GlBackend::BeginView(const RenderTexture* target, PixelRect viewport,
     viewFramebuffer_ = fbo;
     viewport_ = viewport;
     keptDepthActive_ = false;
+    warmKeptDepth_ = false;
     viewProjection_ = viewProjection;
     material_ = nullptr;
     program_ = nullptr;
@@ -231,6 +237,8 @@ void GlBackend::DrawMesh(const Mesh& mesh, const Mat4& objectToWorld) {
         bits |= kVariantVertexLight;
     if (keptDepthActive_ && material_->shader()->state().depthTest)
         bits |= kVariantKeptDepth;
+    else if (warmKeptDepth_ && material_->shader()->state().depthTest)
+        WarmKeptDepthVariant(bits);
     GlProgram* program = ProgramFor(*material_->shader(), bits);
     if (!program)
         return;

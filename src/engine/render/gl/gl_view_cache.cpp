@@ -23,7 +23,7 @@ void GlViewCache::Release() {
     if (framebuffer_)
         glDeleteFramebuffers(1, &framebuffer_);
     if (color_)
-        glDeleteRenderbuffers(1, &color_);
+        glDeleteTextures(1, &color_);
     if (depth_)
         glDeleteTextures(1, &depth_);
     framebuffer_ = color_ = depth_ = 0;
@@ -54,8 +54,11 @@ GlViewCache::Plan GlViewCache::Decide(const Key& key, const Mesh& mesh, const Gl
 
     const bool still = key == last_;
     last_ = key;
+    nearly_ = false;
     if (!still || changedInPlace || !growth_.ready() ||
         growth_.drawingFaces() < facesWorthKeeping_ || Refused(key.framebuffer)) {
+        nearly_ = growth_.ready() && growth_.drawingFaces() >= facesWorthKeeping_ / 2 &&
+                  !Refused(key.framebuffer);
         valid_ = false;
         return Plan::Plain;
     }
@@ -70,38 +73,56 @@ GlViewCache::Plan GlViewCache::Decide(const Key& key, const Mesh& mesh, const Gl
     return Plan::Add;
 }
 
+namespace {
+
+// A texture read texel for texel; `unit` is left active.
+GLuint MakeTarget(GLenum unit, GLint format, GLenum pixelFormat, GLenum type, int w, int h) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glActiveTexture(unit);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, w, h, 0, pixelFormat, type, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return id;
+}
+
+}  // namespace
+
+bool GlViewCache::Make(const Key& key) {
+    if (madeFor(key))
+        return true;
+    const int w = key.viewport.width;
+    const int h = key.viewport.height;
+    Release();
+    glGenFramebuffers(1, &framebuffer_);
+    color_ = MakeTarget(GL_TEXTURE0, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, w, h);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    depth_ = MakeTarget(GL_TEXTURE0 + GlProgram::kKeptDepthUnit, GL_DEPTH_COMPONENT24,
+                        GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, w, h);
+    glActiveTexture(GL_TEXTURE0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+    width_ = w;
+    height_ = h;
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, key.framebuffer);
+    if (!complete) {
+        Log::Info("kept picture image {}x{}: framebuffer incomplete, drawn directly", w, h);
+        refused_.push_back(key.framebuffer);
+        Release();
+    }
+    return complete;
+}
+
 bool GlViewCache::Bind(const Key& key, bool clear) {
     const int w = key.viewport.width;
     const int h = key.viewport.height;
-    if (framebuffer_ == 0 || w != width_ || h != height_) {
-        Release();
-        glGenFramebuffers(1, &framebuffer_);
-        glGenRenderbuffers(1, &color_);
-        glBindRenderbuffer(GL_RENDERBUFFER, color_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-        glGenTextures(1, &depth_);
-        glActiveTexture(GL_TEXTURE0 + GlProgram::kKeptDepthUnit);
-        glBindTexture(GL_TEXTURE_2D, depth_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, w, h, 0, GL_DEPTH_COMPONENT,
-                     GL_UNSIGNED_INT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glActiveTexture(GL_TEXTURE0);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
-        width_ = w;
-        height_ = h;
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log::Info("kept picture image {}x{}: framebuffer incomplete, drawn directly", w, h);
-            refused_.push_back(key.framebuffer);
-            Release();
-            glBindFramebuffer(GL_FRAMEBUFFER, key.framebuffer);
-            return false;
-        }
-    }
+    if (!Make(key))
+        return false;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, w, h);
     if (clear) {
@@ -121,15 +142,14 @@ bool GlViewCache::CopyOut(const Key& key) {
         while (glGetError() != GL_NO_ERROR) {
         }
     const PixelRect& v = key.viewport;
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, key.framebuffer);
-    glBlitFramebuffer(0, 0, width_, height_, v.x, v.y, v.x + v.width, v.y + v.height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, key.framebuffer);
+    glViewport(v.x, v.y, v.width, v.height);
+    const bool drawn = copy_.Draw(color_);
+    // The image is not left on a unit while it is drawn into.
+    glBindTexture(GL_TEXTURE_2D, 0);
     if (!check)
-        return true;
-    if (glGetError() != GL_NO_ERROR) {
+        return drawn;
+    if (!drawn || glGetError() != GL_NO_ERROR) {
         Log::Info("the kept picture image cannot be copied to this view; drawn directly");
         refused_.push_back(key.framebuffer);
         Release();
