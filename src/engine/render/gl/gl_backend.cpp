@@ -46,6 +46,7 @@ GlBackend::GlBackend(GLuint screenFramebuffer) : screenFramebuffer_(screenFrameb
     gl::VertexAttribute(kAttribUV, 2, GL_FLOAT, false, stride, offsetof(UiVertex, uv));
     gl::VertexAttribute(kAttribColor, 4, GL_FLOAT, false, stride, offsetof(UiVertex, color));
     glBindVertexArray(0);
+    WarmFirstFramePrograms();
 }
 
 GlBackend::~GlBackend() {

@@ -64,6 +64,8 @@ class GlBackend final : public RenderBackend {
     // kept mesh drawn the plain way, and for a depth-tested draw after it in variant `bits`.
     void WarmKeptImage(const GlViewCache::Key& key);
     void WarmKeptDepthVariant(uint32_t bits);
+    // Builds the programs the first frames draw with (gl_backend_warm_up.cpp).
+    void WarmFirstFramePrograms();
     uint64_t MaterialTextureVersions() const;
 
     GLuint screenFramebuffer_;
