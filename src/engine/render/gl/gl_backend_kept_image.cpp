@@ -71,7 +71,13 @@ bool GlBackend::DrawThroughKeptImage(const Mesh& mesh, const Mat4& objectToWorld
         stats_.CountImageReuse();
     }
     keptImage_.Drawn();
-    const bool copied = keptImage_.CopyOut(key);
+    // Where the picture cannot reach, the view's own clear does for the copy (and costs less).
+    const PixelRect& area = keptImage_.covered();
+    const bool partial = area.x != viewport_.x || area.y != viewport_.y ||
+                         area.width != viewport_.width || area.height != viewport_.height;
+    if (partial)
+        FlushPendingClear();
+    const bool copied = keptImage_.CopyOut(key, area);
     glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
     // The copy's own state and program out, the material's back for the draws after it.
     ApplyState(material_->shader()->state());
@@ -82,7 +88,8 @@ bool GlBackend::DrawThroughKeptImage(const Mesh& mesh, const Mat4& objectToWorld
     program_ = nullptr;
     // The copy replaced the view's colour; its depth is cleared for the draws after it, which
     // test against the image's depth themselves.
-    pendingClear_.mask = GL_DEPTH_BUFFER_BIT;
+    if (!partial)
+        pendingClear_.mask = GL_DEPTH_BUFFER_BIT;
     keptDepthActive_ = true;
     glActiveTexture(GL_TEXTURE0 + GlProgram::kKeptDepthUnit);
     glBindTexture(GL_TEXTURE_2D, keptImage_.depthTexture());
@@ -117,7 +124,7 @@ void GlBackend::WarmKeptImage(const GlViewCache::Key& key) {
             break;
         case Stage::CopyOut:
             // Into the view before its clear, which paints over it.
-            if (keptImage_.CopyOut(key))
+            if (keptImage_.CopyOut(key, viewport_))
                 warmUp_.Advance();
             ApplyState(material_->shader()->state());
             UseMaterialOn(*program_);

@@ -94,7 +94,6 @@ bool GlImageCopy::Draw(GLuint texture) {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glUseProgram(program_);
     glActiveTexture(GL_TEXTURE0);

@@ -20,7 +20,8 @@ class GlImageCopy {
 
     // Builds the program on first use; false when it does not build.
     bool Ready();
-    // Draws `texture` (of the viewport's size, sampled nearest) over the viewport.
+    // Draws `texture` (of the viewport's size, sampled nearest) over the viewport, within the
+    // scissor box when its test is on.
     bool Draw(GLuint texture);
 
   private:

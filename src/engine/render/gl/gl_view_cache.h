@@ -78,6 +78,9 @@ class GlViewCache {
     Plan Decide(const Key& key, const Mesh& mesh, const GlMeshCache::Entry& e, uint64_t sendCount);
     // For Plan::Add: the faces that appeared since the image was brought up to date.
     std::span<const MeshGrowth::Faces> additions() const { return additions_; }
+    // After Remake or Add: the part of the viewport the mesh's vertices fall in, in the
+    // framebuffer's pixels; outside it the image holds only the view's clear colour.
+    const PixelRect& covered() const { return covered_; }
 
     // Makes the image at the view's size unless it is; false when it cannot be made.
     bool Make(const Key& key);
@@ -89,10 +92,10 @@ class GlViewCache {
     bool Bind(const Key& key, bool clear);
     // The image now holds the mesh as it is.
     void Drawn() { valid_ = true; }
-    // Copies the image's colour into the key's framebuffer at its viewport and binds that
-    // framebuffer, leaving the state as GlImageCopy::Draw does.
+    // Copies the image's colour within `area` of the key's viewport into the key's framebuffer
+    // and binds that framebuffer, leaving the state as GlImageCopy::Draw does.
     // False when GL refused (the image is then never offered for that framebuffer again).
-    bool CopyOut(const Key& key);
+    bool CopyOut(const Key& key, const PixelRect& area);
     // The image no longer holds what the view shows.
     void Forget() { valid_ = false; }
     // The image's depth, for the draws after it to test against.
@@ -100,6 +103,8 @@ class GlViewCache {
 
   private:
     bool Refused(GLuint framebuffer) const;
+    // Widens covered_ by vertices [begin, end) of `mesh` as the key's camera sees them.
+    void Cover(const Key& key, const Mesh& mesh, size_t begin, size_t end);
     void Release();
 
     Key last_;
@@ -112,6 +117,7 @@ class GlViewCache {
     uint64_t seen_ = 0;  // the mesh cache's count of sendings last looked at
     std::vector<Mesh::Run> runs_;
     std::vector<MeshGrowth::Faces> additions_;
+    PixelRect covered_;
 
     GlImageCopy copy_;
     GLuint framebuffer_ = 0;
