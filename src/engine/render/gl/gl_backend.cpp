@@ -46,6 +46,7 @@ GlBackend::GlBackend(GLuint screenFramebuffer) : screenFramebuffer_(screenFrameb
     gl::VertexAttribute(kAttribUV, 2, GL_FLOAT, false, stride, offsetof(UiVertex, uv));
     gl::VertexAttribute(kAttribColor, 4, GL_FLOAT, false, stride, offsetof(UiVertex, color));
     glBindVertexArray(0);
+    WarmFirstFramePrograms();
 }
 
 GlBackend::~GlBackend() {
@@ -60,6 +61,10 @@ GlProgram* GlBackend::ProgramFor(const Shader& shader, uint32_t bits) {
         slot = std::make_unique<GlProgram>(shader, VariantDefines(bits),
                                            (bits & kVariantKeptDepth) != 0);
     return slot->ok() ? slot.get() : nullptr;
+}
+
+bool GlBackend::HasProgram(const Shader& shader, uint32_t bits) const {
+    return programs_.count(shader.id() * 8 + bits) != 0;
 }
 
 void GlBackend::ApplyState(const ShaderRenderState& s) {
@@ -86,6 +91,7 @@ void GlBackend::ApplyState(const ShaderRenderState& s) {
 
 void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
     stats_.BeginFrame();
+    warmUp_.BeginFrame();
     ++frame_;
     screenWidth_ = screenWidth;
     screenHeight_ = screenHeight;
@@ -118,6 +124,7 @@ void GlBackend::BeginView(const RenderTexture* target, PixelRect viewport,
     viewFramebuffer_ = fbo;
     viewport_ = viewport;
     keptDepthActive_ = false;
+    warmKeptDepth_ = false;
     viewProjection_ = viewProjection;
     material_ = nullptr;
     program_ = nullptr;
@@ -231,6 +238,8 @@ void GlBackend::DrawMesh(const Mesh& mesh, const Mat4& objectToWorld) {
         bits |= kVariantVertexLight;
     if (keptDepthActive_ && material_->shader()->state().depthTest)
         bits |= kVariantKeptDepth;
+    else if (warmKeptDepth_ && material_->shader()->state().depthTest)
+        WarmKeptDepthVariant(bits);
     GlProgram* program = ProgramFor(*material_->shader(), bits);
     if (!program)
         return;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/gl/gl_kept_image_warm_up.h"
 #include "engine/render/gl/gl_mesh_cache.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_small_mesh_batch.h"
@@ -44,6 +45,7 @@ class GlBackend final : public RenderBackend {
   private:
     // The shader's program in variant `bits` (shader_variant.h); null when it does not build.
     GlProgram* ProgramFor(const Shader& shader, uint32_t bits = 0);
+    bool HasProgram(const Shader& shader, uint32_t bits) const;
     void ApplyState(const ShaderRenderState& state);
     // Makes `program` current with the bound material's values and the view's matrix.
     void UseMaterialOn(GlProgram& program);
@@ -58,6 +60,12 @@ class GlBackend final : public RenderBackend {
     // Draws a mesh marked kept-as-image through the kept image, as the view's first draw;
     // false when it has to be drawn the plain way.
     bool DrawThroughKeptImage(const Mesh& mesh, const Mat4& objectToWorld);
+    // A step of the kept image's first frame, done ahead (gl_kept_image_warm_up.h): for the
+    // kept mesh drawn the plain way, and for a depth-tested draw after it in variant `bits`.
+    void WarmKeptImage(const GlViewCache::Key& key);
+    void WarmKeptDepthVariant(uint32_t bits);
+    // Builds the programs the first frames draw with (gl_backend_warm_up.cpp).
+    void WarmFirstFramePrograms();
     uint64_t MaterialTextureVersions() const;
 
     GLuint screenFramebuffer_;
@@ -83,6 +91,8 @@ class GlBackend final : public RenderBackend {
     // A kept image stands for the view's first draw: the depth-tested draws after it test
     // against its depth texture.
     bool keptDepthActive_ = false;
+    GlKeptImageWarmUp warmUp_;
+    bool warmKeptDepth_ = false;  // the draws after the kept mesh warm their kept-depth variant
     // Keyed by shader id and variant bits.
     std::unordered_map<uint64_t, std::unique_ptr<GlProgram>> programs_;
     std::unordered_map<uint64_t, uint32_t> variantsOfShader_;

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "engine/render/gl/gl_backend.h"
+#include "engine/render/shader_variant.h"
 
 namespace facet::engine {
 
@@ -45,8 +46,11 @@ bool GlBackend::DrawThroughKeptImage(const Mesh& mesh, const Mat4& objectToWorld
     key.materialVersion = material_->version();
     key.textures = MaterialTextureVersions();
     const GlViewCache::Plan plan = keptImage_.Decide(key, mesh, e, meshes_.sendCount());
-    if (plan == GlViewCache::Plan::Plain)
+    if (plan == GlViewCache::Plan::Plain) {
+        if (keptImage_.nearlyWorthKeeping())
+            WarmKeptImage(key);
         return false;
+    }
     const bool remake = plan == GlViewCache::Plan::Remake;
     if (!keptImage_.Bind(key, remake)) {
         keptImage_.Forget();
@@ -67,19 +71,87 @@ bool GlBackend::DrawThroughKeptImage(const Mesh& mesh, const Mat4& objectToWorld
         stats_.CountImageReuse();
     }
     keptImage_.Drawn();
-    const bool copied = keptImage_.CopyOut(key);
+    // Where the picture cannot reach, the view's own clear does for the copy (and costs less).
+    const PixelRect& area = keptImage_.covered();
+    const bool partial = area.x != viewport_.x || area.y != viewport_.y ||
+                         area.width != viewport_.width || area.height != viewport_.height;
+    if (partial)
+        FlushPendingClear();
+    const bool copied = keptImage_.CopyOut(key, area);
     glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
-    if (!copied)
+    // The copy's own state and program out, the material's back for the draws after it.
+    ApplyState(material_->shader()->state());
+    if (!copied) {
+        UseMaterialOn(*program_);
         return false;
+    }
+    program_ = nullptr;
     // The copy replaced the view's colour; its depth is cleared for the draws after it, which
     // test against the image's depth themselves.
-    pendingClear_.mask = GL_DEPTH_BUFFER_BIT;
+    if (!partial)
+        pendingClear_.mask = GL_DEPTH_BUFFER_BIT;
     keptDepthActive_ = true;
     glActiveTexture(GL_TEXTURE0 + GlProgram::kKeptDepthUnit);
     glBindTexture(GL_TEXTURE_2D, keptImage_.depthTexture());
     glActiveTexture(GL_TEXTURE0);
     stats_.CountDraw();
     return true;
+}
+
+void GlBackend::WarmKeptImage(const GlViewCache::Key& key) {
+    if (!keptImage_.madeFor(key))
+        warmUp_.Restart();
+    using Stage = GlKeptImageWarmUp::Stage;
+    if (warmUp_.stage() == Stage::KeptDepth) {
+        warmKeptDepth_ = true;
+        return;
+    }
+    if (!warmUp_.stepFree())
+        return;
+    warmUp_.TakeStep();
+    switch (warmUp_.stage()) {
+        case Stage::MakeImage:
+            if (keptImage_.Make(key))
+                warmUp_.Advance();
+            break;
+        case Stage::DrawIntoImage:
+            // With the picture's program and material in use, as the first kept frame has them.
+            if (keptImage_.Bind(key, false)) {
+                warmUp_.DrawNothing();
+                warmUp_.Advance();
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, viewFramebuffer_);
+            break;
+        case Stage::CopyOut:
+            // Into the view before its clear, which paints over it.
+            if (keptImage_.CopyOut(key, viewport_))
+                warmUp_.Advance();
+            ApplyState(material_->shader()->state());
+            UseMaterialOn(*program_);
+            break;
+        case Stage::KeptDepth:
+            break;
+    }
+    glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+}
+
+void GlBackend::WarmKeptDepthVariant(uint32_t bits) {
+    const Shader& shader = *material_->shader();
+    bits |= kVariantKeptDepth;
+    if (!warmUp_.stepFree() || HasProgram(shader, bits))
+        return;
+    warmUp_.TakeStep();
+    FlushSmallMeshes();
+    GlProgram* program = ProgramFor(shader, bits);
+    if (!program)
+        return;
+    UseMaterialOn(*program);
+    glActiveTexture(GL_TEXTURE0 + GlProgram::kKeptDepthUnit);
+    glBindTexture(GL_TEXTURE_2D, keptImage_.depthTexture());
+    glActiveTexture(GL_TEXTURE0);
+    warmUp_.DrawNothing();
+    // The draw goes on with its own program.
+    program_ = nullptr;
 }
 
 }  // namespace facet::engine

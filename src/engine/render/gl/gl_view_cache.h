@@ -7,13 +7,17 @@
 // mesh in motion, or faces changing in place (the completion fade, the sale throw), are drawn
 // the plain way, and the image is made anew once everything stood still for a frame.
 //
-// Only the colour is copied: the software rasteriser copies depth between formats pixel by
-// pixel in a shader, which cost more than drawing the picture. The draws after it test their
-// fragments against the image's depth texture instead (GlProgram's kept-depth test) over a
-// cleared depth buffer, which passes and hides the same fragments the picture's depth would.
-// Only what GL ES 3.0 (and so WebGL 2) has is used: a renderbuffer, a depth texture read with
-// texelFetch and glBlitFramebuffer; where GL still refuses the copy, that framebuffer is drawn
-// the plain way from then on.
+// Only the colour is copied, by a drawn quad (gl_image_copy.h): the software rasteriser copies
+// depth between formats pixel by pixel in a shader, which cost more than drawing the picture.
+// The draws after it test their fragments against the image's depth texture instead
+// (GlProgram's kept-depth test) over a cleared depth buffer, which passes and hides the same
+// fragments the picture's depth would. Only what GL ES 3.0 (and so WebGL 2) has is used: a colour
+// and a depth texture, the latter read with texelFetch; where GL still refuses the image, that
+// framebuffer is drawn the plain way from then on.
+//
+// The first kept frame would also make the image and build the programs it needs; a picture
+// drawn the plain way that nears the faces worth keeping has that done ahead, a step a frame
+// (nearlyWorthKeeping, Make, GlBackend's warm-up).
 
 #include <GLES3/gl3.h>
 
@@ -23,6 +27,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/render/gl/gl_image_copy.h"
 #include "engine/render/gl/gl_mesh_cache.h"
 #include "engine/render/mesh_growth.h"
 #include "engine/render/render_backend.h"
@@ -64,22 +69,33 @@ class GlViewCache {
 
     // Meshes with fewer faces drawing something are drawn the plain way.
     void SetFacesWorthKeeping(size_t faces) { facesWorthKeeping_ = faces; }
+    // After a Plain decision: the mesh has at least half the faces worth keeping, so the image
+    // will soon be used for this framebuffer.
+    bool nearlyWorthKeeping() const { return nearly_; }
 
     // How to draw `mesh` this frame. `e` is its GPU copy, already brought up to date, and
     // `sendCount` the mesh cache's count of sendings after that.
     Plan Decide(const Key& key, const Mesh& mesh, const GlMeshCache::Entry& e, uint64_t sendCount);
     // For Plan::Add: the faces that appeared since the image was brought up to date.
     std::span<const MeshGrowth::Faces> additions() const { return additions_; }
+    // After Remake or Add: the part of the viewport the mesh's vertices fall in, in the
+    // framebuffer's pixels; outside it the image holds only the view's clear colour.
+    const PixelRect& covered() const { return covered_; }
 
+    // Makes the image at the view's size unless it is; false when it cannot be made.
+    bool Make(const Key& key);
+    bool madeFor(const Key& key) const {
+        return framebuffer_ != 0 && width_ == key.viewport.width && height_ == key.viewport.height;
+    }
     // Binds the image for drawing, made (again) at the view's size, and cleared to the view's
     // colour when `clear`. False when it cannot be made.
     bool Bind(const Key& key, bool clear);
     // The image now holds the mesh as it is.
     void Drawn() { valid_ = true; }
-    // Copies the image's colour into the key's framebuffer at its viewport and binds that
-    // framebuffer.
+    // Copies the image's colour within `area` of the key's viewport into the key's framebuffer
+    // and binds that framebuffer, leaving the state as GlImageCopy::Draw does.
     // False when GL refused (the image is then never offered for that framebuffer again).
-    bool CopyOut(const Key& key);
+    bool CopyOut(const Key& key, const PixelRect& area);
     // The image no longer holds what the view shows.
     void Forget() { valid_ = false; }
     // The image's depth, for the draws after it to test against.
@@ -87,18 +103,23 @@ class GlViewCache {
 
   private:
     bool Refused(GLuint framebuffer) const;
+    // Widens covered_ by vertices [begin, end) of `mesh` as the key's camera sees them.
+    void Cover(const Key& key, const Mesh& mesh, size_t begin, size_t end);
     void Release();
 
     Key last_;
     bool valid_ = false;
     size_t facesWorthKeeping_ = kFacesWorthKeeping;
+    bool nearly_ = false;
     MeshGrowth growth_;
     const Mesh* growthMesh_ = nullptr;
     uint64_t growthSent_ = 0;
     uint64_t seen_ = 0;  // the mesh cache's count of sendings last looked at
     std::vector<Mesh::Run> runs_;
     std::vector<MeshGrowth::Faces> additions_;
+    PixelRect covered_;
 
+    GlImageCopy copy_;
     GLuint framebuffer_ = 0;
     GLuint color_ = 0;
     GLuint depth_ = 0;
