@@ -43,6 +43,7 @@ engine::Routine PolyPicture::CompleteAnimation(float duration, float oneTriagleD
               [](const Triangle* x, const Triangle* y) {
                   return x->distanceFromPoint < y->distanceFromPoint;
               });
+    ForgetTakenRun();
     float elapsed = 0.0f;
     co_await engine::EndOfFrame{};
     do {
@@ -68,6 +69,8 @@ void PolyPicture::StartSellAnimation(StartSellAnimationFinihedDelegate onFinish)
     auto& random = engine::Random::Global();
     if (random.Range(0, 2) == 0)
         std::reverse(PictureTriangles.begin(), PictureTriangles.end());
+    // The triangles fly off from here: what was known of their order and places goes.
+    ForgetTakenRun();
     const size_t n = PictureTriangles.size();
     if (n == 0)
         return;
