@@ -1,9 +1,12 @@
 #include "drawing/particles.h"
 
+#include "drawing/drawing_context.h"
 #include "drawing/particle_cube.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "picture/utils_geometry.h"
 
 namespace facet {
@@ -78,6 +81,19 @@ void Particles::AddParticle(engine::Color color, Vec3 pos, Vec3 speed, float sca
         std::fill(_tmpColors.begin(), _tmpColors.end(), color);
         mesh->SetColors(std::span<const engine::Color>(_tmpColors.data(), mesh->vertices().size()));
     }
+}
+
+const Particles::FrameLook& Particles::LookThisFrame() {
+    const int frame = engine::Time::frameCount();
+    const uint64_t structure = world().structureVersion();
+    if (frame != lookFrame_ || structure != lookStructure_) {
+        const DrawingContext& context = DrawingContext::Current();
+        look_.frozen = context.PopupsFreezeParticles();
+        look_.camera = context.MainCamera();
+        lookFrame_ = frame;
+        lookStructure_ = structure;
+    }
+    return look_;
 }
 
 void Particles::ReturnCubeToPool(ParticleCube* cube) {
