@@ -47,6 +47,14 @@ void Particles::Start() {
 void Particles::AddParticles(Vec3 pos, engine::Color color, float scale, bool speed2x,
                              float speedUpgrades) {
     auto& random = engine::Random::Global();
+    if (_availablePartiles.empty()) {
+        // Every cube is flying, as it is most of the time while pens draw: nothing is launched,
+        // but the spray draws what it always drew, so everything after stays the same.
+        random.SkipOnUnitSphere();
+        if (speed2x && Utils::probability(50))
+            random.SkipOnUnitSphere();
+        return;
+    }
     Vec3 u = random.OnUnitSphere();
     if (speed2x && speedUpgrades >= kRisingSpray)
         u.y = (u.y + 0.5f) * 2.0f;
