@@ -97,6 +97,22 @@ void RectTransform::SetAnchoredPosition(Vec2 v) {
     n->SetLocalPosition({p.x, p.y, n->localPosition().z});
 }
 
+void RectTransform::SetAnchoredPositionOn(Axis axis, float value) {
+    SyncWithParent();
+    Node* n = node();
+    if (n == nullptr)
+        return;
+    const Vec3 p = n->localPosition();
+    const Vec2 reference = AnchorReference(placedParentRect_);
+    Vec2 v = Vec2{p.x, p.y} - reference;
+    if (axis == Axis::Horizontal)
+        v.x = value;
+    else
+        v.y = value;
+    const Vec2 placed = reference + v;
+    n->SetLocalPosition({placed.x, placed.y, p.z});
+}
+
 void RectTransform::SetAnchorMin(Vec2 v) {
     SetAnchors(v, anchorMax_);
 }

@@ -42,6 +42,10 @@ class RectTransform : public Component {
 
     Vec2 anchoredPosition() const;
     void SetAnchoredPosition(Vec2 v);
+    // One axis of the anchored position, the other kept: what SetAnchoredPosition does with a
+    // value read from anchoredPosition(), with one look at the parent instead of two (the
+    // layout groups place every child this way on every pass).
+    void SetAnchoredPositionOn(Axis axis, float value);
     // The lower-left corner relative to the lower-left anchor, and the upper-right corner
     // relative to the upper-right anchor.
     Vec2 offsetMin() const;
