@@ -192,6 +192,7 @@ void PolyPicture::AddNewTriangleToPicture(Triangle* t) {
 void PolyPicture::ForgetTakenRun() {
     takenRun_ = 0;
     shownRun_ = 0;
+    finishedRun_ = 0;
     framedRun_ = 0;
     framedSums_ = FramingSums{};
 }
@@ -345,9 +346,17 @@ void PolyPicture::SyncBatch() {
 float PolyPicture::getProgress() const {
     if (PictureTriangles.empty())
         return 0.0f;
-    float sum = 0.0f;
-    for (const Triangle* t : PictureTriangles)
+    if (finishedRun_ > PictureTriangles.size())
+        finishedRun_ = 0;
+    float sum = static_cast<float>(finishedRun_);
+    bool leading = true;
+    for (size_t i = finishedRun_; i < PictureTriangles.size(); ++i) {
+        const Triangle* t = PictureTriangles[i];
         sum += t->Progress;
+        leading = leading && t->IsDone && t->Progress == 1.0f;
+        if (leading)
+            finishedRun_ = i + 1;
+    }
     return sum / static_cast<float>(PictureTriangles.size());
 }
 

@@ -159,6 +159,10 @@ class PolyPicture : public engine::Component {
     size_t takenRun_ = 0;
     // Below shownRun_: done, taken and shown; the frame's count of drawn triangles skips them.
     size_t shownRun_ = 0;
+    // Below finishedRun_: done at full progress, so never drawn again until the next load; the
+    // progress asked every frame adds them up as their count, which is what adding their ones
+    // gives, to the bit.
+    mutable size_t finishedRun_ = 0;
     // The framing's sums over the first framedRun_ triangles, all taken.
     size_t framedRun_ = 0;
     FramingSums framedSums_;
