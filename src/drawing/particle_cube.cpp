@@ -32,8 +32,15 @@ void ParticleCube::OnCreate(Particles* particles) {
 }
 
 void ParticleCube::Update() {
-    const DrawingContext& context = DrawingContext::Current();
-    if (context.PopupsFreezeParticles())
+    Particles::FrameLook look;
+    if (pool != nullptr) {
+        look = pool->LookThisFrame();
+    } else {
+        const DrawingContext& context = DrawingContext::Current();
+        look.frozen = context.PopupsFreezeParticles();
+        look.camera = context.MainCamera();
+    }
+    if (look.frozen)
         return;
     const float dt = engine::Time::deltaTime();
     velocity += gravity * dt;
@@ -42,7 +49,7 @@ void ParticleCube::Update() {
     // depend on it. A world that draws nothing saves the rotation.
     if (world().drawing())
         node()->Rotate(rotationVelocity * dt, engine::Space::Self);
-    const engine::Camera* camera = context.MainCamera();
+    const engine::Camera* camera = look.camera;
     if (!camera || !pool)
         return;
     // Where the cube is, as its parent's matrix applied to its own place: the point its world

@@ -1,9 +1,12 @@
 #include "drawing/particles.h"
 
+#include "drawing/drawing_context.h"
 #include "drawing/particle_cube.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "picture/utils_geometry.h"
 
 namespace facet {
@@ -44,6 +47,14 @@ void Particles::Start() {
 void Particles::AddParticles(Vec3 pos, engine::Color color, float scale, bool speed2x,
                              float speedUpgrades) {
     auto& random = engine::Random::Global();
+    if (_availablePartiles.empty()) {
+        // Every cube is flying, as it is most of the time while pens draw: nothing is launched,
+        // but the spray draws what it always drew, so everything after stays the same.
+        random.SkipOnUnitSphere();
+        if (speed2x && Utils::probability(50))
+            random.SkipOnUnitSphere();
+        return;
+    }
     Vec3 u = random.OnUnitSphere();
     if (speed2x && speedUpgrades >= kRisingSpray)
         u.y = (u.y + 0.5f) * 2.0f;
@@ -78,6 +89,19 @@ void Particles::AddParticle(engine::Color color, Vec3 pos, Vec3 speed, float sca
         std::fill(_tmpColors.begin(), _tmpColors.end(), color);
         mesh->SetColors(std::span<const engine::Color>(_tmpColors.data(), mesh->vertices().size()));
     }
+}
+
+const Particles::FrameLook& Particles::LookThisFrame() {
+    const int frame = engine::Time::frameCount();
+    const uint64_t structure = world().structureVersion();
+    if (frame != lookFrame_ || structure != lookStructure_) {
+        const DrawingContext& context = DrawingContext::Current();
+        look_.frozen = context.PopupsFreezeParticles();
+        look_.camera = context.MainCamera();
+        lookFrame_ = frame;
+        lookStructure_ = structure;
+    }
+    return look_;
 }
 
 void Particles::ReturnCubeToPool(ParticleCube* cube) {

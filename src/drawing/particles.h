@@ -4,12 +4,17 @@
 // screen. A spray that finds the pool empty is dropped: the pool never grows.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "drawing/viewport_test.h"
 #include "engine/core/color.h"
 #include "engine/core/vec3.h"
 #include "engine/scene/component.h"
+
+namespace facet::engine {
+class Camera;
+}
 
 namespace facet {
 
@@ -33,6 +38,14 @@ class Particles : public engine::Component {
     void ReturnCubeToPool(ParticleCube* cube);
 
     size_t availableCount() const { return _availablePartiles.size(); }
+    // What every flying cube asks in every frame: whether a popup holds the spray still, and
+    // the camera it is seen through. Asked of the game once per frame and change of the scene's
+    // structure (a popup is up or not with its nodes' activity) instead of once per cube.
+    struct FrameLook {
+        bool frozen = false;
+        const engine::Camera* camera = nullptr;
+    };
+    const FrameLook& LookThisFrame();
     // The cubes ask every frame whether they are still on screen, all against the same camera.
     ViewportTest& viewport() { return viewport_; }
 
@@ -43,6 +56,9 @@ class Particles : public engine::Component {
     std::vector<ParticleCube*> _availablePartiles;  // a stack: last in, first out
     std::vector<engine::Color> _tmpColors = std::vector<engine::Color>(24);
     ViewportTest viewport_;
+    FrameLook look_;
+    int lookFrame_ = -1;
+    uint64_t lookStructure_ = 0;
 };
 
 }  // namespace facet

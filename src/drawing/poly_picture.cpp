@@ -133,6 +133,7 @@ void PolyPicture::Clear() {
             t->GO->SetActive(false);
     _layers.clear();
     _visibleTriangles = 0;
+    ForgetTakenRun();
     Completed = false;
     CompletedAndRotated = false;
     _sellAnimationRunning = false;
@@ -188,10 +189,23 @@ void PolyPicture::AddNewTriangleToPicture(Triangle* t) {
     _layers[layer].push_back(t);
 }
 
+void PolyPicture::ForgetTakenRun() {
+    takenRun_ = 0;
+    shownRun_ = 0;
+    finishedRun_ = 0;
+    framedRun_ = 0;
+    framedSums_ = FramingSums{};
+}
+
 Triangle* PolyPicture::GetNextTriangleToDraw(Vec3 /*penPos*/) {
-    for (Triangle* t : PictureTriangles)
+    // Every pen without a triangle asks every frame, also once all are taken.
+    if (takenRun_ > PictureTriangles.size())
+        ForgetTakenRun();
+    for (; takenRun_ < PictureTriangles.size(); ++takenRun_) {
+        Triangle* t = PictureTriangles[takenRun_];
         if (!t->IsDone && !t->IsInProgress)
             return t;
+    }
     return nullptr;
 }
 
@@ -201,9 +215,13 @@ void PolyPicture::MarkAllTrianglesAsDone() {
 }
 
 void PolyPicture::UpdateTrianglesVisibilityAndBounds() {
-    int done = 0;
-    int taken = 0;
-    for (Triangle* t : PictureTriangles) {
+    if (shownRun_ > PictureTriangles.size())
+        ForgetTakenRun();
+    int done = static_cast<int>(shownRun_);
+    int taken = static_cast<int>(shownRun_);
+    bool leading = true;
+    for (size_t i = shownRun_; i < PictureTriangles.size(); ++i) {
+        Triangle* t = PictureTriangles[i];
         if (t->IsDone) {
             ++done;
             if (t->GO && !t->GO->activeSelf())
@@ -211,6 +229,9 @@ void PolyPicture::UpdateTrianglesVisibilityAndBounds() {
         }
         if (t->IsInProgress)
             ++taken;
+        leading = leading && t->IsDone && t->IsInProgress;
+        if (leading)
+            shownRun_ = i + 1;
     }
     if (done + taken != _visibleTriangles) {
         _visibleTriangles = done + taken;
@@ -218,25 +239,43 @@ void PolyPicture::UpdateTrianglesVisibilityAndBounds() {
     }
 }
 
-void PolyPicture::updateVisibleTrianglesCenterAndBounds() {
-    Vec3 centreSum;
-    engine::Bounds box;
-    int count = 0;
-    for (Triangle* t : PictureTriangles) {
-        if (!t->IsInProgress && !t->IsDone)
-            continue;
-        engine::Bounds m = t->mesh->bounds();
-        if (t->GO)
-            m.center += t->GO->localPosition();
-        if (box.size().Magnitude() < kEmptyBoxSize) {
-            box = m;
-        } else {
-            box.Encapsulate(m.min());
-            box.Encapsulate(m.max());
-        }
-        centreSum += t->Center;
-        ++count;
+void PolyPicture::AddToFraming(FramingSums& sums, const Triangle& t) {
+    engine::Bounds m = t.mesh->bounds();
+    if (t.GO)
+        m.center += t.GO->localPosition();
+    if (sums.box.size().Magnitude() < kEmptyBoxSize) {
+        sums.box = m;
+    } else {
+        sums.box.Encapsulate(m.min());
+        sums.box.Encapsulate(m.max());
     }
+    sums.centreSum += t.Center;
+    ++sums.count;
+}
+
+void PolyPicture::updateVisibleTrianglesCenterAndBounds() {
+    // The taken triangles keep their shape and place while the picture is drawn, so the sums
+    // over the leading taken ones carry over from the last time and only the rest is added,
+    // in the same order as ever. Leaving triangles move: nothing is kept while they fly.
+    if (framedRun_ > PictureTriangles.size())
+        ForgetTakenRun();
+    FramingSums sums = framedSums_;
+    bool leading = !_sellAnimationRunning;
+    for (size_t i = framedRun_; i < PictureTriangles.size(); ++i) {
+        const Triangle* t = PictureTriangles[i];
+        if (!t->IsInProgress && !t->IsDone) {
+            leading = false;
+            continue;
+        }
+        AddToFraming(sums, *t);
+        if (leading) {
+            framedRun_ = i + 1;
+            framedSums_ = sums;
+        }
+    }
+    const Vec3 centreSum = sums.centreSum;
+    engine::Bounds box = sums.box;
+    const int count = sums.count;
     Vec3 centre = count > 0 ? centreSum / static_cast<float>(count) : Vec3::Zero();
     centre.z = 0.0f;
     if (count == static_cast<int>(PictureTriangles.size())) {
@@ -307,9 +346,17 @@ void PolyPicture::SyncBatch() {
 float PolyPicture::getProgress() const {
     if (PictureTriangles.empty())
         return 0.0f;
-    float sum = 0.0f;
-    for (const Triangle* t : PictureTriangles)
+    if (finishedRun_ > PictureTriangles.size())
+        finishedRun_ = 0;
+    float sum = static_cast<float>(finishedRun_);
+    bool leading = true;
+    for (size_t i = finishedRun_; i < PictureTriangles.size(); ++i) {
+        const Triangle* t = PictureTriangles[i];
         sum += t->Progress;
+        leading = leading && t->IsDone && t->Progress == 1.0f;
+        if (leading)
+            finishedRun_ = i + 1;
+    }
     return sum / static_cast<float>(PictureTriangles.size());
 }
 

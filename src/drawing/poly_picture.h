@@ -135,12 +135,37 @@ class PolyPicture : public engine::Component {
     void StopAllPens();
     // The frame's work of LateUpdate before the merged mesh is synced.
     void UpdatePicture();
+    // Forgets what the picture knows about its leading taken triangles: the triangles were
+    // emptied, reordered or moved.
+    void ForgetTakenRun();
+
+    // What the framing adds up over the taken triangles, in drawing order.
+    struct FramingSums {
+        engine::Vec3 centreSum;
+        engine::Bounds box;
+        int count = 0;
+    };
+    static void AddToFraming(FramingSums& sums, const Triangle& t);
 
     DrawOrder _drawOrder = DrawOrder::FileOrder;
     PictureFile2Triangles _pictureFileToModelConverter;
     std::vector<std::vector<Triangle*>> _layers;
     std::vector<engine::Node*> _allPens;
     int _visibleTriangles = 0;
+    // A taken triangle stays taken (and a done one done) until the next load, so the leading
+    // run of such triangles is only looked at once. Pens take the first free triangle, so in
+    // play the run is everything drawn so far. Below takenRun_: done or taken, where a pen's
+    // search starts.
+    size_t takenRun_ = 0;
+    // Below shownRun_: done, taken and shown; the frame's count of drawn triangles skips them.
+    size_t shownRun_ = 0;
+    // Below finishedRun_: done at full progress, so never drawn again until the next load; the
+    // progress asked every frame adds them up as their count, which is what adding their ones
+    // gives, to the bit.
+    mutable size_t finishedRun_ = 0;
+    // The framing's sums over the first framedRun_ triangles, all taken.
+    size_t framedRun_ = 0;
+    FramingSums framedSums_;
     bool _sellAnimationRunning = false;
     StartSellAnimationFinihedDelegate _sellAnimationFinished;
     AddSaturation addSaturation_{0.1f};  // kept with the picture; nothing applies it

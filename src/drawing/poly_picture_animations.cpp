@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 
 namespace facet {
 
@@ -43,6 +44,7 @@ engine::Routine PolyPicture::CompleteAnimation(float duration, float oneTriagleD
               [](const Triangle* x, const Triangle* y) {
                   return x->distanceFromPoint < y->distanceFromPoint;
               });
+    ForgetTakenRun();
     float elapsed = 0.0f;
     co_await engine::EndOfFrame{};
     do {
@@ -68,6 +70,8 @@ void PolyPicture::StartSellAnimation(StartSellAnimationFinihedDelegate onFinish)
     auto& random = engine::Random::Global();
     if (random.Range(0, 2) == 0)
         std::reverse(PictureTriangles.begin(), PictureTriangles.end());
+    // The triangles fly off from here: what was known of their order and places goes.
+    ForgetTakenRun();
     const size_t n = PictureTriangles.size();
     if (n == 0)
         return;
@@ -93,6 +97,12 @@ void PolyPicture::UpdateSellAnimationIfNeeded() {
         return;
     const float dt = engine::Time::deltaTime();
     const engine::Camera* camera = DrawingContext::Current().MainCamera();
+    // The spin only shows: where a triangle is, and so when it has left the screen, does not
+    // depend on it. A world that draws nothing saves it.
+    const bool shown = world().drawing();
+    // Where a triangle is, as the picture's matrix applied to its place: the point its world
+    // matrix would hold, without building that matrix for every triangle in every frame.
+    const engine::Mat4& pictureToWorld = node()->localToWorldMatrix();
     int waiting = 0;
     int active = 0;
     for (Triangle* t : PictureTriangles) {
@@ -109,12 +119,16 @@ void PolyPicture::UpdateSellAnimationIfNeeded() {
         }
         engine::Node* obj = t->GO;
         obj->SetLocalPosition(obj->localPosition() + t->PhysicsVelocity * dt);
-        obj->Rotate(t->PhysicsRotationVelocity * dt, engine::Space::Self);
+        if (shown)
+            obj->Rotate(t->PhysicsRotationVelocity * dt, engine::Space::Self);
         obj->SetLocalScale(Vec3::Lerp(obj->localScale(), Vec3(0.1f, 0.1f, 0.1f), kShrinkFactor));
         // Without a camera nothing can be seen, so nothing holds the animation up.
         t->IsVisible = false;
         if (camera) {
-            const Vec3 v = viewport_.ViewportPoint(*camera, obj->position());
+            const Vec3 at = obj->parent() == node()
+                                ? pictureToWorld.MultiplyPoint(obj->localPosition())
+                                : obj->position();
+            const Vec3 v = viewport_.ViewportPoint(*camera, at);
             t->IsVisible = v.x > -kViewportMargin && v.x < 1.0f + kViewportMargin &&
                            v.y > -kViewportMargin && v.y < 1.0f + kViewportMargin;
         }

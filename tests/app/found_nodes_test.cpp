@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/headless/found_nodes.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -31,6 +33,24 @@ TEST(FoundNodes, AnswersFollowRenamesReordersAndFreedNodes) {
     world.Destroy(second);
     world.CollectDestroyed();
     EXPECT_EQ(found.Find(world, "HUD/Button"), first);
+}
+
+// The player may build a path in a buffer it fills again with another: the same address with
+// another text must not get the first path's answer.
+TEST(FoundNodes, AnotherPathAtTheSameAddressGetsItsOwnAnswer) {
+    engine::World world;
+    engine::Node* root = world.CreateNode("HUD");
+    engine::Node* button = root->CreateChild("Button");
+    engine::Node* label = root->CreateChild("Labels");
+    FoundNodes found;
+    std::string path = "HUD/Button";
+    const char* address = path.data();
+    EXPECT_EQ(found.Find(world, path), button);
+    path = "HUD/Labels";
+    ASSERT_EQ(path.data(), address);
+    EXPECT_EQ(found.Find(world, path), label);
+    path = "HUD/Button";
+    EXPECT_EQ(found.Find(world, path), button);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // looks up the same few dozen paths every frame, each a walk along the roots' children by name;
 // showing, hiding and moving nodes keep the answers, so most frames answer from memory.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,9 +33,22 @@ class FoundNodes {
         }
     };
 
+    // The answer last given for a path at this address: the player asks with the same few
+    // constant paths every frame, and comparing a path costs less than hashing it. The text
+    // is compared too, so a path built anew at a reused address is not mistaken for another.
+    struct Recent {
+        const char* data = nullptr;
+        const std::string* path = nullptr;  // the key in found_
+        engine::Node* node = nullptr;
+    };
+    static constexpr size_t kRecentSlots = 64;
+
+    void Forget();
+
     const engine::World* world_ = nullptr;
     uint64_t pathVersion_ = 0;
     std::unordered_map<std::string, engine::Node*, PathHash, std::equal_to<>> found_;
+    std::array<Recent, kRecentSlots> recent_{};
 };
 
 }  // namespace facet::app

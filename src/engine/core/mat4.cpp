@@ -65,12 +65,6 @@ Mat4 Mat4::operator*(const Mat4& o) const {
     return r;
 }
 
-Vec3 Mat4::MultiplyPoint(Vec3 p) const {
-    return {at(0, 0) * p.x + at(0, 1) * p.y + at(0, 2) * p.z + at(0, 3),
-            at(1, 0) * p.x + at(1, 1) * p.y + at(1, 2) * p.z + at(1, 3),
-            at(2, 0) * p.x + at(2, 1) * p.y + at(2, 2) * p.z + at(2, 3)};
-}
-
 Vec3 Mat4::MultiplyVector(Vec3 v) const {
     return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z,
             at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z,

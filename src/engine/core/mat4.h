@@ -23,7 +23,13 @@ struct Mat4 {
     float at(int row, int col) const { return m[static_cast<size_t>(col * 4 + row)]; }
 
     Mat4 operator*(const Mat4& o) const;
-    Vec3 MultiplyPoint(Vec3 p) const;  // affine: w = 1, no perspective divide
+    // Affine: w = 1, no perspective divide. In the header: the spray and the sale ask it for
+    // every cube and triangle of every frame.
+    Vec3 MultiplyPoint(Vec3 p) const {
+        return {at(0, 0) * p.x + at(0, 1) * p.y + at(0, 2) * p.z + at(0, 3),
+                at(1, 0) * p.x + at(1, 1) * p.y + at(1, 2) * p.z + at(1, 3),
+                at(2, 0) * p.x + at(2, 1) * p.y + at(2, 2) * p.z + at(2, 3)};
+    }
     Vec3 MultiplyVector(Vec3 v) const;
     Vec3 Translation() const { return {m[12], m[13], m[14]}; }
     Vec3 LossyScale() const;

@@ -68,6 +68,12 @@ Vec3 Random::OnUnitSphere() {
     return {r * std::cos(phi), r * std::sin(phi), z};
 }
 
+void Random::SkipOnUnitSphere() {
+    // OnUnitSphere's two draws: the height and the angle.
+    NextU64();
+    NextU64();
+}
+
 Vec3 Random::InsideUnitSphere() {
     return OnUnitSphere() * std::cbrt(Value());
 }

@@ -26,6 +26,9 @@ class Random {
     float Value();
     // A point on the unit sphere, uniformly distributed.
     Vec3 OnUnitSphere();
+    // Moves the sequence on as OnUnitSphere does, for a caller that would throw the point
+    // away: what is drawn after stays the same, without the point's square root and angles.
+    void SkipOnUnitSphere();
     // A point inside the unit ball, uniformly distributed.
     Vec3 InsideUnitSphere();
 

@@ -4,11 +4,6 @@
 
 namespace facet::engine {
 
-Time::State& Time::state() {
-    static State s;
-    return s;
-}
-
 void Time::BeginFrame(double realSeconds) {
     State& s = state();
     // The previous frame's time is added now, so time() reads the start of this frame.

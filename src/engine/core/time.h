@@ -40,7 +40,11 @@ class Time {
         double realSinceStart = 0.0;
         std::optional<float> fixedStep;
     };
-    static State& state();
+    // In the header: every cube and pen reads the frame's time and count every frame.
+    static State& state() { return state_; }
+    static State state_;
 };
+
+inline Time::State Time::state_{};
 
 }  // namespace facet::engine

@@ -122,7 +122,13 @@ class Node {
     void SetPosition(Vec3 p);
     void SetRotation(Quat q);
     void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
-    const Mat4& localToWorldMatrix() const;
+    // In the header: most asks find the matrix up to date, and the spray, the sale and the
+    // interface ask for every cube, triangle and rectangle of every frame.
+    const Mat4& localToWorldMatrix() const {
+        if (worldDirty_)
+            RebuildLocalToWorld();
+        return localToWorld_;
+    }
     const Mat4& worldToLocalMatrix() const;
     Vec3 TransformPoint(Vec3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
     Vec3 InverseTransformPoint(Vec3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
@@ -168,6 +174,8 @@ class Node {
     bool destroyed_ = false;
     bool keepOnLoad_ = false;  // a root that survives scene loads
     int walkers_ = 0;          // live ChildRange loops over children_
+
+    void RebuildLocalToWorld() const;
 
     Vec3 localPosition_;
     Quat localRotation_;

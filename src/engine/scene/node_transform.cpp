@@ -49,15 +49,12 @@ void Node::SetLocalScale(Vec3 s) {
     MarkTransformDirty();
 }
 
-const Mat4& Node::localToWorldMatrix() const {
-    if (worldDirty_) {
-        const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-        localToWorld_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-        worldDirty_ = false;
-        inverseDirty_ = true;
-        ++transformVersion_;
-    }
-    return localToWorld_;
+void Node::RebuildLocalToWorld() const {
+    const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+    localToWorld_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldDirty_ = false;
+    inverseDirty_ = true;
+    ++transformVersion_;
 }
 
 const Mat4& Node::worldToLocalMatrix() const {

@@ -207,7 +207,9 @@ void World::RunPass(FramePhase phase, const std::vector<Component*>& callees,
     const size_t count = callees.size();  // components added meanwhile wait for the next frame
     for (size_t i = 0; i < count; ++i) {
         Component* c = callees[i];
-        if (c->started_ && c->enableNotified_ && c->isActiveAndEnabled())
+        // isActiveAndEnabled() read in place: the pass asks it of every component every frame.
+        if (c->started_ && c->enableNotified_ && c->enabled_ && !c->destroyed_ && c->node_ &&
+            c->node_->activeInHierarchy_)
             Invoke(c, what, fn);
     }
 }

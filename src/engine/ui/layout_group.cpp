@@ -39,11 +39,12 @@ void LayoutGroup::PlaceChild(RectTransform& child, LayoutAxis axis, float positi
         child.SetSizeWithCurrentAnchors(
             horizontal ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, *size);
     const Rect r = child.rect();
-    const Vec2 ap = child.anchoredPosition();
     if (horizontal)
-        child.SetAnchoredPosition({position + r.width * child.pivot().x, ap.y});
+        child.SetAnchoredPositionOn(RectTransform::Axis::Horizontal,
+                                    position + r.width * child.pivot().x);
     else
-        child.SetAnchoredPosition({ap.x, -(position + r.height * (1.0f - child.pivot().y))});
+        child.SetAnchoredPositionOn(RectTransform::Axis::Vertical,
+                                    -(position + r.height * (1.0f - child.pivot().y)));
 }
 
 }  // namespace facet::engine

@@ -20,8 +20,9 @@ LayoutAxisSettings HorizontalOrVerticalLayoutGroup::Settings(LayoutAxis axis,
     return s;
 }
 
-void HorizontalOrVerticalLayoutGroup::ChildSizes(LayoutAxis axis) {
-    CollectChildren();
+void HorizontalOrVerticalLayoutGroup::ChildSizes(LayoutAxis axis, bool collect) {
+    if (collect)
+        CollectChildren();
     sizes_.clear();
     for (Node* child : children_) {
         if (Controls(axis)) {
@@ -40,8 +41,8 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::ComputeSizes(LayoutAxis axis) {
     return axis == StackAxis() ? StackedSizes(sizes_, s) : CrossSizes(sizes_, s);
 }
 
-void HorizontalOrVerticalLayoutGroup::LayAxis(LayoutAxis axis, float available) {
-    ChildSizes(axis);
+void HorizontalOrVerticalLayoutGroup::LayAxis(LayoutAxis axis, float available, bool collect) {
+    ChildSizes(axis, collect);
     slots_.resize(children_.size());
     const LayoutAxisSettings s = Settings(axis, available);
     if (axis == StackAxis())
@@ -69,7 +70,7 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
     const Rect area = own->rect();
     // Widths first: a wrapped text's height depends on its width.
     LayAxis(LayoutAxis::Horizontal, area.width);
-    LayAxis(LayoutAxis::Vertical, area.height);
+    LayAxis(LayoutAxis::Vertical, area.height, false);
 }
 
 }  // namespace facet::engine

@@ -34,8 +34,10 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
         return axis == LayoutAxis::Horizontal ? childControlWidth : childControlHeight;
     }
     LayoutAxisSettings Settings(LayoutAxis axis, float available) const;
-    void ChildSizes(LayoutAxis axis);
-    void LayAxis(LayoutAxis axis, float available);
+    // `collect` false reuses the children found for the other axis of the same pass: placing
+    // children changes none of what decides which of them take part.
+    void ChildSizes(LayoutAxis axis, bool collect = true);
+    void LayAxis(LayoutAxis axis, float available, bool collect = true);
 
     bool vertical_;
     std::vector<LayoutSizes> sizes_;

@@ -35,20 +35,37 @@ RectTransform::RectTransform(const RectTransform& other)
       sizeDelta_(other.sizeDelta_),
       placedParent_(other.placedParent_),
       placedParentRect_(other.placedParentRect_),
-      placed_(other.placed_) {
-    ++shapeVersion_;
-}
+      placed_(other.placed_) {}
 
 Rect RectTransform::rect() const {
     const Node* n = node();
     const uint64_t structure = n != nullptr ? n->world().parentageVersion() : 0;
-    if (cachedShapeVersion_ == shapeVersion_ && cachedParentageVersion_ == structure)
+    if (!rectStale_ && cachedParentageVersion_ == structure)
         return cachedRect_;
     const Vec2 size = Vec2::Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
     cachedRect_ = {-Vec2::Scale(pivot_, size), size};
-    cachedShapeVersion_ = shapeVersion_;
+    rectStale_ = false;
     cachedParentageVersion_ = structure;
     return cachedRect_;
+}
+
+void RectTransform::ShapeChanged() {
+    // One rectangle changing used to leave every rectangle of the process behind (one animated
+    // bar every frame did); only those under it follow it.
+    if (rectStale_)
+        return;
+    rectStale_ = true;
+    const Node* n = node();
+    if (n == nullptr)
+        return;
+    for (size_t i = 0; i < n->childCount(); ++i) {
+        const Node* child = n->GetChild(i);
+        for (size_t k = 0; k < child->componentCount(); ++k) {
+            Component* c = child->GetComponentAt(k);
+            if ((UiKindsOf(*c) & ui_kind::kRectTransform) != 0)
+                static_cast<RectTransform*>(c)->ShapeChanged();
+        }
+    }
 }
 
 void RectTransform::SyncWithParent() const {
@@ -95,6 +112,22 @@ void RectTransform::SetAnchoredPosition(Vec2 v) {
         return;
     const Vec2 p = AnchorReference(placedParentRect_) + v;
     n->SetLocalPosition({p.x, p.y, n->localPosition().z});
+}
+
+void RectTransform::SetAnchoredPositionOn(Axis axis, float value) {
+    SyncWithParent();
+    Node* n = node();
+    if (n == nullptr)
+        return;
+    const Vec3 p = n->localPosition();
+    const Vec2 reference = AnchorReference(placedParentRect_);
+    Vec2 v = Vec2{p.x, p.y} - reference;
+    if (axis == Axis::Horizontal)
+        v.x = value;
+    else
+        v.y = value;
+    const Vec2 placed = reference + v;
+    n->SetLocalPosition({placed.x, placed.y, p.z});
 }
 
 void RectTransform::SetAnchorMin(Vec2 v) {

@@ -24,9 +24,8 @@ class RectTransform : public Component {
   public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
-    RectTransform() { ++shapeVersion_; }
+    RectTransform() = default;
     RectTransform(const RectTransform& other);
-    ~RectTransform() override { ++shapeVersion_; }
 
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
@@ -42,6 +41,10 @@ class RectTransform : public Component {
 
     Vec2 anchoredPosition() const;
     void SetAnchoredPosition(Vec2 v);
+    // One axis of the anchored position, the other kept: what SetAnchoredPosition does with a
+    // value read from anchoredPosition(), with one look at the parent instead of two (the
+    // layout groups place every child this way on every pass).
+    void SetAnchoredPositionOn(Axis axis, float value);
     // The lower-left corner relative to the lower-left anchor, and the upper-right corner
     // relative to the upper-right anchor.
     Vec2 offsetMin() const;
@@ -88,10 +91,9 @@ class RectTransform : public Component {
   private:
     Vec2 AnchorReference(const Rect& parent) const;
     Vec2 ParentSize() const { return parentRect().size(); }
-    void ShapeChanged() { ++shapeVersion_; }
-
-    // Any rectangle's anchors, pivot or size changed (or one came or went).
-    static inline uint64_t shapeVersion_ = 1;
+    // The anchors, pivot or size changed: this rectangle and those that follow it from below
+    // are worked out again when next asked.
+    void ShapeChanged();
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -101,9 +103,11 @@ class RectTransform : public Component {
     mutable const Node* placedParent_ = nullptr;
     mutable Rect placedParentRect_;
     mutable bool placed_ = false;
-    // rect() as last computed, and the shape and parentage versions it was computed at.
+    // rect() as last computed, whether a change of shape here or above has left it behind
+    // since, and the parentage version it was computed at. A rectangle left behind has its
+    // children's rectangles left behind too, so marking stops at one already marked.
     mutable Rect cachedRect_;
-    mutable uint64_t cachedShapeVersion_ = 0;
+    mutable bool rectStale_ = true;
     mutable uint64_t cachedParentageVersion_ = 0;
     // The parent's rectangle component as last found, and the parentage version it was found at.
     mutable const RectTransform* parent_ = nullptr;

@@ -11,14 +11,18 @@
 namespace facet::engine {
 namespace {
 
-bool Clips(const Node& node, const RectTransform* rt) {
-    if (const auto* mask = FindUiComponent<RectMask2D>(node, ui_kind::kRectMask);
-        mask && mask->enabled())
-        return true;
-    if (const auto* own = FindUiComponent<ScrollRect>(node, ui_kind::kScrollRect);
-        own && own->enabled() && own->clipsViewport && own->ViewRect() == rt)
-        return true;
-    if (node.parent() != nullptr) {
+constexpr uint32_t kAllKinds = ~0u;
+
+bool Clips(const Node& node, const RectTransform* rt, uint32_t kinds, uint32_t parentKinds) {
+    if ((kinds & ui_kind::kRectMask) != 0)
+        if (const auto* mask = FindUiComponent<RectMask2D>(node, ui_kind::kRectMask);
+            mask && mask->enabled())
+            return true;
+    if ((kinds & ui_kind::kScrollRect) != 0)
+        if (const auto* own = FindUiComponent<ScrollRect>(node, ui_kind::kScrollRect);
+            own && own->enabled() && own->clipsViewport && own->ViewRect() == rt)
+            return true;
+    if (node.parent() != nullptr && (parentKinds & ui_kind::kScrollRect) != 0) {
         if (const auto* scroll = FindUiComponent<ScrollRect>(*node.parent(), ui_kind::kScrollRect);
             scroll && scroll->enabled() && scroll->clipsViewport && scroll->viewport == rt)
             return true;
@@ -29,8 +33,14 @@ bool Clips(const Node& node, const RectTransform* rt) {
 }  // namespace
 
 UiClip ClipFor(const Node& node, const UiClip& parent) {
+    return ClipFor(node, parent, kAllKinds, kAllKinds);
+}
+
+UiClip ClipFor(const Node& node, const UiClip& parent, uint32_t kinds, uint32_t parentKinds) {
+    if (parent.empty || (kinds & ui_kind::kRectTransform) == 0)
+        return parent;
     const RectTransform* rt = FindUiComponent<RectTransform>(node, ui_kind::kRectTransform);
-    if (parent.empty || rt == nullptr || !Clips(node, rt))
+    if (rt == nullptr || !Clips(node, rt, kinds, parentKinds))
         return parent;
     const auto corners = rt->GetWorldCorners();
     float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;

@@ -2,6 +2,8 @@
 // Clipping while walking an interface tree: a node with a RectMask2D, or the viewport of a
 // scroll view, limits everything at and under it to its rectangle on screen.
 
+#include <cstdint>
+
 #include "engine/core/rect.h"
 
 namespace facet::engine {
@@ -25,5 +27,7 @@ struct UiClip {
 
 // The clip for `node` and its subtree, inside `parent`.
 UiClip ClipFor(const Node& node, const UiClip& parent);
+// The same, told the roles the node's and its parent's components play (UiKindsOfNode).
+UiClip ClipFor(const Node& node, const UiClip& parent, uint32_t kinds, uint32_t parentKinds);
 
 }  // namespace facet::engine

@@ -35,6 +35,18 @@ inline uint32_t UiKindsOf(const Component& component) {
     return ClassifyUiKinds(component);
 }
 
+// Every role the node's live components play, in one look at them: a walk that would look for
+// several roles on every node looks only for those that are there.
+inline uint32_t UiKindsOfNode(const Node& node) {
+    uint32_t kinds = 0;
+    for (size_t i = 0; i < node.componentCount(); ++i) {
+        const Component* c = node.GetComponentAt(i);
+        if (!c->isDestroyed())
+            kinds |= UiKindsOf(*c);
+    }
+    return kinds;
+}
+
 // The node's first live component playing `kind`, as T (which must be the class for that kind).
 template <typename T>
 T* FindUiComponent(const Node& node, uint32_t kind) {

@@ -49,16 +49,28 @@ void UiSystem::RefreshLayout() {
     plan_.Run(canvases(), screenSize());
 }
 
-void UiSystem::RaycastNode(Node& node, const UiClip& parentClip, Vec2 screen, Graphic*& hit) {
+bool UiSystem::RaycastNode(Node& node, const UiClip& parentClip, uint32_t parentKinds, Vec2 screen,
+                           Graphic*& hit) {
     if (!node.activeSelf() || node.isDestroyed())
-        return;
-    if (const auto* group = FindUiComponent<CanvasGroup>(node, ui_kind::kCanvasGroup);
-        group && group->enabled() && !group->blocksRaycasts)
-        return;
-    const UiClip clip = ClipFor(node, parentClip);
+        return false;
+    // A touch frame asks this of every node of the interface: the node's roles are read once,
+    // and only the lookups for roles it has are made.
+    const uint32_t kinds = UiKindsOfNode(node);
+    if ((kinds & ui_kind::kCanvasGroup) != 0)
+        if (const auto* group = FindUiComponent<CanvasGroup>(node, ui_kind::kCanvasGroup);
+            group && group->enabled() && !group->blocksRaycasts)
+            return false;
+    const UiClip clip = ClipFor(node, parentClip, kinds, parentKinds);
     if (clip.empty || !clip.Contains(screen))
-        return;
-    for (size_t i = 0; i < node.componentCount(); ++i) {
+        return false;
+    // Later in drawing order is on top: the children after the node, the later ones after the
+    // earlier. Looked at from the top down, the first graphic under the point is the one hit.
+    for (size_t i = node.childCount(); i-- > 0;)
+        if (RaycastNode(*node.GetChild(i), clip, kinds, screen, hit))
+            return true;
+    if ((kinds & ui_kind::kGraphic) == 0)
+        return false;
+    for (size_t i = node.componentCount(); i-- > 0;) {
         Component* c = node.GetComponentAt(i);
         if ((UiKindsOf(*c) & ui_kind::kGraphic) == 0)
             continue;
@@ -66,11 +78,12 @@ void UiSystem::RaycastNode(Node& node, const UiClip& parentClip, Vec2 screen, Gr
         if (!g->enabled() || g->isDestroyed() || !g->raycastTarget)
             continue;
         const RectTransform* rt = g->rectTransform();
-        if (rt != nullptr && rt->ContainsScreenPoint(screen))
-            hit = g;  // later in drawing order is on top
+        if (rt != nullptr && rt->ContainsScreenPoint(screen)) {
+            hit = g;
+            return true;
+        }
     }
-    for (size_t i = 0; i < node.childCount(); ++i)
-        RaycastNode(*node.GetChild(i), clip, screen, hit);
+    return false;
 }
 
 Graphic* UiSystem::Raycast(Vec2 screen) {
@@ -80,8 +93,9 @@ Graphic* UiSystem::Raycast(Vec2 screen) {
         if (!canvas->isActiveAndEnabled() || !canvas->touchesEnabled() || canvas->node() == nullptr)
             continue;
         Graphic* hit = nullptr;
-        RaycastNode(*canvas->node(), UiClip{}, screen, hit);
-        if (hit != nullptr)
+        Node& root = *canvas->node();
+        const uint32_t above = root.parent() != nullptr ? UiKindsOfNode(*root.parent()) : 0;
+        if (RaycastNode(root, UiClip{}, above, screen, hit))
             return hit;
     }
     return nullptr;

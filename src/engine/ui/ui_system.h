@@ -5,6 +5,7 @@
 // out for the screen (Graphics' screen size), finds what is under the pointer and delivers the
 // pointer events; the renderer asks for the draw list with BuildDrawList() when it draws.
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -56,7 +57,9 @@ class UiSystem : public WorldService {
     void SetIdleLayout(bool on) { idleLayout_ = on; }
 
   private:
-    void RaycastNode(Node& node, const UiClip& clip, Vec2 screen, Graphic*& hit);
+    // True once `hit` is found in the node's subtree.
+    bool RaycastNode(Node& node, const UiClip& clip, uint32_t parentKinds, Vec2 screen,
+                     Graphic*& hit);
 
     World& world_;
     int hookId_ = 0;

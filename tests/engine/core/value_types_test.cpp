@@ -143,6 +143,15 @@ TEST(RandomSource, SeededSequencesRepeatAndStayInRange) {
     EXPECT_EQ(a.Range(3, 3), 3);
 }
 
+TEST(RandomSource, SkippingAPointOnTheSphereLeavesTheSequenceAsDrawingItWould) {
+    Random drawn(7), skipped(7);
+    for (int i = 0; i < 100; ++i) {
+        drawn.OnUnitSphere();
+        skipped.SkipOnUnitSphere();
+        ASSERT_EQ(drawn.NextU64(), skipped.NextU64()) << i;
+    }
+}
+
 TEST(FrameClock, FixedStepAndTimeScale) {
     Time::SetFixedStep(1.0f / 60.0f);
     Time::Reset();

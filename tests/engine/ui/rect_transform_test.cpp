@@ -177,6 +177,42 @@ TEST_F(RectTransformTest, ClonedElementKeepsItsRectangle) {
 
 // A stretched rectangle's size is kept between calls; each change below must reach it, however
 // far up the tree it was made.
+TEST_F(RectTransformTest, SettingOneAxisOfThePositionMatchesSettingBoth) {
+    // Two twins under two parents of the same shape; the parents are then resized, so the next
+    // placement first catches up with the new parent rectangle.
+    struct Case {
+        RectTransform::Axis axis;
+        Vec2 anchorMin, anchorMax, pivot;
+        float value;
+    };
+    const Case cases[] = {
+        {RectTransform::Axis::Horizontal, {0, 1}, {0, 1}, {0.5f, 0.5f}, 37.25f},
+        {RectTransform::Axis::Vertical, {0, 1}, {0, 1}, {0.5f, 0.5f}, -81.5f},
+        {RectTransform::Axis::Horizontal, {0.2f, 0}, {0.8f, 1}, {0, 1}, -3.0f},
+        {RectTransform::Axis::Vertical, {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0}, 12.75f},
+    };
+    for (const Case& c : cases) {
+        RectTransform* twins[2];
+        RectTransform* parents[2];
+        for (int i = 0; i < 2; ++i) {
+            Node* parent = AddRect(canvasNode, "Parent", {300, 200});
+            parents[i] = parent->GetComponent<RectTransform>();
+            twins[i] = AddRect(parent, "Twin", {40, 30})->GetComponent<RectTransform>();
+            twins[i]->SetAnchors(c.anchorMin, c.anchorMax);
+            twins[i]->SetPivot(c.pivot);
+            twins[i]->SetAnchoredPosition({11.5f, -7.25f});
+            parents[i]->SetSizeDelta({260, 230});
+        }
+        const Vec2 before = twins[0]->anchoredPosition();
+        twins[0]->SetAnchoredPosition(c.axis == RectTransform::Axis::Horizontal
+                                          ? Vec2{c.value, before.y}
+                                          : Vec2{before.x, c.value});
+        twins[1]->SetAnchoredPositionOn(c.axis, c.value);
+        EXPECT_EQ(twins[1]->node()->localPosition(), twins[0]->node()->localPosition());
+        EXPECT_EQ(twins[1]->anchoredPosition(), twins[0]->anchoredPosition());
+    }
+}
+
 TEST_F(RectTransformTest, AStretchedRectangleFollowsEveryChangeAboveIt) {
     Node* outer = AddRect(canvasNode, "Outer", {400, 300});
     Node* inner = AddRect(outer, "Inner", {0, 0});
