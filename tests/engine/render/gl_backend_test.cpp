@@ -135,6 +135,64 @@ TEST_F(GlBackendTest, SmallMeshesAreDrawnTogetherWhereTheirTransformsPutThem) {
         EXPECT_EQ(ScreenPixel(c.x, c.y), c.expect) << c.x << "," << c.y;
 }
 
+// A quad folded along its diagonal towards the camera: its two faces share vertices at an angle,
+// so it is lit per pixel, where a flat quad is lit per vertex by another program.
+void MakeFoldedQuad(Mesh& m, float size, Color color) {
+    const Vec3 v[] = {
+        {-size, -size, 0}, {-size, size, -size}, {size, size, 0}, {size, -size, -size}};
+    const Color c[] = {color, color, color, color};
+    const int32_t i[] = {0, 1, 2, 2, 3, 0};
+    m.SetVertices(v);
+    m.SetColors(c);
+    m.SetIndices(i);
+    m.RecalculateNormals();
+}
+
+// Flat and folded meshes taking turns, as a pen's strokes and its tip do: in an opaque material
+// that tests depth, each program's meshes are drawn in one call whatever their order; in a
+// blended one, where the order shows, they keep it and so each turn is a call of its own. Either
+// way every mesh shows where its transform puts it.
+TEST_F(GlBackendTest, SmallMeshesOfOneMaterialAreGatheredByProgramWhereTheOrderDoesNotShow) {
+    ShaderRenderState blended;
+    blended.blend = true;
+    blended.depthWrite = false;
+    const ShaderPtr blendedLit =
+        Shader::Register({"Test/BlendedLit",
+                          LitVertexSource(),
+                          LitFragmentVariant("vec4 SurfaceColor(vec4 c, vec2 uv) { return c; }\n"),
+                          blended,
+                          {}});
+    std::vector<Mesh> quads(4);
+    for (size_t i = 0; i < quads.size(); ++i) {
+        if (i % 2 == 0)
+            MakeQuad(quads[i], 0.2f, Color{1, 1, 0});
+        else
+            MakeFoldedQuad(quads[i], 0.2f, Color{1, 1, 0});
+    }
+    ASSERT_TRUE(quads[0].flatShaded());
+    ASSERT_FALSE(quads[1].flatShaded());
+    struct Case {
+        const char* name;
+        MaterialPtr material;
+        uint64_t draws;
+    } cases[] = {{"opaque", Material::Create(kLitShader), 2},
+                 {"blended", std::make_shared<Material>(blendedLit), 4}};
+    for (const Case& c : cases) {
+        std::vector<RenderItem> items;
+        for (size_t i = 0; i < quads.size(); ++i)
+            items.push_back({&quads[i], c.material.get(),
+                             Mat4::Translate({static_cast<float>(i) - 1.5f, 0, 0}), 0});
+        Frame(items);
+        EXPECT_EQ(backend().stats().frame.drawCalls, c.draws) << c.name;
+        for (int x : {8, 24, 40, 56}) {
+            const Color32 shown = ScreenPixel(x, 32);
+            EXPECT_GT(shown.r, 100) << c.name << " at " << x;
+            EXPECT_LT(shown.b, 100) << c.name << " at " << x;
+        }
+        EXPECT_EQ(ScreenPixel(16, 32), (Color32{0, 0, 255, 255})) << c.name << " between";
+    }
+}
+
 TEST_F(GlBackendTest, TexturesAreSentOnceAndAgainAfterAChange) {
     Mesh quad;
     MakeQuad(quad, 1.0f, Color::White());
