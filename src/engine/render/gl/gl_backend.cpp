@@ -251,8 +251,11 @@ void GlBackend::DrawMesh(const Mesh& mesh, const Mat4& objectToWorld) {
             FlushSmallMeshes();
             run = smallMeshes_.For(program, materialKeepsOrder_);
         }
-        if (run && run->Add(mesh, objectToWorld))
-            return;
+        if (run) {
+            run->CullFaces(viewProjection_, material_->shader()->state().cull);
+            if (run->Add(mesh, objectToWorld))
+                return;
+        }
     }
     FlushSmallMeshes();
     UseProgram(*program);

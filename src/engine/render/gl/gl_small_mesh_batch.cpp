@@ -23,6 +23,52 @@ GlSmallMeshBatch::~GlSmallMeshBatch() {
     glDeleteBuffers(1, &ibo_);
 }
 
+void GlSmallMeshBatch::CullFaces(const Mat4& viewProjection, CullMode cull) {
+    viewProjection_ = viewProjection;
+    cull_ = cull;
+}
+
+namespace {
+
+// A face is left out only when its area on the screen is this far past zero, against the
+// lengths of its edges: GL works the area out from vertices it placed itself, rounding a little
+// differently, and a face seen edge-on is left for GL to decide.
+constexpr float kClearlyTurned = 1e-3f;
+
+// Whether GL would surely cull the face of the screen points (x, y, w) a, b, c.
+bool CulledOnScreen(const float* a, const float* b, const float* c, CullMode cull) {
+    if (!(a[2] > 0.0f && b[2] > 0.0f && c[2] > 0.0f))
+        return false;  // behind the camera or crossing its plane: clipping decides
+    const float ax = a[0] / a[2], ay = a[1] / a[2];
+    const float ux = b[0] / b[2] - ax, uy = b[1] / b[2] - ay;
+    const float vx = c[0] / c[2] - ax, vy = c[1] / c[2] - ay;
+    // Positive: anticlockwise on the screen, the back.
+    const float area = ux * vy - vx * uy;
+    const float margin =
+        kClearlyTurned * (std::fabs(ux) + std::fabs(uy)) * (std::fabs(vx) + std::fabs(vy));
+    return cull == CullMode::Back ? area > margin : area < -margin;
+}
+
+}  // namespace
+
+const GlVertex* GlSmallMeshBatch::PaintOf(const Mesh& mesh) {
+    const size_t n = mesh.vertices().size();
+    if (n < kPaintKeptFrom)
+        return nullptr;
+    const auto address = reinterpret_cast<uintptr_t>(&mesh);
+    Paint& paint = paints_[(address / alignof(Mesh)) % paints_.size()];
+    if (paint.mesh != &mesh || paint.version != mesh.version() ||
+        paint.runVersion != mesh.runVersion() || paint.vertices.size() != n) {
+        paint.mesh = &mesh;
+        paint.version = mesh.version();
+        paint.runVersion = mesh.runVersion();
+        paint.vertices.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            SetGlVertexPaint(paint.vertices[i], mesh, i);
+    }
+    return paint.vertices.data();
+}
+
 bool GlSmallMeshBatch::Add(const Mesh& mesh, const Mat4& m) {
     const auto& verts = mesh.vertices();
     const auto& indices = mesh.indices();
@@ -42,11 +88,34 @@ bool GlSmallMeshBatch::Add(const Mesh& mesh, const Mat4& m) {
     const float det = a * A + b * B + c * C;
     const bool mirrored = det < 0.0f;
 
+    world_.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        world_[i] = m.MultiplyPoint(verts[i]);
+    const bool culling = cull_ != CullMode::Off;
+    if (culling) {
+        clip_.resize(n * 3);
+        const Mat4& vp = viewProjection_;
+        for (size_t i = 0; i < n; ++i) {
+            const Vec3& p = world_[i];
+            for (int row = 0; row < 2; ++row)
+                clip_[i * 3 + static_cast<size_t>(row)] =
+                    vp.at(row, 0) * p.x + vp.at(row, 1) * p.y + vp.at(row, 2) * p.z + vp.at(row, 3);
+            clip_[i * 3 + 2] =
+                vp.at(3, 0) * p.x + vp.at(3, 1) * p.y + vp.at(3, 2) * p.z + vp.at(3, 3);
+        }
+    }
+
     const auto& normals = mesh.normals();
-    const auto first = static_cast<uint32_t>(vertices_.size());
-    for (size_t i = 0; i < n; ++i) {
+    const GlVertex* paint = PaintOf(mesh);
+    const auto place = [&](size_t i) -> uint32_t {
+        if (placed_[i] >= 0)
+            return static_cast<uint32_t>(placed_[i]);
         GlVertex v;
-        const Vec3 p = m.MultiplyPoint(verts[i]);
+        if (paint)
+            v = paint[i];
+        else
+            SetGlVertexPaint(v, mesh, i);
+        const Vec3& p = world_[i];
         v.position[0] = p.x;
         v.position[1] = p.y;
         v.position[2] = p.z;
@@ -59,16 +128,23 @@ bool GlSmallMeshBatch::Add(const Mesh& mesh, const Mat4& m) {
         v.normal[0] = wn.x;
         v.normal[1] = wn.y;
         v.normal[2] = wn.z;
-        SetGlVertexPaint(v, mesh, i);
+        placed_[i] = static_cast<int64_t>(vertices_.size());
         vertices_.push_back(v);
-    }
+        return static_cast<uint32_t>(placed_[i]);
+    };
+    placed_.assign(n, -1);
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const uint32_t i0 = first + static_cast<uint32_t>(indices[i]);
-        const uint32_t i1 = first + static_cast<uint32_t>(indices[i + 1]);
-        const uint32_t i2 = first + static_cast<uint32_t>(indices[i + 2]);
-        indices_.push_back(i0);
-        indices_.push_back(mirrored ? i2 : i1);
-        indices_.push_back(mirrored ? i1 : i2);
+        const auto i0 = static_cast<size_t>(indices[i]);
+        const auto i1 = static_cast<size_t>(indices[mirrored ? i + 2 : i + 1]);
+        const auto i2 = static_cast<size_t>(indices[mirrored ? i + 1 : i + 2]);
+        if (culling && CulledOnScreen(&clip_[i0 * 3], &clip_[i1 * 3], &clip_[i2 * 3], cull_))
+            continue;
+        const uint32_t p0 = place(i0);
+        const uint32_t p1 = place(i1);
+        const uint32_t p2 = place(i2);
+        indices_.push_back(p0);
+        indices_.push_back(p1);
+        indices_.push_back(p2);
     }
     ++meshes_;
     return true;
