@@ -35,13 +35,13 @@ namespace {
 // differently, and a face seen edge-on is left for GL to decide.
 constexpr float kClearlyTurned = 1e-3f;
 
-// Whether GL would surely cull the face of the screen points (x, y, w) a, b, c.
+// Whether GL would surely cull the face of the screen points a, b, c (x and y over w, and
+// whether w is above zero).
 bool CulledOnScreen(const float* a, const float* b, const float* c, CullMode cull) {
     if (!(a[2] > 0.0f && b[2] > 0.0f && c[2] > 0.0f))
         return false;  // behind the camera or crossing its plane: clipping decides
-    const float ax = a[0] / a[2], ay = a[1] / a[2];
-    const float ux = b[0] / b[2] - ax, uy = b[1] / b[2] - ay;
-    const float vx = c[0] / c[2] - ax, vy = c[1] / c[2] - ay;
+    const float ux = b[0] - a[0], uy = b[1] - a[1];
+    const float vx = c[0] - a[0], vy = c[1] - a[1];
     // Positive: anticlockwise on the screen, the back.
     const float area = ux * vy - vx * uy;
     const float margin =
@@ -89,19 +89,31 @@ bool GlSmallMeshBatch::Add(const Mesh& mesh, const Mat4& m) {
     const bool mirrored = det < 0.0f;
 
     world_.resize(n);
-    for (size_t i = 0; i < n; ++i)
-        world_[i] = m.MultiplyPoint(verts[i]);
+    {
+        // Mat4::MultiplyPoint, term for term, with the matrix held in registers.
+        const float m03 = m.at(0, 3), m13 = m.at(1, 3), m23 = m.at(2, 3);
+        for (size_t i = 0; i < n; ++i) {
+            const Vec3 p = verts[i];
+            world_[i] = {a * p.x + b * p.y + c * p.z + m03, d * p.x + e * p.y + f * p.z + m13,
+                         g * p.x + h * p.y + k * p.z + m23};
+        }
+    }
     const bool culling = cull_ != CullMode::Off;
     if (culling) {
         clip_.resize(n * 3);
         const Mat4& vp = viewProjection_;
+        const float x0 = vp.at(0, 0), x1 = vp.at(0, 1), x2 = vp.at(0, 2), x3 = vp.at(0, 3);
+        const float y0 = vp.at(1, 0), y1 = vp.at(1, 1), y2 = vp.at(1, 2), y3 = vp.at(1, 3);
+        const float w0 = vp.at(3, 0), w1 = vp.at(3, 1), w2 = vp.at(3, 2), w3 = vp.at(3, 3);
         for (size_t i = 0; i < n; ++i) {
             const Vec3& p = world_[i];
-            for (int row = 0; row < 2; ++row)
-                clip_[i * 3 + static_cast<size_t>(row)] =
-                    vp.at(row, 0) * p.x + vp.at(row, 1) * p.y + vp.at(row, 2) * p.z + vp.at(row, 3);
-            clip_[i * 3 + 2] =
-                vp.at(3, 0) * p.x + vp.at(3, 1) * p.y + vp.at(3, 2) * p.z + vp.at(3, 3);
+            const float w = w0 * p.x + w1 * p.y + w2 * p.z + w3;
+            float* out = &clip_[i * 3];
+            out[2] = w;
+            if (w > 0.0f) {
+                out[0] = (x0 * p.x + x1 * p.y + x2 * p.z + x3) / w;
+                out[1] = (y0 * p.x + y1 * p.y + y2 * p.z + y3) / w;
+            }
         }
     }
 
