@@ -193,6 +193,38 @@ TEST_F(GlBackendTest, SmallMeshesOfOneMaterialAreGatheredByProgramWhereTheOrderD
     }
 }
 
+// A larger small mesh placed again and again (as the pens' tips are) is worked out once per turn
+// and size and only moved after that: it must still follow its moves, and a change of its own
+// colours must show at once.
+TEST_F(GlBackendTest, AMeshPlacedManyTimesFollowsItsMovesAndItsOwnChanges) {
+    Mesh grid;
+    MakeGrid(grid, 0.2f, Color{1, 1, 0}, 8);
+    ASSERT_GE(grid.vertices().size(), 64u);
+    ASSERT_LE(grid.vertices().size(), GlSmallMeshBatch::kMaxMeshVertices);
+    const MaterialPtr mat = Material::Create(kLitShader);
+    const Quat turned = Quat::AngleAxis(45, {0, 0, 1});
+    const auto place = [&](float x, float y, const Quat& turn) {
+        return RenderItem{&grid, mat.get(), Mat4::TRS({x, y, 0}, turn, {1, 1, 1}), 0};
+    };
+    const Color32 yellow{255, 255, 0, 255}, red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    std::vector<RenderItem> items = {place(-1, 0, Quat::Identity()), place(1, 0, turned)};
+    Frame(items);
+    EXPECT_EQ(ScreenPixel(16, 32), yellow);
+    EXPECT_EQ(ScreenPixel(48, 32), yellow);
+    EXPECT_EQ(ScreenPixel(16, 48), blue);
+
+    items = {place(-1, 1, Quat::Identity()), place(1, -1, turned)};
+    Frame(items);
+    EXPECT_EQ(ScreenPixel(16, 48), yellow);
+    EXPECT_EQ(ScreenPixel(48, 16), yellow);
+    EXPECT_EQ(ScreenPixel(16, 32), blue);
+
+    grid.SetColors(std::vector<Color>(grid.vertices().size(), Color{1, 0, 0}));
+    Frame(items);
+    EXPECT_EQ(ScreenPixel(16, 48), red);
+    EXPECT_EQ(ScreenPixel(48, 16), red);
+}
+
 TEST_F(GlBackendTest, TexturesAreSentOnceAndAgainAfterAChange) {
     Mesh quad;
     MakeQuad(quad, 1.0f, Color::White());

@@ -51,22 +51,85 @@ bool CulledOnScreen(const float* a, const float* b, const float* c, CullMode cul
 
 }  // namespace
 
-const GlVertex* GlSmallMeshBatch::PaintOf(const Mesh& mesh) {
-    const size_t n = mesh.vertices().size();
-    if (n < kPaintKeptFrom)
-        return nullptr;
-    const auto address = reinterpret_cast<uintptr_t>(&mesh);
-    Paint& paint = paints_[(address / alignof(Mesh)) % paints_.size()];
-    if (paint.mesh != &mesh || paint.version != mesh.version() ||
-        paint.runVersion != mesh.runVersion() || paint.vertices.size() != n) {
-        paint.mesh = &mesh;
-        paint.version = mesh.version();
-        paint.runVersion = mesh.runVersion();
-        paint.vertices.resize(n);
-        for (size_t i = 0; i < n; ++i)
-            SetGlVertexPaint(paint.vertices[i], mesh, i);
+namespace {
+
+// Normals go through the inverse transpose of the upper 3x3 (its cofactors; the determinant's
+// scale goes away with the normalising), and a mirroring transform turns the winding over.
+struct NormalTransform {
+    float A, B, C, D, E, F, G, H, I;
+    bool mirrored;
+
+    explicit NormalTransform(const Mat4& m) {
+        const float a = m.at(0, 0), b = m.at(0, 1), c = m.at(0, 2);
+        const float d = m.at(1, 0), e = m.at(1, 1), f = m.at(1, 2);
+        const float g = m.at(2, 0), h = m.at(2, 1), k = m.at(2, 2);
+        A = e * k - f * h, B = -(d * k - f * g), C = d * h - e * g;
+        D = -(b * k - c * h), E = a * k - c * g, F = -(a * h - b * g);
+        G = b * f - c * e, H = -(a * f - c * d), I = a * e - b * d;
+        mirrored = a * A + b * B + c * C < 0.0f;
     }
-    return paint.vertices.data();
+    Vec3 operator()(Vec3 nr) const {
+        Vec3 wn(A * nr.x + B * nr.y + C * nr.z, D * nr.x + E * nr.y + F * nr.z,
+                G * nr.x + H * nr.y + I * nr.z);
+        if (mirrored)
+            wn = wn * -1.0f;
+        return wn.Normalized();
+    }
+};
+
+// The upper 3x3 row by row.
+std::array<float, 9> Linear(const Mat4& m) {
+    return {m.at(0, 0), m.at(0, 1), m.at(0, 2), m.at(1, 0), m.at(1, 1),
+            m.at(1, 2), m.at(2, 0), m.at(2, 1), m.at(2, 2)};
+}
+
+// Mat4::MultiplyPoint's sum before the move is added, term for term.
+Vec3 Turned(const std::array<float, 9>& l, Vec3 p) {
+    return {l[0] * p.x + l[1] * p.y + l[2] * p.z, l[3] * p.x + l[4] * p.y + l[5] * p.z,
+            l[6] * p.x + l[7] * p.y + l[8] * p.z};
+}
+
+// A vertex as sent but for its position.
+void Paint(GlVertex& v, const Mesh& mesh, size_t i, const NormalTransform& normal) {
+    const auto& normals = mesh.normals();
+    const Vec3 wn = normal(i < normals.size() ? normals[i] : Vec3{0.0f, 0.0f, -1.0f});
+    v.normal[0] = wn.x;
+    v.normal[1] = wn.y;
+    v.normal[2] = wn.z;
+    SetGlVertexPaint(v, mesh, i);
+}
+
+}  // namespace
+
+const GlSmallMeshBatch::Shape* GlSmallMeshBatch::ShapeOf(const Mesh& mesh,
+                                                         const Mat4& objectToWorld) {
+    const size_t n = mesh.vertices().size();
+    if (n < kShapeKeptFrom)
+        return nullptr;
+    const std::array<float, 9> linear = Linear(objectToWorld);
+    for (const Shape& shape : shapes_)
+        if (shape.mesh == &mesh && shape.version == mesh.version() &&
+            shape.runVersion == mesh.runVersion() && shape.linear == linear &&
+            shape.vertices.size() == n)
+            return &shape;
+    Shape& shape = shapes_[nextShape_];
+    nextShape_ = (nextShape_ + 1) % shapes_.size();
+    shape.mesh = &mesh;
+    shape.version = mesh.version();
+    shape.runVersion = mesh.runVersion();
+    shape.linear = linear;
+    shape.vertices.resize(n);
+    const NormalTransform normal(objectToWorld);
+    const auto& verts = mesh.vertices();
+    for (size_t i = 0; i < n; ++i) {
+        GlVertex& v = shape.vertices[i];
+        const Vec3 p = Turned(linear, verts[i]);
+        v.position[0] = p.x;
+        v.position[1] = p.y;
+        v.position[2] = p.z;
+        Paint(v, mesh, i, normal);
+    }
+    return &shape;
 }
 
 bool GlSmallMeshBatch::Add(const Mesh& mesh, const Mat4& m) {
@@ -77,26 +140,19 @@ bool GlSmallMeshBatch::Add(const Mesh& mesh, const Mat4& m) {
         if (i < 0 || static_cast<size_t>(i) >= n)
             return false;
 
-    // Normals go through the inverse transpose of the upper 3x3 (its cofactors; the determinant's
-    // scale goes away with the normalising), and a mirroring transform turns the winding over.
-    const float a = m.at(0, 0), b = m.at(0, 1), c = m.at(0, 2);
-    const float d = m.at(1, 0), e = m.at(1, 1), f = m.at(1, 2);
-    const float g = m.at(2, 0), h = m.at(2, 1), k = m.at(2, 2);
-    const float A = e * k - f * h, B = -(d * k - f * g), C = d * h - e * g;
-    const float D = -(b * k - c * h), E = a * k - c * g, F = -(a * h - b * g);
-    const float G = b * f - c * e, H = -(a * f - c * d), I = a * e - b * d;
-    const float det = a * A + b * B + c * C;
-    const bool mirrored = det < 0.0f;
-
+    const NormalTransform normal(m);
+    const Shape* shape = ShapeOf(mesh, m);
     world_.resize(n);
-    {
-        // Mat4::MultiplyPoint, term for term, with the matrix held in registers.
-        const float m03 = m.at(0, 3), m13 = m.at(1, 3), m23 = m.at(2, 3);
+    const float m03 = m.at(0, 3), m13 = m.at(1, 3), m23 = m.at(2, 3);
+    if (shape) {
         for (size_t i = 0; i < n; ++i) {
-            const Vec3 p = verts[i];
-            world_[i] = {a * p.x + b * p.y + c * p.z + m03, d * p.x + e * p.y + f * p.z + m13,
-                         g * p.x + h * p.y + k * p.z + m23};
+            const float* turned = shape->vertices[i].position;
+            world_[i] = {turned[0] + m03, turned[1] + m13, turned[2] + m23};
         }
+    } else {
+        const std::array<float, 9> linear = Linear(m);
+        for (size_t i = 0; i < n; ++i)
+            world_[i] = Turned(linear, verts[i]) + Vec3(m03, m13, m23);
     }
     const bool culling = cull_ != CullMode::Off;
     if (culling) {
@@ -117,34 +173,24 @@ bool GlSmallMeshBatch::Add(const Mesh& mesh, const Mat4& m) {
         }
     }
 
-    const auto& normals = mesh.normals();
-    const GlVertex* paint = PaintOf(mesh);
     const auto place = [&](size_t i) -> uint32_t {
         if (placed_[i] >= 0)
             return static_cast<uint32_t>(placed_[i]);
         GlVertex v;
-        if (paint)
-            v = paint[i];
+        if (shape)
+            v = shape->vertices[i];
         else
-            SetGlVertexPaint(v, mesh, i);
+            Paint(v, mesh, i, normal);
         const Vec3& p = world_[i];
         v.position[0] = p.x;
         v.position[1] = p.y;
         v.position[2] = p.z;
-        const Vec3 nr = i < normals.size() ? normals[i] : Vec3{0.0f, 0.0f, -1.0f};
-        Vec3 wn(A * nr.x + B * nr.y + C * nr.z, D * nr.x + E * nr.y + F * nr.z,
-                G * nr.x + H * nr.y + I * nr.z);
-        if (mirrored)
-            wn = wn * -1.0f;
-        wn = wn.Normalized();
-        v.normal[0] = wn.x;
-        v.normal[1] = wn.y;
-        v.normal[2] = wn.z;
         placed_[i] = static_cast<int64_t>(vertices_.size());
         vertices_.push_back(v);
         return static_cast<uint32_t>(placed_[i]);
     };
     placed_.assign(n, -1);
+    const bool mirrored = normal.mirrored;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const auto i0 = static_cast<size_t>(indices[i]);
         const auto i1 = static_cast<size_t>(indices[mirrored ? i + 2 : i + 1]);

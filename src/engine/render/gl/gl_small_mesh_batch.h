@@ -8,9 +8,9 @@
 // Placed here, a mesh's faces can also be turned against the camera here: those GL would cull
 // are left out, and with them the vertices only they use, which spares the rasteriser's single
 // vertex thread shading them (a pen's tip turns half its faces away). Only faces clearly turned
-// away go, so what GL draws stays exactly what it drew before. The colours, texture coordinates
-// and layer strengths of the larger meshes are kept ready as sent, since the same few (the pens'
-// tips) come again and again unchanged, one placed per pen.
+// away go, so what GL draws stays exactly what it drew before. The larger meshes' vertices are
+// kept worked out for their last few turns and sizes, since the same few (the pens' tips) come
+// again and again, only moved: what is left to do is the same sums on the same numbers.
 
 #include <GLES3/gl3.h>
 
@@ -59,18 +59,21 @@ class GlSmallMeshBatch {
     void Clear();
 
   private:
-    // A mesh's vertices as sent, less their position and normal.
-    struct Paint {
+    // A mesh's vertices as sent for one turn and size (the upper 3x3 of its transform), less the
+    // move: the forty pens' tips are one mesh in two turns, placed eighty times a frame.
+    struct Shape {
         const Mesh* mesh = nullptr;
         uint64_t version = 0;
         uint64_t runVersion = 0;
+        std::array<float, 9> linear{};
         std::vector<GlVertex> vertices;
     };
-    // Meshes of fewer vertices have theirs worked out every time.
-    static constexpr size_t kPaintKeptFrom = 64;
+    // Meshes of fewer vertices are worked out every time.
+    static constexpr size_t kShapeKeptFrom = 64;
 
-    // The paint kept for `mesh` (brought up to date), or null for a small mesh.
-    const GlVertex* PaintOf(const Mesh& mesh);
+    // The shape kept for `mesh` under `objectToWorld` (made when missing), or null for a small
+    // mesh.
+    const Shape* ShapeOf(const Mesh& mesh, const Mat4& objectToWorld);
 
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
@@ -85,7 +88,8 @@ class GlSmallMeshBatch {
     std::vector<Vec3> world_;
     std::vector<float> clip_;
     std::vector<int64_t> placed_;
-    std::array<Paint, 8> paints_;  // by the mesh's address
+    std::array<Shape, 4> shapes_;
+    size_t nextShape_ = 0;  // the one made anew next
 };
 
 }  // namespace facet::engine
