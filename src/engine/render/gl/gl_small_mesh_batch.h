@@ -5,8 +5,8 @@
 // of a small mesh costs the software rasteriser far more in set-up than its vertices cost to
 // transform here. Draw order is kept: the run is drawn before anything else is.
 //
-// Placed here, a mesh's faces can also be turned against the camera here: those GL would cull
-// are left out, and with them the vertices only they use, which spares the rasteriser's single
+// Placed here, a mesh's faces can be checked against the camera too: those GL would cull are
+// left out, and with them the vertices only they use, which spares the rasteriser's single
 // vertex thread shading them (a pen's tip turns half its faces away). Only faces clearly turned
 // away go, so what GL draws stays exactly what it drew before. The larger meshes' vertices are
 // kept worked out for their last few turns and sizes, since the same few (the pens' tips) come
@@ -83,8 +83,8 @@ class GlSmallMeshBatch {
     size_t meshes_ = 0;
     Mat4 viewProjection_;
     CullMode cull_ = CullMode::Off;
-    // A mesh's vertices in the world and on the screen (x, y and w of clip space), and where
-    // each went in the run (-1: not yet, or used by no face left in).
+    // A mesh's vertices in the world and on the screen (x and y over w, and w), and where each
+    // went in the run (-1: not yet, or used by no face left in).
     std::vector<Vec3> world_;
     std::vector<float> clip_;
     std::vector<int64_t> placed_;
