@@ -15,8 +15,8 @@ namespace facet::engine {
 namespace {
 
 // One quad turned to the camera (clockwise as it sees it), two turned away, and one seen
-// edge-on: 2, 4 and 2 faces.
-Mesh FacingAndTurnedQuads() {
+// edge-on: 2, 4 and 2 faces, repeated `copies` times.
+Mesh FacingAndTurnedQuads(int copies) {
     std::vector<Vec3> v;
     std::vector<int32_t> i;
     const auto quad = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
@@ -25,10 +25,12 @@ Mesh FacingAndTurnedQuads() {
         for (int32_t k : {0, 1, 2, 2, 3, 0})
             i.push_back(first + k);
     };
-    quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0});
-    quad({1, -1, 1}, {1, 1, 1}, {-1, 1, 1}, {-1, -1, 1});
-    quad({1, -1, 2}, {1, 1, 2}, {-1, 1, 2}, {-1, -1, 2});
-    quad({0, -1, -1}, {0, 1, -1}, {0, 1, 1}, {0, -1, 1});
+    for (int c = 0; c < copies; ++c) {
+        quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0});
+        quad({1, -1, 1}, {1, 1, 1}, {-1, 1, 1}, {-1, -1, 1});
+        quad({1, -1, 2}, {1, 1, 2}, {-1, 1, 2}, {-1, -1, 2});
+        quad({0, -1, -1}, {0, 1, -1}, {0, 1, 1}, {0, -1, 1});
+    }
     Mesh m;
     m.SetVertices(v);
     m.SetIndices(i);
@@ -42,7 +44,9 @@ class GlSmallMeshBatchTest : public OffscreenTest {
 };
 
 TEST_F(GlSmallMeshBatchTest, LeavesOutOnlyTheFacesTheCameraWouldCull) {
-    const Mesh mesh = FacingAndTurnedQuads();
+    constexpr int kCopies = 4;
+    const Mesh mesh = FacingAndTurnedQuads(kCopies);
+    ASSERT_GE(mesh.vertices().size(), GlSmallMeshBatch::kCulledFrom);
     CameraView camera;
     camera.cameraToWorld = Mat4::Translate({0, 0, -10});
     camera.orthographicSize = 4;
@@ -64,7 +68,7 @@ TEST_F(GlSmallMeshBatchTest, LeavesOutOnlyTheFacesTheCameraWouldCull) {
         GlSmallMeshBatch batch;
         batch.CullFaces(viewProjection, c.cull);
         ASSERT_TRUE(batch.Add(mesh, c.objectToWorld)) << c.name;
-        EXPECT_EQ(batch.faces(), c.faces) << c.name;
+        EXPECT_EQ(batch.faces(), c.faces * kCopies) << c.name;
     }
 }
 

@@ -154,7 +154,8 @@ bool GlSmallMeshBatch::Add(const Mesh& mesh, const Mat4& m) {
         for (size_t i = 0; i < n; ++i)
             world_[i] = Turned(linear, verts[i]) + Vec3(m03, m13, m23);
     }
-    const bool culling = cull_ != CullMode::Off;
+    // A box or a prism of two dozen vertices has too few to spare for the checks to pay.
+    const bool culling = cull_ != CullMode::Off && n >= kCulledFrom;
     if (culling) {
         clip_.resize(n * 3);
         const Mat4& vp = viewProjection_;
@@ -173,9 +174,7 @@ bool GlSmallMeshBatch::Add(const Mesh& mesh, const Mat4& m) {
         }
     }
 
-    const auto place = [&](size_t i) -> uint32_t {
-        if (placed_[i] >= 0)
-            return static_cast<uint32_t>(placed_[i]);
+    const auto vertex = [&](size_t i) {
         GlVertex v;
         if (shape)
             v = shape->vertices[i];
@@ -185,17 +184,34 @@ bool GlSmallMeshBatch::Add(const Mesh& mesh, const Mat4& m) {
         v.position[0] = p.x;
         v.position[1] = p.y;
         v.position[2] = p.z;
-        placed_[i] = static_cast<int64_t>(vertices_.size());
-        vertices_.push_back(v);
+        return v;
+    };
+    const bool mirrored = normal.mirrored;
+    if (!culling) {
+        const auto first = static_cast<uint32_t>(vertices_.size());
+        for (size_t i = 0; i < n; ++i)
+            vertices_.push_back(vertex(i));
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            indices_.push_back(first + static_cast<uint32_t>(indices[i]));
+            indices_.push_back(first + static_cast<uint32_t>(indices[mirrored ? i + 2 : i + 1]));
+            indices_.push_back(first + static_cast<uint32_t>(indices[mirrored ? i + 1 : i + 2]));
+        }
+        ++meshes_;
+        return true;
+    }
+    placed_.assign(n, -1);
+    const auto place = [&](size_t i) {
+        if (placed_[i] < 0) {
+            placed_[i] = static_cast<int64_t>(vertices_.size());
+            vertices_.push_back(vertex(i));
+        }
         return static_cast<uint32_t>(placed_[i]);
     };
-    placed_.assign(n, -1);
-    const bool mirrored = normal.mirrored;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const auto i0 = static_cast<size_t>(indices[i]);
         const auto i1 = static_cast<size_t>(indices[mirrored ? i + 2 : i + 1]);
         const auto i2 = static_cast<size_t>(indices[mirrored ? i + 1 : i + 2]);
-        if (culling && CulledOnScreen(&clip_[i0 * 3], &clip_[i1 * 3], &clip_[i2 * 3], cull_))
+        if (CulledOnScreen(&clip_[i0 * 3], &clip_[i1 * 3], &clip_[i2 * 3], cull_))
             continue;
         const uint32_t p0 = place(i0);
         const uint32_t p1 = place(i1);

@@ -45,6 +45,9 @@ class GlSmallMeshBatch {
     size_t faces() const { return indices_.size() / 3; }
     bool full() const { return vertices_.size() + kMaxMeshVertices > kMaxRunVertices; }
 
+    // Meshes of fewer vertices keep all their faces.
+    static constexpr size_t kCulledFrom = 64;
+
     // The meshes added from now on leave out the faces that a camera of `viewProjection` sees
     // from the side `cull` hides (front faces wind clockwise on the screen). CullMode::Off, the
     // start, keeps them all.
