@@ -49,10 +49,6 @@ bool CulledOnScreen(const float* a, const float* b, const float* c, CullMode cul
     return cull == CullMode::Back ? area > margin : area < -margin;
 }
 
-}  // namespace
-
-namespace {
-
 // Normals go through the inverse transpose of the upper 3x3 (its cofactors; the determinant's
 // scale goes away with the normalising), and a mirroring transform turns the winding over.
 struct NormalTransform {
