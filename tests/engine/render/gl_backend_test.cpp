@@ -135,6 +135,96 @@ TEST_F(GlBackendTest, SmallMeshesAreDrawnTogetherWhereTheirTransformsPutThem) {
         EXPECT_EQ(ScreenPixel(c.x, c.y), c.expect) << c.x << "," << c.y;
 }
 
+// A quad folded along its diagonal towards the camera: its two faces share vertices at an angle,
+// so it is lit per pixel, where a flat quad is lit per vertex by another program.
+void MakeFoldedQuad(Mesh& m, float size, Color color) {
+    const Vec3 v[] = {
+        {-size, -size, 0}, {-size, size, -size}, {size, size, 0}, {size, -size, -size}};
+    const Color c[] = {color, color, color, color};
+    const int32_t i[] = {0, 1, 2, 2, 3, 0};
+    m.SetVertices(v);
+    m.SetColors(c);
+    m.SetIndices(i);
+    m.RecalculateNormals();
+}
+
+// Flat and folded meshes taking turns, as a pen's strokes and its tip do: in an opaque material
+// that tests depth, each program's meshes are drawn in one call whatever their order; in a
+// blended one, where the order shows, they keep it and so each turn is a call of its own. Either
+// way every mesh shows where its transform puts it.
+TEST_F(GlBackendTest, SmallMeshesOfOneMaterialAreGatheredByProgramWhereTheOrderDoesNotShow) {
+    ShaderRenderState blended;
+    blended.blend = true;
+    blended.depthWrite = false;
+    const ShaderPtr blendedLit =
+        Shader::Register({"Test/BlendedLit",
+                          LitVertexSource(),
+                          LitFragmentVariant("vec4 SurfaceColor(vec4 c, vec2 uv) { return c; }\n"),
+                          blended,
+                          {}});
+    std::vector<Mesh> quads(4);
+    for (size_t i = 0; i < quads.size(); ++i) {
+        if (i % 2 == 0)
+            MakeQuad(quads[i], 0.2f, Color{1, 1, 0});
+        else
+            MakeFoldedQuad(quads[i], 0.2f, Color{1, 1, 0});
+    }
+    ASSERT_TRUE(quads[0].flatShaded());
+    ASSERT_FALSE(quads[1].flatShaded());
+    struct Case {
+        const char* name;
+        MaterialPtr material;
+        uint64_t draws;
+    } cases[] = {{"opaque", Material::Create(kLitShader), 2},
+                 {"blended", std::make_shared<Material>(blendedLit), 4}};
+    for (const Case& c : cases) {
+        std::vector<RenderItem> items;
+        for (size_t i = 0; i < quads.size(); ++i)
+            items.push_back({&quads[i], c.material.get(),
+                             Mat4::Translate({static_cast<float>(i) - 1.5f, 0, 0}), 0});
+        Frame(items);
+        EXPECT_EQ(backend().stats().frame.drawCalls, c.draws) << c.name;
+        for (int x : {8, 24, 40, 56}) {
+            const Color32 shown = ScreenPixel(x, 32);
+            EXPECT_GT(shown.r, 100) << c.name << " at " << x;
+            EXPECT_LT(shown.b, 100) << c.name << " at " << x;
+        }
+        EXPECT_EQ(ScreenPixel(16, 32), (Color32{0, 0, 255, 255})) << c.name << " between";
+    }
+}
+
+// A larger small mesh placed again and again (as the pens' tips are) is worked out once per turn
+// and size and only moved after that: it must still follow its moves, and a change of its own
+// colours must show at once.
+TEST_F(GlBackendTest, AMeshPlacedManyTimesFollowsItsMovesAndItsOwnChanges) {
+    Mesh grid;
+    MakeGrid(grid, 0.2f, Color{1, 1, 0}, 8);
+    ASSERT_GE(grid.vertices().size(), 64u);
+    ASSERT_LE(grid.vertices().size(), GlSmallMeshBatch::kMaxMeshVertices);
+    const MaterialPtr mat = Material::Create(kLitShader);
+    const Quat turned = Quat::AngleAxis(45, {0, 0, 1});
+    const auto place = [&](float x, float y, const Quat& turn) {
+        return RenderItem{&grid, mat.get(), Mat4::TRS({x, y, 0}, turn, {1, 1, 1}), 0};
+    };
+    const Color32 yellow{255, 255, 0, 255}, red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    std::vector<RenderItem> items = {place(-1, 0, Quat::Identity()), place(1, 0, turned)};
+    Frame(items);
+    EXPECT_EQ(ScreenPixel(16, 32), yellow);
+    EXPECT_EQ(ScreenPixel(48, 32), yellow);
+    EXPECT_EQ(ScreenPixel(16, 48), blue);
+
+    items = {place(-1, 1, Quat::Identity()), place(1, -1, turned)};
+    Frame(items);
+    EXPECT_EQ(ScreenPixel(16, 48), yellow);
+    EXPECT_EQ(ScreenPixel(48, 16), yellow);
+    EXPECT_EQ(ScreenPixel(16, 32), blue);
+
+    grid.SetColors(std::vector<Color>(grid.vertices().size(), Color{1, 0, 0}));
+    Frame(items);
+    EXPECT_EQ(ScreenPixel(16, 48), red);
+    EXPECT_EQ(ScreenPixel(48, 16), red);
+}
+
 TEST_F(GlBackendTest, TexturesAreSentOnceAndAgainAfterAChange) {
     Mesh quad;
     MakeQuad(quad, 1.0f, Color::White());

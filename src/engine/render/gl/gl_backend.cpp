@@ -177,7 +177,9 @@ void GlBackend::BindMaterial(const Material& material) {
                                                                    : false;
         }
     }
-    ApplyState(shader.state());
+    const ShaderRenderState& state = shader.state();
+    materialKeepsOrder_ = !state.depthTest || !state.depthWrite || state.blend;
+    ApplyState(state);
 }
 
 void GlBackend::UseMaterialOn(GlProgram& program) {
@@ -243,23 +245,29 @@ void GlBackend::DrawMesh(const Mesh& mesh, const Mat4& objectToWorld) {
     GlProgram* program = ProgramFor(*material_->shader(), bits);
     if (!program)
         return;
-    if (program != program_) {
-        FlushSmallMeshes();
-        UseMaterialOn(*program);
-        program_ = program;
-    }
-    if (mesh.keptAsImage() && DrawThroughKeptImage(mesh, objectToWorld))
-        return;
-    FlushPendingClear();
-    if (GlSmallMeshBatch::Accepts(mesh)) {
-        // Placed on the CPU and drawn with its neighbours in one call (see FlushSmallMeshes).
-        // A mesh the batch refuses goes the cached way, which reports it once and draws nothing.
-        if (smallMeshes_.full())
-            FlushSmallMeshes();
-        if (smallMeshes_.Add(mesh, objectToWorld))
+    if (mesh.keptAsImage()) {
+        UseProgram(*program);
+        if (DrawThroughKeptImage(mesh, objectToWorld))
             return;
     }
+    FlushPendingClear();
+    if (GlSmallMeshBatch::Accepts(mesh)) {
+        // Placed on the CPU and drawn with its neighbours of the same program in one call when
+        // the material ends (see FlushSmallMeshes). A mesh the batch refuses goes the cached
+        // way, which reports it once and draws nothing.
+        GlSmallMeshBatch* run = smallMeshes_.For(program, materialKeepsOrder_);
+        if (!run || run->full()) {
+            FlushSmallMeshes();
+            run = smallMeshes_.For(program, materialKeepsOrder_);
+        }
+        if (run) {
+            run->CullFaces(viewProjection_, material_->shader()->state().cull);
+            if (run->Add(mesh, objectToWorld))
+                return;
+        }
+    }
     FlushSmallMeshes();
+    UseProgram(*program);
     const GlMeshCache::Entry& e = meshes_.Get(mesh, frame_, stats_);
     if (e.indexCount == 0)
         return;
@@ -267,6 +275,13 @@ void GlBackend::DrawMesh(const Mesh& mesh, const Mat4& objectToWorld) {
     glBindVertexArray(e.vao);
     glDrawElements(GL_TRIANGLES, e.indexCount, GL_UNSIGNED_INT, nullptr);
     stats_.CountDraw();
+}
+
+void GlBackend::UseProgram(GlProgram& program) {
+    if (&program == program_)
+        return;
+    UseMaterialOn(program);
+    program_ = &program;
 }
 
 void GlBackend::SetObjectTransform(const Mat4& objectToWorld) {
@@ -282,21 +297,25 @@ void GlBackend::SetObjectTransform(const Mat4& objectToWorld) {
 }
 
 void GlBackend::FlushSmallMeshes() {
-    if (smallMeshes_.empty() || !program_) {
+    if (smallMeshes_.empty() || !material_) {
         smallMeshes_.Clear();
         return;
     }
-    // The run's vertices are in world space already, wound for the camera as they are.
+    // The runs' vertices are in world space already, wound for the camera as they are.
     static const Mat4 kIdentity;
     static constexpr std::array<float, 9> kIdentityNormal{1, 0, 0, 0, 1, 0, 0, 0, 1};
-    glUniformMatrix4fv(program_->objectToWorld(), 1, GL_FALSE, kIdentity.m.data());
-    glUniformMatrix3fv(program_->normalToWorld(), 1, GL_FALSE, kIdentityNormal.data());
     if (frontFaceFlipped_) {
         glFrontFace(GL_CW);
         frontFaceFlipped_ = false;
     }
-    if (smallMeshes_.Draw())
-        stats_.CountDraw();
+    smallMeshes_.ForEach([this](GlProgram& program, GlSmallMeshBatch& run) {
+        UseProgram(program);
+        glUniformMatrix4fv(program_->objectToWorld(), 1, GL_FALSE, kIdentity.m.data());
+        glUniformMatrix3fv(program_->normalToWorld(), 1, GL_FALSE, kIdentityNormal.data());
+        if (run.Draw())
+            stats_.CountDraw();
+    });
+    smallMeshes_.Clear();
 }
 
 void GlBackend::DrawInterface(const UiDrawList& list) {

@@ -12,7 +12,7 @@
 #include "engine/render/gl/gl_kept_image_warm_up.h"
 #include "engine/render/gl/gl_mesh_cache.h"
 #include "engine/render/gl/gl_program.h"
-#include "engine/render/gl/gl_small_mesh_batch.h"
+#include "engine/render/gl/gl_small_mesh_runs.h"
 #include "engine/render/gl/gl_texture_cache.h"
 #include "engine/render/gl/gl_view_cache.h"
 #include "engine/render/render_backend.h"
@@ -49,8 +49,10 @@ class GlBackend final : public RenderBackend {
     void ApplyState(const ShaderRenderState& state);
     // Makes `program` current with the bound material's values and the view's matrix.
     void UseMaterialOn(GlProgram& program);
-    // Draws the small meshes gathered so far with the current program; before anything that
-    // changes the program, the state or the target, so the order of draws is kept.
+    // UseMaterialOn unless `program` is current already.
+    void UseProgram(GlProgram& program);
+    // Draws the small meshes gathered so far, each run with its program; before anything that
+    // changes the material, the state or the target, so the order of draws is kept.
     void FlushSmallMeshes();
     // Clears what BeginView asked to clear, unless a copy of a kept image replaced it.
     void FlushPendingClear();
@@ -74,7 +76,7 @@ class GlBackend final : public RenderBackend {
     uint64_t frame_ = 0;
     Mat4 viewProjection_;
     GlMeshCache meshes_;
-    GlSmallMeshBatch smallMeshes_;
+    GlSmallMeshRuns smallMeshes_;
     GlTextureCache textures_;
     GlViewCache keptImage_;
     // The clear BeginView asked for, held back until something is drawn: a kept image copied
@@ -99,6 +101,7 @@ class GlBackend final : public RenderBackend {
     const Material* material_ = nullptr;  // bound last in this view; null: draws are skipped
     uint32_t materialVariants_ = 0;       // the variants its shader has
     bool materialShowsLayer_ = false;     // its "_TextureAlpha" is above 0
+    bool materialKeepsOrder_ = true;      // its draws' order shows (gl_small_mesh_runs.h)
     GlProgram* program_ = nullptr;        // current, with the bound material's values
     bool frontFaceFlipped_ = false;
     GLuint uiVao_ = 0;
