@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/graphics.h"
 #include "engine/render/render_system.h"
@@ -64,6 +65,7 @@ CameraView Camera::view() const {
     v.cullingMask = cullingMask;
     v.depth = depth;
     v.target = targetTexture.get();
+    v.steadyKey = reinterpret_cast<uintptr_t>(this);
     return v;
 }
 

@@ -28,6 +28,9 @@ struct CameraView {
     uint32_t cullingMask = 0xffffffffu;  // bit n: draw nodes on layer n
     float depth = 0.0f;                  // cameras draw in ascending depth
     const RenderTexture* target = nullptr;
+    // Names the camera from frame to frame, so that its view may be drawn steady while it
+    // creeps by fractions of a pixel (steady_views.h); 0: always drawn exact.
+    uint64_t steadyKey = 0;
 
     // Pixel size of what the camera draws into: its target, or the screen.
     int targetWidth(int screenWidth) const;

@@ -42,8 +42,10 @@ void FrameRenderer::Render(RenderBackend& backend, std::span<const CameraView> c
         std::optional<Color> clearColor;
         if (cam->clear == CameraClear::SolidColor)
             clearColor = cam->background;
-        backend.BeginView(cam->target, viewport, cam->Projection(aspect) * worldToCamera,
-                          clearColor, cam->clear != CameraClear::Nothing);
+        const Mat4 viewProjection = steadyViews_.For(cam->steadyKey, cam->target, viewport,
+                                                     cam->Projection(aspect) * worldToCamera);
+        backend.BeginView(cam->target, viewport, viewProjection, clearColor,
+                          cam->clear != CameraClear::Nothing);
 
         visible_.clear();
         for (size_t i = 0; i < items.size(); ++i) {
@@ -90,6 +92,7 @@ void FrameRenderer::Render(RenderBackend& backend, std::span<const CameraView> c
         backend.BeginView(nullptr, {0, 0, screenWidth, screenHeight}, Mat4{}, std::nullopt, false);
         backend.DrawInterface(*interface);
     }
+    steadyViews_.EndFrame();
     backend.EndFrame();
 }
 

@@ -3,7 +3,8 @@
 // depth, each drawing the items on its culling layers (opaque ones grouped by material so the
 // backend switches materials as rarely as possible, a mesh kept as an image first of its queue
 // so that its image can stand for the view's clear, transparent ones back to front), then the
-// interface on top of everything, in its own command order.
+// interface on top of everything, in its own command order. A camera that creeps by fractions of
+// a pixel is drawn as it was last drawn (steady_views.h).
 
 #include <cstdint>
 #include <span>
@@ -13,6 +14,7 @@
 #include "engine/render/camera_view.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_backend.h"
+#include "engine/render/steady_views.h"
 
 namespace facet::engine {
 
@@ -41,6 +43,7 @@ class FrameRenderer {
     };
     std::vector<const CameraView*> cameraOrder_;
     std::vector<Keyed> visible_;
+    SteadyViews steadyViews_;
 };
 
 }  // namespace facet::engine
