@@ -7,6 +7,7 @@
 #include "drawing/poly_picture.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
+#include "engine/render/png_file_writer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game_controller.h"
@@ -65,6 +66,7 @@ engine::Routine SellPicture::DoSellPicture(float price, engine::RectTransform* e
     if (soldEntry_)
         SaveCurrentPictureIcon(soldEntry_->IconPath);
     co_await engine::WaitSeconds{kIconPause};
+    engine::PngFileWriter::Instance().Poll();  // the icon is written by now: log a failure
 
     auto finish = [this] {
         hud_links::EnableTouches();
