@@ -63,8 +63,16 @@ engine::Routine SellPicture::DoSellPicture(float price, engine::RectTransform* e
     scene_calls::PlayEffect("金币", effectObject);
 
     co_await TurnToFront(picture, kSaleRotationSeconds);
+    // The icon camera draws the picture at the front for one frame only: on a software
+    // renderer each frame it runs costs nearly as much again as the picture. Its image is read
+    // at the next frame's start, once the frame that drew it is finished: read at that frame's
+    // end it would hold the game's thread until the whole frame was drawn.
+    hud_links::SetIconCameraActive(true);
+    co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
     if (soldEntry_)
         SaveCurrentPictureIcon(soldEntry_->IconPath);
+    hud_links::SetIconCameraActive(false);
     co_await engine::WaitSeconds{kIconPause};
     engine::PngFileWriter::Instance().Poll();  // the icon is written by now: log a failure
 
