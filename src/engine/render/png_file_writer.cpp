@@ -79,7 +79,9 @@ bool PngFileWriter::Pending(const std::filesystem::path& path) const {
 }
 
 void PngFileWriter::WaitFor(const std::filesystem::path& path) {
-    if (!thread_.joinable() || path.empty())
+    // Only the queue is looked at, under the lock: readers on other threads (a simulation's
+    // players) never touch what the game's thread changes.
+    if (path.empty())
         return;
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [&] { return !Pending(path); });

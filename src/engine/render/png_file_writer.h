@@ -43,7 +43,8 @@ class PngFileWriter {
     // Asks for `image` (after `prepare`, when given) to become the PNG file at `path`; returns
     // at once. A write of the same file still waiting is replaced: the newer image wins.
     void Submit(std::filesystem::path path, Texture image, Prepare prepare = {});
-    // Returns once no write of `path` is waiting or under way. Any thread but the writer's.
+    // Returns once no write of `path` is waiting or under way; at once when none was asked for.
+    // Safe on any thread but the writer's.
     void WaitFor(const std::filesystem::path& path);
     // Returns once every write asked for so far is done or has failed; logs their errors.
     void Wait();
