@@ -1,9 +1,9 @@
 #pragma once
 // Encodes and writes PNG files on a thread of its own, so that a sold picture's icon never holds
-// up the frame of the sale: on a phone without a fast graphics processor the encode alone took
-// several milliseconds of a 16 ms frame. Each file is written to a temporary file beside it and
-// moved into place (WritePngFileAtomically), so a reader, or a game quit in the middle of a
-// write, never finds half an image.
+// up the frame of the sale: on two slow cores shrinking, encoding and writing it took 2 to 3 ms
+// of a 16 ms frame. Each file is written to a temporary file beside it and moved into place
+// (WritePngFileAtomically), so a reader, or a game quit in the middle of a write, never finds
+// half an image.
 //
 // Only the game's thread asks for writes. A reader of a file still waiting to be written waits
 // for it (ReadPngFile does), the game waits for every write before it goes, and what the writes
