@@ -24,6 +24,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/graphics.h"
 #include "engine/render/png.h"
+#include "engine/render/png_file_writer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "host/desktop_host.h"
@@ -165,8 +166,9 @@ int RunGame(const AppOptions& options) {
             loop.maxFrames = options.frames;
         }
         AppLoop(*platform, std::move(hooks), loop).Run();
-        RecordSaver::Instance().Wait();  // every save on the disk before the game is gone
-    }                                    // the scene goes before the renderer and its GL context
+        RecordSaver::Instance().Wait();    // every save on the disk before the game is gone
+        PngFileWriter::Instance().Wait();  // and every sold picture's icon
+    }                                      // the scene goes before the renderer and its GL context
     // The host's pause hook refers to the world that has just gone.
     SendMsgAndroidUtil::ResetStatics();
     Vibration::Close();

@@ -124,7 +124,6 @@ engine::Routine SellPicture::PictureCompleteAnimation() {
         picture->StartRoutine(
             picture->CompleteAnimation(duration, duration * CompleteAnimationTriangleK));
     co_await engine::WaitSeconds{duration + ShowSellUIDelay};
-    hud_links::SetIconCameraActive(true);
     ShowSellUI();
     hud_links::EnableTouches();
 }

@@ -80,6 +80,7 @@ class SellPicture : public engine::Component {
     void StartDrawNextPicture(PictureDef& def);
 
     // PNG files from the icon camera's render target; false (logged) when nothing was written.
+    // The icon is read now and written by engine::PngFileWriter: true once it is on its way.
     bool SaveCurrentPictureIcon(const std::string& path);
     bool SaveSharePicture(PolyPicture* pic, const std::string& path, float heightOffsetK,
                           float reduceSizeK);

@@ -3,13 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/png.h"
+#include "engine/render/png_file_writer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
-#include "selling/png_file.h"
 #include "selling/sell_picture.h"
 #include "ui/chapters/thumbnail.h"
 #include "ui/common/ui_sprites.h"
@@ -26,7 +28,7 @@ const engine::RenderTexture* IconTarget() {
 }
 
 bool Write(const std::string& path, const engine::Texture& texture) {
-    const engine::PngResult result = WritePngAtomically(path, texture);
+    const engine::PngResult result = engine::WritePngFileAtomically(path, texture);
     if (!result)
         engine::Log::Error("{}", result.error);
     return result.ok;
@@ -77,9 +79,16 @@ bool SellPicture::SaveCurrentPictureIcon(const std::string& path) {
         return false;
     }
     engine::Texture icon(target->width(), target->height());
-    target->ReadPixels(icon, 0, 0);
-    // Stored at the size a chapters cell shows it: smaller to write now and to read at start.
-    return Write(path, thumbnail::Shrunk(icon, thumbnail::kStoredPixels));
+    if (!target->ReadPixels(icon, 0, 0)) {
+        engine::Log::Error("{}: the picture icon camera's image could not be read", path);
+        return false;
+    }
+    // Shrunk to the size a chapters cell shows it, encoded and written off the frame of the
+    // sale; whoever reads the file first waits for it.
+    engine::PngFileWriter::Instance().Submit(path, std::move(icon), [](engine::Texture full) {
+        return thumbnail::Shrunk(full, thumbnail::kStoredPixels);
+    });
+    return true;
 }
 
 bool SellPicture::SaveSharePicture(PolyPicture* /*pic*/, const std::string& path,

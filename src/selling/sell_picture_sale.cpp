@@ -7,6 +7,7 @@
 #include "drawing/poly_picture.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
+#include "engine/render/png_file_writer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game_controller.h"
@@ -62,9 +63,18 @@ engine::Routine SellPicture::DoSellPicture(float price, engine::RectTransform* e
     scene_calls::PlayEffect("金币", effectObject);
 
     co_await TurnToFront(picture, kSaleRotationSeconds);
+    // The icon camera draws the picture at the front for one frame only: on a software
+    // renderer each frame it runs costs nearly as much again as the picture. Its image is read
+    // at the next frame's start, once the frame that drew it is finished: read at that frame's
+    // end it would hold the game's thread until the whole frame was drawn.
+    hud_links::SetIconCameraActive(true);
+    co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
     if (soldEntry_)
         SaveCurrentPictureIcon(soldEntry_->IconPath);
+    hud_links::SetIconCameraActive(false);
     co_await engine::WaitSeconds{kIconPause};
+    engine::PngFileWriter::Instance().Poll();  // the icon is written by now: log a failure
 
     auto finish = [this] {
         hud_links::EnableTouches();

@@ -14,8 +14,10 @@
 #include "engine/anim/animator.h"
 #include "engine/device/vibration.h"
 #include "engine/l10n/localized_label.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -294,6 +296,28 @@ TEST_F(SellFlowTest, ASalePaysMarksSoldAndLoadsTheNextPicture) {
     EXPECT_FALSE(sell()->node()->activeSelf());
     EXPECT_TRUE(game.hud()->upgradesPanel->node()->activeSelf());
     EXPECT_EQ(AnalyticsProgress::Instance().PigmentsUseNumber(), 0);
+}
+
+// The picture icon camera draws the whole picture again into its own image: it runs for the
+// one frame whose image becomes the sold picture's icon, not while the player looks at the
+// price nor while the triangles are thrown off.
+TEST_F(SellFlowTest, ThePictureIconCameraRunsOnlyForTheFrameOfTheIcon) {
+    BootDrawing();
+    const engine::Camera* icon = game.hud()->PicturesIconCamera;
+    ASSERT_NE(icon, nullptr);
+    int framesWithIcon = 0;
+    // Just before the frame's drawing, once its routines have switched cameras.
+    const int hook = game.world().AddHook(engine::FramePhase::Animation, [&] {
+        if (icon->node()->activeInHierarchy())
+            ++framesWithIcon;
+    });
+    FinishAndWaitForSellUI();
+    game.Seconds(1.0f);
+    EXPECT_EQ(framesWithIcon, 0);
+    sell()->OnSellPicture();
+    game.FramesUntil([this] { return !sell()->node()->activeSelf(); }, 1200);
+    EXPECT_EQ(framesWithIcon, 1);
+    game.world().RemoveHook(hook);
 }
 
 TEST_F(SellFlowTest, TheNoPigmentChoiceLeavesTheUseCounterAndARealPigmentCountsOnce) {

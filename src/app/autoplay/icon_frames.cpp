@@ -38,6 +38,9 @@ void IconFrames::ChooseBackend() {
     if (!iconCameraOn)
         onFrames_ = 0;
     engine::Graphics::SetBackend(draw ? &renderer_ : nullptr);
+    // The frame began with the backend of the one before: the sale keeps the camera on for a
+    // single frame, which must be drawn now, not a frame later.
+    world_.SetDrawing(draw);
     if (draw)
         ++drawn_;
 }

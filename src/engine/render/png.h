@@ -37,8 +37,14 @@ std::vector<uint8_t> EncodePng(const Texture& texture);
 // `out` is left untouched.
 PngResult DecodePng(std::span<const uint8_t> bytes, Texture& out);
 
-// File forms; the error names the file.
+// File forms; the error names the file. Reading a file that PngFileWriter still has to write
+// waits for it first.
 PngResult WritePngFile(const std::filesystem::path& path, const Texture& texture);
 PngResult ReadPngFile(const std::filesystem::path& path, Texture& out);
+
+// Writes so that a reader never sees half a file: the bytes go to a temporary file next to the
+// target (PATH.tmp), which then replaces the target in one rename. On failure the target is
+// as it was and no temporary file is left.
+PngResult WritePngFileAtomically(const std::filesystem::path& path, const Texture& texture);
 
 }  // namespace facet::engine

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/render/png_file_writer.h"
 #include "fmt/format.h"
 
 namespace facet::engine {
@@ -34,7 +35,27 @@ PngResult WritePngFile(const std::filesystem::path& path, const Texture& texture
     return PngResult{true, {}};
 }
 
+PngResult WritePngFileAtomically(const std::filesystem::path& path, const Texture& texture) {
+    std::filesystem::path temp = path;
+    temp += ".tmp";
+    PngResult result = WritePngFile(temp, texture);
+    std::error_code ec;
+    if (!result) {
+        std::filesystem::remove(temp, ec);
+        return result;
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        return Fail(fmt::format("{}: cannot replace the file: {}", path.string(), ec.message()));
+    }
+    return PngResult{true, {}};
+}
+
 PngResult ReadPngFile(const std::filesystem::path& path, Texture& out) {
+    // An icon handed to the writer moments ago is read as written, not as the one before it.
+    PngFileWriter::Instance().WaitFor(path);
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec)

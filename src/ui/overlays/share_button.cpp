@@ -25,9 +25,9 @@ void ShareButton::OnPointerClick() {
 
 engine::Routine ShareButton::MakeImageAndShare() {
     HUD* hud = HUD::Instance();
-    // The picture camera only runs while the sell screen shows. Anywhere else (drawing, the
-    // start page) it is switched on for this one frame, so the image is the picture as it stands
-    // and not whatever the camera's target held last.
+    // The picture camera runs only for the frames whose picture is kept (a sale's icon, a
+    // shared image): it is switched on for this one frame, so the image is the picture as it
+    // stands and not whatever the camera's target held last.
     engine::Camera* camera = hud != nullptr ? hud->PicturesIconCamera : nullptr;
     const bool switchedOn = camera != nullptr && !camera->node()->activeSelf();
     if (switchedOn)
@@ -43,8 +43,7 @@ engine::Routine ShareButton::MakeImageAndShare() {
         written =
             SceneServices::Current().SellPictureSaveSharePicture(game->picture, path.string());
     engine::Log::Info("share: screen made");
-    // Leave the camera as the sell screen wants it: on while that screen is up.
-    if (switchedOn && !hud->IsUp(hud->sellPicture))
+    if (switchedOn)
         camera->node()->SetActive(false);
     co_await engine::WaitSeconds{kShareDelaySeconds};
     engine::Log::Info("share: share");
