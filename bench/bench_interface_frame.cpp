@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
+#include <time.h>
 
 #include <memory>
 #include <span>
@@ -23,6 +24,13 @@
 namespace {
 
 using namespace facet;
+
+// Processor time of the whole process, every thread.
+double ProcessorSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 void BM_InterfaceFrame_Offscreen(benchmark::State& state) {
     const bool withInterface = state.range(0) != 0;
@@ -59,8 +67,12 @@ void BM_InterfaceFrame_Offscreen(benchmark::State& state) {
         glFinish();  // count the GPU's work (Mesa draws on the CPU) in the frame
     };
     frame();
+    const double processorBefore = ProcessorSeconds();
     for (auto _ : state)
         frame();
+    // Mesa's drawing threads too: what the frame costs a device's cores, waits for one left out.
+    state.counters["processor_ms"] = benchmark::Counter(
+        (ProcessorSeconds() - processorBefore) * 1e3 / static_cast<double>(state.iterations()));
     state.counters["draws"] = static_cast<double>(backend.stats().frame.uiDrawCalls);
     state.counters["vertices"] = static_cast<double>(ui.drawList().vertices.size());
 }
