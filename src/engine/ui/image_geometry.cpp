@@ -108,7 +108,7 @@ void AppendSimpleImage(UiMesh& mesh, const Rect& rect, const Rect& uv, Color col
 }
 
 void AppendSlicedImage(UiMesh& mesh, const Rect& rect, const Rect& uv, const SpriteBorder& uvBorder,
-                       const SpriteBorder& border, Color color) {
+                       const SpriteBorder& border, Color color, const SlicedPlainParts& plain) {
     // Borders wider than the rectangle shrink together, keeping the corners' proportions.
     const float horizontal = border.left + border.right;
     const float vertical = border.bottom + border.top;
@@ -125,15 +125,63 @@ void AppendSlicedImage(UiMesh& mesh, const Rect& rect, const Rect& uv, const Spr
                                   uv.xMax()};
     const std::array<float, 4> vs{uv.yMin(), uv.yMin() + uvBorder.bottom, uv.yMax() - uvBorder.top,
                                   uv.yMax()};
+    const std::array<float, 4> inner{plain.inner.left * shrink, plain.inner.bottom * shrink,
+                                     plain.inner.right * shrink, plain.inner.top * shrink};
+    const std::array<float, 4> uvInner{plain.uvInner.left, plain.uvInner.bottom,
+                                       plain.uvInner.right, plain.uvInner.top};
+    const auto add = [&](const Rect& cell, const Rect& cellUv, const std::optional<Color>& c) {
+        if (cell.width <= 0.0f || cell.height <= 0.0f)
+            return;
+        if (c) {
+            if (c->a > 0.0f)  // a fully transparent part blends in nothing
+                mesh.AddPlainQuad(cell, color * *c);
+        } else {
+            mesh.AddQuad(cell, cellUv, color);
+        }
+    };
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
             const Rect cell{xs[column], ys[row], xs[column + 1] - xs[column],
                             ys[row + 1] - ys[row]};
-            if (cell.width <= 0.0f || cell.height <= 0.0f)
-                continue;
             const Rect cellUv{us[column], vs[row], us[column + 1] - us[column],
                               vs[row + 1] - vs[row]};
-            mesh.AddQuad(cell, cellUv, color);
+            const bool edge = (row == 1) != (column == 1);
+            if (!edge) {
+                add(cell, cellUv, row == 1 ? plain.middle : std::nullopt);
+                continue;
+            }
+            // A band along the middle: its outer part keeps the texture, its inner part is plain.
+            const size_t side = column == 0 ? 0 : row == 0 ? 1 : column == 2 ? 2 : 3;
+            const std::optional<Color>& c = plain.bands[side];
+            if (!c) {
+                add(cell, cellUv, std::nullopt);
+                continue;
+            }
+            Rect outer = cell, outerUv = cellUv, rest = cell;
+            const float t = std::min(inner[side], side % 2 == 0 ? cell.width : cell.height);
+            const float ut = uvInner[side];
+            switch (side) {
+                case 0:
+                    outer.width = t, outerUv.width = ut;
+                    rest.x += t, rest.width -= t;
+                    break;
+                case 1:
+                    outer.height = t, outerUv.height = ut;
+                    rest.y += t, rest.height -= t;
+                    break;
+                case 2:
+                    outer.x = cell.xMax() - t, outer.width = t;
+                    outerUv.x = cellUv.xMax() - ut, outerUv.width = ut;
+                    rest.width -= t;
+                    break;
+                default:
+                    outer.y = cell.yMax() - t, outer.height = t;
+                    outerUv.y = cellUv.yMax() - ut, outerUv.height = ut;
+                    rest.height -= t;
+                    break;
+            }
+            add(outer, outerUv, std::nullopt);
+            add(rest, {}, c);
         }
     }
 }
