@@ -47,8 +47,10 @@ TEST_F(ImagePlainPartsTest, SlicedPlateDrawsItsPlainPartsUnsampled) {
     image->SetBorderScale(2.0f);
     const UiMesh& mesh = image->GetMesh();
 
-    // The middle and four inner band parts; the rest (corners, outer band parts) sampled.
-    EXPECT_EQ(mesh.plainIndices.size(), 5u * 6u);
+    // The middle column in one piece with the inner parts of the bands above and below it
+    // (all one colour), and the inner parts of the side bands; corners and the outer parts of
+    // the bands sampled.
+    EXPECT_EQ(mesh.plainIndices.size(), 3u * 6u);
     EXPECT_EQ(mesh.indices.size(), 8u * 6u);
     EXPECT_NEAR(Area(mesh, mesh.indices) + Area(mesh, mesh.plainIndices), 400.0f * 200.0f, 0.5f);
     // Samples from texel 3 on read the middle alone: the sampled rim is 3 texels deep on each
