@@ -13,8 +13,10 @@ namespace facet::bench {
 
 class BenchGame {
   public:
-    explicit BenchGame(const std::string& folder)
-        : dir_(std::filesystem::temp_directory_path() / folder), game_(Options(dir_)) {
+    // `width` x `height`: the screen in pixels the interface is laid out for.
+    explicit BenchGame(const std::string& folder, int width = 540, int height = 960)
+        : dir_(std::filesystem::temp_directory_path() / folder),
+          game_(Options(dir_, width, height)) {
         engine::Log::SetVerbose(false);
     }
     ~BenchGame() {
@@ -27,9 +29,12 @@ class BenchGame {
     app::HeadlessGame& game() { return game_; }
 
   private:
-    static app::HeadlessGame::Options Options(const std::filesystem::path& dir) {
+    static app::HeadlessGame::Options Options(const std::filesystem::path& dir, int width,
+                                              int height) {
         std::filesystem::create_directories(dir);
         app::HeadlessGame::Options o;
+        o.width = width;
+        o.height = height;
         o.seed = 3;
         o.dataDir = dir;
         o.resources = std::filesystem::path(FACET_SOURCE_DIR) / "resources";

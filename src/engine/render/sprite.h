@@ -20,6 +20,7 @@ struct SpriteBorder {
 
     static constexpr SpriteBorder All(float v) { return {v, v, v, v}; }
     constexpr bool empty() const { return left <= 0 && bottom <= 0 && right <= 0 && top <= 0; }
+    constexpr bool operator==(const SpriteBorder&) const = default;
 };
 
 struct Sprite {

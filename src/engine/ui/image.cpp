@@ -4,6 +4,16 @@
 #include "engine/ui/rect_transform.h"
 
 namespace facet::engine {
+namespace {
+
+// A texel as the shader reads it.
+Color ToColor(Color32 c) {
+    constexpr float k = 1.0f / 255.0f;
+    return {static_cast<float>(c.r) * k, static_cast<float>(c.g) * k, static_cast<float>(c.b) * k,
+            static_cast<float>(c.a) * k};
+}
+
+}  // namespace
 
 void Image::SetSprite(SpritePtr sprite) {
     if (sprite == sprite_)
@@ -56,8 +66,9 @@ const Texture* Image::mainTexture() const {
 void Image::OnPopulateMesh(UiMesh& mesh, const Rect& rect) {
     Rect uv{0, 0, 1, 1};
     Rect area = rect;
-    if (sprite_ && sprite_->texture && sprite_->texture->width() > 0 &&
-        sprite_->texture->height() > 0) {
+    const bool textured = sprite_ && sprite_->texture && sprite_->texture->width() > 0 &&
+                          sprite_->texture->height() > 0;
+    if (textured) {
         const float tw = static_cast<float>(sprite_->texture->width());
         const float th = static_cast<float>(sprite_->texture->height());
         const Rect& s = sprite_->rect;
@@ -70,18 +81,55 @@ void Image::OnPopulateMesh(UiMesh& mesh, const Rect& rect) {
     }
     if (type_ == Type::Filled) {
         AppendFilledImage(mesh, area, uv, color(), fill_);
-    } else if (type_ == Type::Sliced && sprite_ && sprite_->texture &&
-               sprite_->texture->width() > 0 && sprite_->texture->height() > 0 &&
-               !sprite_->border.empty()) {
-        const SpriteBorder& b = sprite_->border;
-        const float tw = static_cast<float>(sprite_->texture->width());
-        const float th = static_cast<float>(sprite_->texture->height());
-        const SpriteBorder uvBorder{b.left / tw, b.bottom / th, b.right / tw, b.top / th};
-        const float k = borderScale_;
-        AppendSlicedImage(mesh, area, uv, uvBorder,
-                          {b.left * k, b.bottom * k, b.right * k, b.top * k}, color());
-    } else
+    } else if (type_ == Type::Sliced && textured && !sprite_->border.empty()) {
+        PopulateSliced(mesh, area, uv);
+    } else if (textured) {
+        PopulateVisiblePart(mesh, area);
+    } else {
         AppendSimpleImage(mesh, area, uv, color());
+    }
+}
+
+void Image::PopulateSliced(UiMesh& mesh, const Rect& area, const Rect& uv) {
+    const SpriteBorder& b = sprite_->border;
+    const float tw = static_cast<float>(sprite_->texture->width());
+    const float th = static_cast<float>(sprite_->texture->height());
+    const SpriteBorder uvBorder{b.left / tw, b.bottom / th, b.right / tw, b.top / th};
+    const float k = borderScale_;
+    const SpriteTexels::Sliced& texels = texels_.SlicedOf(*sprite_);
+    const SpriteBorder& in = texels.inner;
+    SlicedPlainParts plain;
+    plain.uvInner = {in.left / tw, in.bottom / th, in.right / tw, in.top / th};
+    plain.inner = {in.left * k, in.bottom * k, in.right * k, in.top * k};
+    if (texels.middle)
+        plain.middle = ToColor(*texels.middle);
+    for (size_t side = 0; side < plain.bands.size(); ++side) {
+        if (const std::optional<Color32>& c = texels.bands[side])
+            plain.bands[side] = ToColor(*c);
+    }
+    AppendSlicedImage(mesh, area, uv, uvBorder, {b.left * k, b.bottom * k, b.right * k, b.top * k},
+                      color(), plain);
+}
+
+void Image::PopulateVisiblePart(UiMesh& mesh, const Rect& area) {
+    // Only the part of the sprite that shows anything is drawn, and plainly when it is one
+    // colour: the rest would blend in nothing.
+    const SpriteTexels::Visible& visible = texels_.VisibleOf(*sprite_);
+    const Rect& s = sprite_->rect;
+    const Rect& v = visible.part;
+    if (v.width <= 0.0f || v.height <= 0.0f || s.width <= 0.0f || s.height <= 0.0f)
+        return;
+    const float sx = area.width / s.width;
+    const float sy = area.height / s.height;
+    const Rect shown{area.x + (v.x - s.x) * sx, area.y + (v.y - s.y) * sy, v.width * sx,
+                     v.height * sy};
+    if (visible.plain) {
+        mesh.AddPlainQuad(shown, color() * ToColor(*visible.plain));
+        return;
+    }
+    const float tw = static_cast<float>(sprite_->texture->width());
+    const float th = static_cast<float>(sprite_->texture->height());
+    AppendSimpleImage(mesh, shown, {v.x / tw, v.y / th, v.width / tw, v.height / th}, color());
 }
 
 bool Image::SetAnimatedProperty(std::string_view property, std::span<const float> value) {

@@ -2,7 +2,8 @@
 // An interface picture: a sprite (or plain colour without one) stretched over the element's
 // rectangle, optionally keeping the sprite's proportions, sliced in nine so that the sprite's
 // border (rounded corners) keeps its size while the rest stretches, or only partly shown
-// through a fill amount (a bar or a clock sweep), as gauges and progress bars use.
+// through a fill amount (a bar or a clock sweep), as gauges and progress bars use. Where its
+// texture shows nothing or one colour, it is not sampled (sprite_texels.h).
 
 #include <span>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image_geometry.h"
+#include "engine/ui/sprite_texels.h"
 
 namespace facet::engine {
 
@@ -51,11 +53,15 @@ class Image : public Graphic {
     void OnPopulateMesh(UiMesh& mesh, const Rect& rect) override;
 
   private:
+    void PopulateSliced(UiMesh& mesh, const Rect& area, const Rect& uv);
+    void PopulateVisiblePart(UiMesh& mesh, const Rect& area);
+
     SpritePtr sprite_;
     Type type_ = Type::Simple;
     bool preserveAspect_ = false;
     float borderScale_ = 1.0f;
     FillSettings fill_;
+    SpriteTexels texels_;
 };
 
 }  // namespace facet::engine

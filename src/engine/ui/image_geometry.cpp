@@ -108,7 +108,7 @@ void AppendSimpleImage(UiMesh& mesh, const Rect& rect, const Rect& uv, Color col
 }
 
 void AppendSlicedImage(UiMesh& mesh, const Rect& rect, const Rect& uv, const SpriteBorder& uvBorder,
-                       const SpriteBorder& border, Color color) {
+                       const SpriteBorder& border, Color color, const SlicedPlainParts& plain) {
     // Borders wider than the rectangle shrink together, keeping the corners' proportions.
     const float horizontal = border.left + border.right;
     const float vertical = border.bottom + border.top;
@@ -125,15 +125,88 @@ void AppendSlicedImage(UiMesh& mesh, const Rect& rect, const Rect& uv, const Spr
                                   uv.xMax()};
     const std::array<float, 4> vs{uv.yMin(), uv.yMin() + uvBorder.bottom, uv.yMax() - uvBorder.top,
                                   uv.yMax()};
+    const std::array<float, 4> inner{plain.inner.left * shrink, plain.inner.bottom * shrink,
+                                     plain.inner.right * shrink, plain.inner.top * shrink};
+    const std::array<float, 4> uvInner{plain.uvInner.left, plain.uvInner.bottom,
+                                       plain.uvInner.right, plain.uvInner.top};
+    const auto add = [&](const Rect& cell, const Rect& cellUv, const std::optional<Color>& c) {
+        if (cell.width <= 0.0f || cell.height <= 0.0f)
+            return;
+        if (c) {
+            if (c->a > 0.0f)  // a fully transparent part blends in nothing
+                mesh.AddPlainQuad(cell, color * *c);
+        } else {
+            mesh.AddQuad(cell, cellUv, color);
+        }
+    };
+    // A band along the middle: its outer part keeps the texture, its inner part (`rest`) is
+    // plain when the band has a colour.
+    struct Band {
+        Rect outer, outerUv, rest;
+    };
+    const auto split = [&](size_t side, const Rect& cell, const Rect& cellUv) {
+        Band band{cell, cellUv, cell};
+        if (!plain.bands[side])
+            return band;
+        const float t = std::min(inner[side], side % 2 == 0 ? cell.width : cell.height);
+        const float ut = uvInner[side];
+        switch (side) {
+            case 0:
+                band.outer.width = t, band.outerUv.width = ut;
+                band.rest.x += t, band.rest.width -= t;
+                break;
+            case 1:
+                band.outer.height = t, band.outerUv.height = ut;
+                band.rest.y += t, band.rest.height -= t;
+                break;
+            case 2:
+                band.outer.x = cell.xMax() - t, band.outer.width = t;
+                band.outerUv.x = cellUv.xMax() - ut, band.outerUv.width = ut;
+                band.rest.width -= t;
+                break;
+            default:
+                band.outer.y = cell.yMax() - t, band.outer.height = t;
+                band.outerUv.y = cellUv.yMax() - ut, band.outerUv.height = ut;
+                band.rest.height -= t;
+                break;
+        }
+        return band;
+    };
+    const auto cellAt = [&](size_t row, size_t column) {
+        return Rect{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+    };
+    const auto uvAt = [&](size_t row, size_t column) {
+        return Rect{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
+    };
+    // The middle column in one plain quad when its three parts share a colour: fewer
+    // triangles to set up and rasterise.
+    const bool oneColumn =
+        plain.middle && plain.bands[1] == plain.middle && plain.bands[3] == plain.middle;
+    const Band bottom = split(1, cellAt(0, 1), uvAt(0, 1));
+    const Band top = split(3, cellAt(2, 1), uvAt(2, 1));
+    if (oneColumn) {
+        const float y0 = bottom.rest.height > 0.0f ? bottom.rest.yMin() : ys[1];
+        const float y1 = top.rest.height > 0.0f ? top.rest.yMax() : ys[2];
+        add({xs[1], y0, xs[2] - xs[1], y1 - y0}, {}, plain.middle);
+    }
+    // Row by row from the bottom left, as the cells lie.
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
-            const Rect cell{xs[column], ys[row], xs[column + 1] - xs[column],
-                            ys[row + 1] - ys[row]};
-            if (cell.width <= 0.0f || cell.height <= 0.0f)
+            const bool edge = (row == 1) != (column == 1);
+            if (!edge) {
+                if (row != 1)
+                    add(cellAt(row, column), uvAt(row, column), std::nullopt);
+                else if (!oneColumn)
+                    add(cellAt(1, 1), uvAt(1, 1), plain.middle);
                 continue;
-            const Rect cellUv{us[column], vs[row], us[column + 1] - us[column],
-                              vs[row + 1] - vs[row]};
-            mesh.AddQuad(cell, cellUv, color);
+            }
+            const size_t side = column == 0 ? 0 : row == 0 ? 1 : column == 2 ? 2 : 3;
+            const Band band = side == 1   ? bottom
+                              : side == 3 ? top
+                                          : split(side, cellAt(row, column), uvAt(row, column));
+            add(band.outer, band.outerUv, std::nullopt);
+            if (plain.bands[side] && !(oneColumn && side % 2 == 1))
+                add(band.rest, {}, plain.bands[side]);
         }
     }
 }

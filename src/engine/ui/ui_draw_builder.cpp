@@ -91,20 +91,31 @@ void UiDrawBuilder::Emit(Graphic& graphic, const UiClip& clip, float alpha, UiDr
         out.vertices.resize(base);
         return;
     }
-    const auto offset = static_cast<uint32_t>(out.indices.size());
-    for (uint32_t index : mesh.indices)
-        out.indices.push_back(static_cast<uint32_t>(base) + index);
-    const Texture* texture = graphic.mainTexture();
     const Rect clipRect = clip.active ? clip.rect : Rect{};
+    // The plain part first: it never overlaps the textured one, and the textured part can then
+    // join the next graphic's when both sample the same texture.
+    AppendCommand(nullptr, clipRect, mesh.plainIndices, static_cast<uint32_t>(base), out);
+    AppendCommand(graphic.mainTexture(), clipRect, mesh.indices, static_cast<uint32_t>(base), out);
+}
+
+void UiDrawBuilder::AppendCommand(const Texture* texture, const Rect& clip,
+                                  std::span<const uint32_t> indices, uint32_t base,
+                                  UiDrawList& out) {
+    if (indices.empty())
+        return;
+    const auto offset = static_cast<uint32_t>(out.indices.size());
+    for (uint32_t index : indices)
+        out.indices.push_back(base + index);
+    const auto count = static_cast<uint32_t>(indices.size());
     if (!out.commands.empty()) {
         UiDrawCommand& last = out.commands.back();
-        if (last.texture == texture && last.clip == clipRect &&
+        if (last.texture == texture && last.clip == clip &&
             last.indexOffset + last.indexCount == offset) {
-            last.indexCount += static_cast<uint32_t>(mesh.indices.size());
+            last.indexCount += count;
             return;
         }
     }
-    out.commands.push_back({texture, clipRect, offset, static_cast<uint32_t>(mesh.indices.size())});
+    out.commands.push_back({texture, clip, offset, count});
 }
 
 }  // namespace facet::engine

@@ -23,8 +23,6 @@ namespace keys = facet::ui::text_keys;
 namespace {
 
 constexpr float kStripHeight = 330.0f;
-// Dark plates: the value texts are white (green while a booster doubles them).
-constexpr engine::Color kPlate{0.20f, 0.18f, 0.27f, 0.92f};
 constexpr float kItemWidth = 240.0f;
 constexpr float kItemGap = 14.0f;
 constexpr float kItemHeight = 300.0f;
@@ -41,7 +39,9 @@ engine::Node* ItemFrame(BuildContext& ctx, engine::Node* content, int index, con
     engine::Node* node =
         ui::Rect(content, item.name,
                  {{0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f}, {kItemWidth, kItemHeight}, {0.0f, 0.5f}});
-    ui::Image(ctx, node, "Plate", Place::Stretch(), "panel_dark", kPlate);
+    // Dark plates: the value texts are white (green while a booster doubles them).
+    ui::Image(ctx, node, hud_nodes::kPlate, Place::Stretch(), "panel_dark",
+              UpgradesPanel::kPlateColour);
     ui::Image(ctx, node, "Art", Place::At({0.5f, 1.0f}, {-62, -62}, {92, 92}), item.art);
     ui::KeyLabel(ctx, node, "Title", Place::At({0.5f, 1.0f}, {0, -140}, {230, 44}), item.title, 30,
                  palette::kPaper);

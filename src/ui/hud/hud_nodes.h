@@ -37,6 +37,7 @@ inline constexpr char kOffline[] = "Offline";
 inline constexpr char kSpeedBoost[] = "SpeedBoost";
 inline constexpr char kMoneyBoost[] = "MoneyBoost";
 inline constexpr char kButton[] = "Button";
+inline constexpr char kPlate[] = "Plate";      // an item's dark backing
 inline constexpr char kValue[] = "Value";      // a track's level or amount
 inline constexpr char kPrice[] = "Price";      // on a track's button
 inline constexpr char kIcon[] = "Icon";        // a booster button's video icon

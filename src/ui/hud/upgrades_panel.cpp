@@ -72,6 +72,13 @@ void UpgradesPanel::FindElements() {
         {nodes::kSell, &sellValue, &sellNextPrice, &sellUpgradeButton},
         {nodes::kOffline, &offlineValue, &offlineNextPrice, &offlineUpgradeButton},
     };
+    plates_.clear();
+    if (const engine::Node* items = root.Find(kTracks)) {
+        for (size_t i = 0; i < items->childCount(); ++i) {
+            if (auto* plate = FindUnder<engine::Image>(*items->GetChild(i), nodes::kPlate))
+                plates_.push_back(plate);
+        }
+    }
     const std::string under = std::string(kTracks) + "/";
     for (const TrackNodes& track : tracks) {
         const std::string button = under + track.name + "/" + nodes::kButton;
@@ -200,10 +207,43 @@ void UpgradesPanel::UpdateLockedNote() {
         lockedNote->SetActive(firstPicture);
 }
 
+void UpgradesPanel::MixPlatesOver(engine::Color strip) {
+    if (strip == platesOver_)
+        return;
+    platesOver_ = strip;
+    for (engine::Image* plate : plates_)
+        plate->SetColor(OpaquePlateOver(*plate, strip));
+}
+
+engine::Color UpgradesPanel::OpaquePlateOver(const engine::Image& plate, engine::Color strip) {
+    // The plate's art is one colour inside its rounded rim; the opaque colour gives the art's
+    // middle the very colour the translucent one showed over the strip, and the rim (a shade of
+    // the same colour) within a level or two of it.
+    const engine::SpritePtr& art = plate.sprite();
+    if (strip.a < 1.0f || !art || !art->texture || art->texture->width() <= 0 ||
+        art->texture->height() <= 0)
+        return kPlateColour;
+    const engine::Color32 t =
+        art->texture->GetPixel(art->texture->width() / 2, art->texture->height() / 2);
+    const float under = 1.0f - kPlateColour.a;
+    const auto channel = [&](float stripChannel, unsigned char texel, float plateChannel) {
+        const float art01 = static_cast<float>(texel) / 255.0f;
+        return art01 > 0.0f ? under * stripChannel / art01 + kPlateColour.a * plateChannel : 2.0f;
+    };
+    const engine::Color mixed{channel(strip.r, t.r, kPlateColour.r),
+                              channel(strip.g, t.g, kPlateColour.g),
+                              channel(strip.b, t.b, kPlateColour.b), 1.0f};
+    if (t.a < 255 || mixed.r > 1.0f || mixed.g > 1.0f || mixed.b > 1.0f)
+        return kPlateColour;
+    return mixed;
+}
+
 void UpgradesPanel::Update() {
     if (camera)
-        if (auto* background = GetComponent<engine::Image>())
+        if (auto* background = GetComponent<engine::Image>()) {
             background->SetColor(camera->backgroundColor);
+            MixPlatesOver(camera->backgroundColor);
+        }
 
     Upgrades& all = Upgrades::Instance();
     const double money = UserProgress::Instance().Money;

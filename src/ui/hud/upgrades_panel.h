@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 
 namespace facet {
@@ -26,6 +28,8 @@ class Upgrade;
 class UpgradesPanel : public engine::Component {
   public:
     static constexpr float kSpeedVisibleX = -198.0f;
+    // The items' dark plates, laid over the strip at this colour's alpha.
+    static constexpr engine::Color kPlateColour{0.20f, 0.18f, 0.27f, 0.92f};
 
     UpgradesPanel() = default;
     UpgradesPanel(const UpgradesPanel&) = default;
@@ -107,6 +111,13 @@ class UpgradesPanel : public engine::Component {
     void UpdateBooster(bool active, const std::string& timer, engine::Image* videoIcon,
                        engine::Text* counter);
 
+    // The strip under the items is opaque and of one colour, so their plates are given the
+    // colour they show over it, opaque: the same look without blending every card each frame.
+    void MixPlatesOver(engine::Color strip);
+    static engine::Color OpaquePlateOver(const engine::Image& plate, engine::Color strip);
+
+    std::vector<engine::Image*> plates_;
+    engine::Color platesOver_{0, 0, 0, 0};
     std::function<void()> moneyBoostReward_;
     std::function<void()> speedBoostReward_;
 };

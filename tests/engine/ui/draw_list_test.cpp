@@ -14,8 +14,12 @@ namespace {
 
 using DrawListTest = UiTest;
 
-SpritePtr SolidSprite(int w, int h) {
-    return Sprite::FromTexture(std::make_shared<Texture>(w, h, Color32{255, 255, 255, 255}));
+// Art of two colours, so every pixel of an image showing it samples the texture (one of a
+// single colour would be drawn plain, without it).
+SpritePtr TwoToneSprite(int w, int h) {
+    auto texture = std::make_shared<Texture>(w, h, Color32{255, 255, 255, 255});
+    texture->SetPixel(0, 0, Color32{0, 0, 0, 255});
+    return Sprite::FromTexture(std::move(texture));
 }
 
 // The colour of the first vertex of each command, to tell the elements apart.
@@ -27,8 +31,8 @@ std::vector<Color> CommandColours(const UiDrawList& list) {
 }
 
 TEST_F(DrawListTest, SiblingOrderIsDrawingOrderAndSameTextureBatches) {
-    const SpritePtr a = SolidSprite(4, 4);
-    const SpritePtr b = SolidSprite(4, 4);
+    const SpritePtr a = TwoToneSprite(4, 4);
+    const SpritePtr b = TwoToneSprite(4, 4);
     const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
     Image* first = AddImage(canvasNode, "First", {100, 100}, {}, red);
     Image* second = AddImage(canvasNode, "Second", {100, 100}, {}, green);
