@@ -1,6 +1,5 @@
 #include "progress/record_saver.h"
 
-#include <system_error>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -14,13 +13,6 @@ bool SaveWithRecordFile(const std::filesystem::path& path, std::span<const uint8
     return RecordFile(path).Save(bytes, error, lines);
 }
 
-// A browser build without threads has no second thread to write on.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kThreadsAvailable = false;
-#else
-constexpr bool kThreadsAvailable = true;
-#endif
-
 }  // namespace
 
 RecordSaver& RecordSaver::Instance() {
@@ -29,42 +21,18 @@ RecordSaver& RecordSaver::Instance() {
 }
 
 RecordSaver::RecordSaver(Writer writer, bool threaded)
-    : writer_(writer ? std::move(writer) : Writer(SaveWithRecordFile)) {
-    if (!threaded || !kThreadsAvailable)
-        return;
-    try {
-        thread_ = std::thread([this] { Run(); });
-    } catch (const std::system_error&) {
-        // No thread to be had: saves are written at once, as they were before.
-    }
-}
+    : writer_(writer ? std::move(writer) : Writer(SaveWithRecordFile)),
+      queue_(threaded, engine::FileWriteQueue::Replace::LastIfSameFile) {}
 
-RecordSaver::~RecordSaver() {
-    if (!thread_.joinable())
-        return;
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    work_.notify_one();
-    thread_.join();
-}
+// The queue, the last member, finishes its saves before the writer and the reports go.
+RecordSaver::~RecordSaver() = default;
 
 void RecordSaver::Submit(std::filesystem::path path, std::vector<uint8_t> bytes) {
-    if (!thread_.joinable()) {
-        Write({std::move(path), std::move(bytes)});
+    std::filesystem::path file = path;
+    queue_.Submit(std::move(path),
+                  [this, file = std::move(file), bytes = std::move(bytes)] { Write(file, bytes); });
+    if (!queue_.threaded())
         Poll();
-        return;
-    }
-    {
-        std::lock_guard lock(mutex_);
-        // The job being written has left the queue: only a waiting one is replaced.
-        if (!queue_.empty() && queue_.back().path == path)
-            queue_.back().bytes = std::move(bytes);
-        else
-            queue_.push_back({std::move(path), std::move(bytes)});
-    }
-    work_.notify_one();
 }
 
 bool RecordSaver::SaveAndWait(const std::filesystem::path& path, std::span<const uint8_t> bytes,
@@ -82,10 +50,7 @@ bool RecordSaver::SaveAndWait(const std::filesystem::path& path, std::span<const
 }
 
 void RecordSaver::Wait() {
-    if (thread_.joinable()) {
-        std::unique_lock lock(mutex_);
-        idle_.wait(lock, [this] { return queue_.empty() && !writing_; });
-    }
+    queue_.Wait();
     Poll();
 }
 
@@ -102,28 +67,11 @@ RecordSaver::Health RecordSaver::Poll() {
     return health;
 }
 
-void RecordSaver::Run() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        work_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty())
-            return;  // stopping, and everything asked for is written
-        Job job = std::move(queue_.front());
-        queue_.pop_front();
-        writing_ = true;
-        lock.unlock();
-        Write(job);
-        lock.lock();
-        writing_ = false;
-        idle_.notify_all();
-    }
-}
-
-bool RecordSaver::Write(const Job& job) {
+bool RecordSaver::Write(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
     RecordFile::SaveError error;
     std::vector<std::string> lines;
-    const bool saved = writer_(job.path, job.bytes, &error, &lines);
-    Record(job.path, saved, error, std::move(lines));
+    const bool saved = writer_(path, bytes, &error, &lines);
+    Record(path, saved, error, std::move(lines));
     return saved;
 }
 

@@ -10,17 +10,15 @@
 // logged on that thread, by Poll() (once a frame) or by Wait(). Where no thread can be started
 // (a browser build without threads) every save is written at once, as before.
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <mutex>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "engine/core/file_write_queue.h"
 #include "progress/record_file.h"
 
 namespace facet {
@@ -60,25 +58,15 @@ class RecordSaver {
     Health Poll();
 
   private:
-    struct Job {
-        std::filesystem::path path;
-        std::vector<uint8_t> bytes;
-    };
-    void Run();
-    bool Write(const Job& job);
+    bool Write(const std::filesystem::path& path, std::span<const uint8_t> bytes);
     void Record(const std::filesystem::path& path, bool saved, const RecordFile::SaveError& error,
                 std::vector<std::string> lines);
 
     Writer writer_;
-    std::mutex mutex_;
-    std::condition_variable work_;  // a job came, or the saver is going
-    std::condition_variable idle_;  // a job ended
-    std::deque<Job> queue_;
-    bool writing_ = false;
-    bool stopping_ = false;
+    std::mutex mutex_;  // for what the writes report
     Health health_;
     std::vector<std::string> lines_;  // to log on the game's thread
-    std::thread thread_;              // not joinable when saves are written at once
+    engine::FileWriteQueue queue_;    // last: it finishes its saves before the rest goes
 };
 
 }  // namespace facet

@@ -10,15 +10,13 @@
 // would log is logged on the game's thread, by Poll() or Wait(). Where no thread can be started
 // (a browser build without threads) every file is written at once, as before.
 
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "engine/core/file_write_queue.h"
 #include "engine/render/png.h"
 #include "engine/render/texture.h"
 
@@ -52,30 +50,16 @@ class PngFileWriter {
     int Poll();
 
     // Whether writes go to a thread of their own (false: each is written inside Submit).
-    bool threaded() const { return threaded_; }
+    bool threaded() const { return queue_.threaded(); }
 
   private:
-    struct Job {
-        std::filesystem::path path;
-        Texture image;
-        Prepare prepare;
-    };
-    void StartThread();
-    void Run();
-    void Write(Job& job);
-    bool Pending(const std::filesystem::path& path) const;  // with mutex_ held
+    void Write(const std::filesystem::path& path, Texture& image, const Prepare& prepare);
 
     Writer writer_;
-    bool threaded_ = false;
-    mutable std::mutex mutex_;
-    std::condition_variable work_;  // a job came, or the writer is going
-    std::condition_variable idle_;  // a job ended
-    std::deque<Job> queue_;
-    std::filesystem::path writing_;  // the file being written, empty when none
-    bool stopping_ = false;
+    std::mutex mutex_;  // for what the writes report
     int failures_ = 0;
     std::vector<std::string> errors_;  // to log on the game's thread
-    std::thread thread_;               // started by the first write
+    FileWriteQueue queue_;             // last: it finishes its writes before the rest goes
 };
 
 }  // namespace facet::engine
