@@ -1,7 +1,6 @@
 #include "engine/render/gl/gl_image_copy.h"
 
-#include "engine/core/log.h"
-#include "engine/render/gl/gl_helpers.h"
+#include "engine/render/gl/gl_program_build.h"
 
 namespace facet::engine {
 namespace {
@@ -28,22 +27,6 @@ void main() {
 }
 )";
 
-GLuint CompileStage(GLenum stage, const char* source) {
-    const GLuint s = glCreateShader(stage);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        Log::Error("kept image copy: {} stage does not compile: {}",
-                   stage == GL_VERTEX_SHADER ? "vertex" : "fragment",
-                   gl::InfoLog(s, glGetShaderiv, glGetShaderInfoLog));
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
 }  // namespace
 
 GlImageCopy::~GlImageCopy() {
@@ -57,29 +40,9 @@ bool GlImageCopy::Ready() {
     if (tried_)
         return program_ != 0;
     tried_ = true;
-    const GLuint vs = CompileStage(GL_VERTEX_SHADER, kVertexSource);
-    const GLuint fs = CompileStage(GL_FRAGMENT_SHADER, kFragmentSource);
-    if (vs == 0 || fs == 0) {
-        if (vs)
-            glDeleteShader(vs);
-        if (fs)
-            glDeleteShader(fs);
+    const GLuint p = gl::BuildProgram(kVertexSource, kFragmentSource, "kept image copy");
+    if (p == 0)
         return false;
-    }
-    const GLuint p = glCreateProgram();
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        Log::Error("kept image copy: does not link: {}",
-                   gl::InfoLog(p, glGetProgramiv, glGetProgramInfoLog));
-        glDeleteProgram(p);
-        return false;
-    }
     program_ = p;
     glUseProgram(p);
     glUniform1i(glGetUniformLocation(p, "facet_Image"), 0);

@@ -2,28 +2,10 @@
 
 #include <string>
 
-#include "engine/core/log.h"
-#include "engine/render/gl/gl_helpers.h"
+#include "engine/render/gl/gl_program_build.h"
 
 namespace facet::engine {
 namespace {
-
-GLuint Compile(GLenum stage, const std::string& source, const std::string& shaderName) {
-    const GLuint s = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(s, 1, &text, nullptr);
-    glCompileShader(s);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        Log::Error("shader {}: {} stage does not compile: {}", shaderName,
-                   stage == GL_VERTEX_SHADER ? "vertex" : "fragment",
-                   gl::InfoLog(s, glGetShaderiv, glGetShaderInfoLog));
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
 
 // The source with `defines` after its first line (GLSL wants #version before anything else).
 std::string WithDefines(const std::string& source, std::string_view defines) {
@@ -61,32 +43,12 @@ void main() {
 
 GlProgram::GlProgram(const Shader& shader, std::string_view defines, bool keptDepthTest) {
     propertyLocations_.assign(shader.properties().size(), -1);
-    const GLuint vs =
-        Compile(GL_VERTEX_SHADER, WithDefines(shader.vertexSource(), defines), shader.name());
     const std::string fragment = WithDefines(shader.fragmentSource(), defines);
-    const GLuint fs = Compile(
-        GL_FRAGMENT_SHADER, keptDepthTest ? WithKeptDepthTest(fragment) : fragment, shader.name());
-    if (vs == 0 || fs == 0) {
-        if (vs)
-            glDeleteShader(vs);
-        if (fs)
-            glDeleteShader(fs);
+    const GLuint p =
+        gl::BuildProgram(WithDefines(shader.vertexSource(), defines),
+                         keptDepthTest ? WithKeptDepthTest(fragment) : fragment, shader.name());
+    if (p == 0)
         return;
-    }
-    const GLuint p = glCreateProgram();
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        Log::Error("shader {}: does not link: {}", shader.name(),
-                   gl::InfoLog(p, glGetProgramiv, glGetProgramInfoLog));
-        glDeleteProgram(p);
-        return;
-    }
     program_ = p;
     objectToWorld_ = glGetUniformLocation(p, "facet_ObjectToWorld");
     viewProjection_ = glGetUniformLocation(p, "facet_MatrixVP");
