@@ -15,6 +15,7 @@
 #include "progress/user_progress.h"
 #include "progress/user_progress_codec.h"
 #include "support/full_disk.h"
+#include "support/held_disk.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -27,19 +28,15 @@ std::vector<uint8_t> Bytes(const std::string& s) {
     return {s.begin(), s.end()};
 }
 
-// A writer that records what it was given and, while held, stops at the start of each write
-// until let go: the disk at its slowest.
+// A writer on a held disk (the disk at its slowest) that records what it was given and fails
+// the writes it is told to.
 class HeldWriter {
   public:
     RecordSaver::Writer Get() {
         return [this](const fs::path& path, std::span<const uint8_t> bytes,
                       RecordFile::SaveError* error, std::vector<std::string>* lines) {
-            std::unique_lock lock(mutex_);
-            ++started_;
-            changed_.notify_all();
-            changed_.wait(lock, [this] { return !held_; });
-            written_.push_back(path.filename().string() + "=" +
-                               std::string(bytes.begin(), bytes.end()));
+            disk_.Write(path.filename().string() + "=" + std::string(bytes.begin(), bytes.end()));
+            std::lock_guard lock(mutex_);
             const bool fail = !failures_.empty() && failures_.front();
             if (!failures_.empty())
                 failures_.erase(failures_.begin());
@@ -50,31 +47,18 @@ class HeldWriter {
             return !fail;
         };
     }
-    void WaitForStart(int n) {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return started_ >= n; });
-    }
-    void Hold(bool held) {
-        std::lock_guard lock(mutex_);
-        held_ = held;
-        changed_.notify_all();
-    }
+    void WaitForStart(int n) { disk_.WaitForStart(n); }
+    void Hold(bool held) { disk_.Hold(held); }
     void FailNext(std::vector<bool> failures) {
         std::lock_guard lock(mutex_);
         failures_ = std::move(failures);
     }
-    std::vector<std::string> written() {
-        std::lock_guard lock(mutex_);
-        return written_;
-    }
+    std::vector<std::string> written() { return disk_.written(); }
 
   private:
+    test::HeldDisk disk_;
     std::mutex mutex_;
-    std::condition_variable changed_;
-    bool held_ = false;
-    int started_ = 0;
     std::vector<bool> failures_;
-    std::vector<std::string> written_;
 };
 
 TEST(RecordSaver, AskingReturnsWhileTheDiskIsBusyAndSavesLandInOrder) {

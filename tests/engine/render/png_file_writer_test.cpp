@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/full_disk.h"
+#include "support/held_disk.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -133,52 +134,26 @@ TEST(PngFileWriter, QuittingInTheMiddleOfAWriteFinishesTheFile) {
     ExpectWrittenImage(path, image);
 }
 
-// A writer that holds each write until the test lets it go, and notes what it wrote.
-class HeldWriter {
-  public:
-    PngFileWriter::Writer writer() {
-        return [this](const fs::path& path, const Texture& image) {
-            std::unique_lock lock(mutex_);
-            started_ = true;
-            changed_.notify_all();
-            changed_.wait(lock, [this] { return released_; });
-            written_.push_back(path.filename().string() + ":" + std::to_string(image.width()));
-            return PngResult{true, {}};
-        };
-    }
-    void WaitUntilStarted() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return started_; });
-    }
-    void Release() {
-        std::lock_guard lock(mutex_);
-        released_ = true;
-        changed_.notify_all();
-    }
-    std::vector<std::string> written() {
-        std::lock_guard lock(mutex_);
-        return written_;
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool started_ = false;
-    bool released_ = false;
-    std::vector<std::string> written_;
-};
+// A writer on a held disk, noting each file with its image's width.
+PngFileWriter::Writer OnDisk(test::HeldDisk& disk) {
+    return [&disk](const fs::path& path, const Texture& image) {
+        disk.Write(path.filename().string() + ":" + std::to_string(image.width()));
+        return PngResult{true, {}};
+    };
+}
 
 TEST(PngFileWriter, ANewerImageOfAFileStillWaitingReplacesIt) {
-    HeldWriter held;
-    PngFileWriter writer(held.writer());
+    test::HeldDisk disk;
+    disk.Hold(true);
+    PngFileWriter writer(OnDisk(disk));
     writer.Submit("a.png", Texture(1, 1));
-    held.WaitUntilStarted();  // a.png is being written: a newer one is written after it
+    disk.WaitForStart(1);  // a.png is being written: a newer one is written after it
     writer.Submit("b.png", Texture(2, 2));
     writer.Submit("a.png", Texture(3, 3));
     writer.Submit("b.png", Texture(4, 4));
-    held.Release();
+    disk.Hold(false);
     writer.Wait();
-    EXPECT_EQ(held.written(), (std::vector<std::string>{"a.png:1", "b.png:4", "a.png:3"}));
+    EXPECT_EQ(disk.written(), (std::vector<std::string>{"a.png:1", "b.png:4", "a.png:3"}));
 }
 
 }  // namespace
