@@ -19,9 +19,11 @@ using ui::Place;
 
 void BuildBonus(BuildContext& ctx) {
     HUD& hud = *ctx.hud;
-    // The button, with its ring that empties while it stays up.
+    // The button, with its ring that empties while it stays up, in the left column under the
+    // shop's button: held to the top edge like the column, so that a screen shorter than a tall
+    // phone's does not slide it over the shop.
     engine::Button* button = ui::Button(ctx, ctx.drawLayer, hud_nodes::kBonusButton,
-                                        Place::At({0.0f, 0.5f}, {130, 250}, {170, 170}), "", {});
+                                        Place::At({0.0f, 1.0f}, {130, -760}, {170, 170}), "", {});
     button->GetComponent<engine::Image>()->SetColor({0, 0, 0, 0});
     auto* bonus = button->node()->AddComponent<Bonus>();
     button->onClick.AddListener([bonus] { bonus->OnClick(); });
