@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench_fixtures.h"
 #include "engine/render/png.h"
 #include "engine/render/png_file_writer.h"
 #include "engine/render/texture.h"
@@ -22,27 +23,9 @@ namespace {
 
 using namespace facet;
 
-// Facets of colour on a clear ground, as the icon camera sees a picture.
-engine::Texture PictureIcon() {
-    engine::Texture icon(512, 512);
-    std::vector<engine::Color32>& pixels = icon.MutablePixels();
-    for (int y = 0; y < 512; ++y)
-        for (int x = 0; x < 512; ++x) {
-            const int dx = x - 256;
-            const int dy = y - 256;
-            const auto shade =
-                static_cast<uint8_t>(((x / 24) * 37 + (y / 24) * 91 + (x + y) / 40) % 200);
-            pixels[static_cast<size_t>(y * 512 + x)] =
-                dx * dx + dy * dy < 220 * 220
-                    ? engine::Color32{shade, static_cast<uint8_t>(255 - shade), 120, 255}
-                    : engine::Color32{0, 0, 0, 0};
-        }
-    return icon;
-}
-
 void BM_SaveIconOnTheGameThread(benchmark::State& state) {
     const bool handedOver = state.range(0) != 0;
-    const engine::Texture icon = PictureIcon();
+    const engine::Texture icon = bench::PictureIcon();
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("facet-bench-icon-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 
+#include "bench_fixtures.h"
 #include "bench_support.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera_view.h"
@@ -36,12 +37,9 @@ void BM_InterfaceFrame_Offscreen(benchmark::State& state) {
     const bool withInterface = state.range(0) != 0;
     const auto width = static_cast<int>(state.range(1));
     const int height = width * 16 / 9;
-    std::string error;
-    auto platform = engine::CreateOffscreenPlatform(width, height, error);
-    if (!platform) {
-        state.SkipWithError(("no offscreen GL: " + error).c_str());
+    auto platform = bench::OffscreenOrSkip(state, width, height);
+    if (!platform)
         return;
-    }
     bench::BenchGame bench("facet_bench_interface_frame", width, height);
     app::HeadlessGame& game = bench.game();
     // The hints would cover the screen; the money shows four figures, as in a player's game.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_fixtures.h"
 #include "drawing/pen_marker_model.h"
 #include "engine/platform/platform.h"
 #include "engine/render/builtin_shaders.h"
@@ -97,12 +98,9 @@ struct PensField {
 void BM_PensFrame_Offscreen(benchmark::State& state) {
     constexpr int kWidth = 720;
     constexpr int kHeight = 1280;
-    std::string error;
-    auto platform = engine::CreateOffscreenPlatform(kWidth, kHeight, error);
-    if (!platform) {
-        state.SkipWithError(("no offscreen GL: " + error).c_str());
+    auto platform = bench::OffscreenOrSkip(state, kWidth, kHeight);
+    if (!platform)
         return;
-    }
     PensField field;
     engine::FrameRenderer renderer;
     engine::RenderBackend& backend = platform->renderer();

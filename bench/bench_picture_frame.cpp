@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_fixtures.h"
 #include "drawing/picture_batch.h"
 #include "engine/platform/platform.h"
 #include "engine/render/builtin_shaders.h"
@@ -98,12 +99,9 @@ void BM_PictureFrame_Offscreen(benchmark::State& state) {
     const bool merged = state.range(0) != 0;
     const auto kWidth = static_cast<int>(state.range(1));
     const int kHeight = kWidth * 16 / 9;
-    std::string error;
-    auto platform = engine::CreateOffscreenPlatform(kWidth, kHeight, error);
-    if (!platform) {
-        state.SkipWithError(("no offscreen GL: " + error).c_str());
+    auto platform = bench::OffscreenOrSkip(state, kWidth, kHeight);
+    if (!platform)
         return;
-    }
     PictureField field;
     engine::FrameRenderer renderer;
     engine::RenderBackend& backend = platform->renderer();
@@ -128,21 +126,9 @@ BENCHMARK(BM_PictureFrame_Offscreen)
     ->ArgNames({"merged", "width"})
     ->Unit(benchmark::kMillisecond);
 
-// A sold picture's icon: facets of colour on a clear background, 512x512.
+// Encoding a sold picture's icon (bench_fixtures.h).
 void BM_EncodePngIcon(benchmark::State& state) {
-    engine::Texture icon(512, 512);
-    std::vector<engine::Color32>& pixels = icon.MutablePixels();
-    for (int y = 0; y < 512; ++y)
-        for (int x = 0; x < 512; ++x) {
-            const int dx = x - 256;
-            const int dy = y - 256;
-            const bool inside = dx * dx + dy * dy < 220 * 220;
-            const auto facet =
-                static_cast<uint8_t>(((x / 24) * 37 + (y / 24) * 91 + (x + y) / 40) % 200);
-            pixels[static_cast<size_t>(y * 512 + x)] =
-                inside ? engine::Color32{facet, static_cast<uint8_t>(255 - facet), 120, 255}
-                       : engine::Color32{0, 0, 0, 0};
-        }
+    const engine::Texture icon = bench::PictureIcon();
     size_t bytes = 0;
     for (auto _ : state) {
         const std::vector<uint8_t> png = engine::EncodePng(icon);

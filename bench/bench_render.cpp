@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_fixtures.h"
 #include "engine/core/random.h"
 #include "engine/platform/platform.h"
 #include "engine/render/builtin_shaders.h"
@@ -76,12 +77,9 @@ void RunFrames(benchmark::State& state, RenderBackend& backend, PrismField& fiel
 }
 
 void BM_RenderFrame_Offscreen(benchmark::State& state) {
-    std::string error;
-    auto platform = CreateOffscreenPlatform(540, 960, error);
-    if (!platform) {
-        state.SkipWithError(("no offscreen GL: " + error).c_str());
+    auto platform = facet::bench::OffscreenOrSkip(state, 540, 960);
+    if (!platform)
         return;
-    }
     PrismField field(state.range(0) != 0);
     RunFrames(state, platform->renderer(), field, 540, 960, true);
 }
