@@ -38,8 +38,13 @@ void BuildMarker(engine::Node& marker, const std::string& iconName, Color body,
     const std::vector<PenMarkerPart> parts = look ? *look : PenMarkerModel::PlainPen(body);
     engine::Node* model = marker.CreateChild("Model");
     model->SetLocalEulerAngles(engine::Vec3(kTiltDegrees, 0.0f, 0.0f));
-    model->AddComponent<engine::MeshFilter>(
+    auto* filter = model->AddComponent<engine::MeshFilter>(
         std::make_shared<engine::Mesh>(PenMarkerModel::BuildMesh(parts)));
+    // Forty pens drawn small cost the software rasteriser a face per few pixels.
+    if (const float below = PenMarkerModel::CoarseBelowPixelsPerUnit(parts); below > 0.0f)
+        filter->SetCoarse(std::make_shared<engine::Mesh>(
+                              PenMarkerModel::BuildMesh(parts, PenMarkerModel::Detail::Coarse)),
+                          below);
     model->AddComponent<engine::MeshRenderer>(material);
 }
 

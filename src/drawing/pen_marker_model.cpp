@@ -1,5 +1,6 @@
 #include "drawing/pen_marker_model.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -17,8 +18,20 @@ using Kind = PenMarkerPart::Kind;
 
 namespace {
 
-constexpr int kSegments = 16;  // around a cone, cylinder or sphere
-constexpr int kSphereRings = 8;
+// How finely round parts are cut: segments around a cone, cylinder or sphere, and a sphere's
+// rings from pole to pole.
+struct Roundness {
+    int segments;
+    int sphereRings;
+};
+constexpr Roundness kFine{16, 8};
+constexpr Roundness kCoarse{8, 4};
+constexpr int kMaxSegments = kFine.segments;
+// The most a coarse outline strays from the fine one, as a share of the part's radius: both are
+// inscribed in the part, the coarse one's edges come closest to its middle, r cos(pi / 8) out.
+const float kCoarseStrayPerRadius = 1.0f - std::cos(std::numbers::pi_v<float> / 8.0f);
+// The coarse form stands in while its outline stays this close to the fine one's.
+constexpr float kCoarseStrayPixels = 0.25f;
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
     std::vector<std::string_view> fields;
@@ -87,35 +100,35 @@ class MeshBuilder {
     std::vector<int32_t> indices_;
 };
 
-Vec3 OnEllipse(const PenMarkerPart& p, int segment, float y) {
+Vec3 OnEllipse(const PenMarkerPart& p, Roundness r, int segment, float y) {
     const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) /
-                        static_cast<float>(kSegments);
+                        static_cast<float>(r.segments);
     return {p.centre.x + std::cos(angle) * p.size.x / 2.0f, y,
             p.centre.z + std::sin(angle) * p.size.z / 2.0f};
 }
 
 // A flat disc closing a cone or cylinder at height y.
-void AddCap(MeshBuilder& m, const PenMarkerPart& p, float y) {
+void AddCap(MeshBuilder& m, const PenMarkerPart& p, Roundness r, float y) {
     const int centre = m.Vertex({p.centre.x, y, p.centre.z}, p.color);
-    int ring[kSegments];
-    for (int s = 0; s < kSegments; ++s)
-        ring[s] = m.Vertex(OnEllipse(p, s, y), p.color);
-    for (int s = 0; s < kSegments; ++s)
-        m.Triangle(centre, ring[s], ring[(s + 1) % kSegments], p.centre);
+    int ring[kMaxSegments];
+    for (int s = 0; s < r.segments; ++s)
+        ring[s] = m.Vertex(OnEllipse(p, r, s, y), p.color);
+    for (int s = 0; s < r.segments; ++s)
+        m.Triangle(centre, ring[s], ring[(s + 1) % r.segments], p.centre);
 }
 
-void AddCylinder(MeshBuilder& m, const PenMarkerPart& p, bool pointedBottom) {
+void AddCylinder(MeshBuilder& m, const PenMarkerPart& p, Roundness r, bool pointedBottom) {
     const float bottom = p.centre.y - p.size.y / 2.0f;
     const float top = p.centre.y + p.size.y / 2.0f;
-    int upper[kSegments], lower[kSegments];
-    for (int s = 0; s < kSegments; ++s)
-        upper[s] = m.Vertex(OnEllipse(p, s, top), p.color);
+    int upper[kMaxSegments], lower[kMaxSegments];
+    for (int s = 0; s < r.segments; ++s)
+        upper[s] = m.Vertex(OnEllipse(p, r, s, top), p.color);
     const int apex = pointedBottom ? m.Vertex({p.centre.x, bottom, p.centre.z}, p.color) : -1;
     if (!pointedBottom)
-        for (int s = 0; s < kSegments; ++s)
-            lower[s] = m.Vertex(OnEllipse(p, s, bottom), p.color);
-    for (int s = 0; s < kSegments; ++s) {
-        const int next = (s + 1) % kSegments;
+        for (int s = 0; s < r.segments; ++s)
+            lower[s] = m.Vertex(OnEllipse(p, r, s, bottom), p.color);
+    for (int s = 0; s < r.segments; ++s) {
+        const int next = (s + 1) % r.segments;
         if (pointedBottom) {
             m.Triangle(apex, upper[s], upper[next], p.centre);
         } else {
@@ -123,9 +136,9 @@ void AddCylinder(MeshBuilder& m, const PenMarkerPart& p, bool pointedBottom) {
             m.Triangle(lower[s], upper[next], lower[next], p.centre);
         }
     }
-    AddCap(m, p, top);
+    AddCap(m, p, r, top);
     if (!pointedBottom)
-        AddCap(m, p, bottom);
+        AddCap(m, p, r, bottom);
 }
 
 void AddBox(MeshBuilder& m, const PenMarkerPart& p) {
@@ -148,27 +161,29 @@ void AddBox(MeshBuilder& m, const PenMarkerPart& p) {
     }
 }
 
-void AddSphere(MeshBuilder& m, const PenMarkerPart& p) {
+void AddSphere(MeshBuilder& m, const PenMarkerPart& p, Roundness round) {
+    const int segments = round.segments;
+    const int rings = round.sphereRings;
     std::vector<int> grid;
-    for (int r = 0; r <= kSphereRings; ++r) {
+    for (int r = 0; r <= rings; ++r) {
         const float polar =
-            std::numbers::pi_v<float> * static_cast<float>(r) / static_cast<float>(kSphereRings);
-        for (int s = 0; s < kSegments; ++s) {
+            std::numbers::pi_v<float> * static_cast<float>(r) / static_cast<float>(rings);
+        for (int s = 0; s < segments; ++s) {
             const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(s) /
-                                static_cast<float>(kSegments);
+                                static_cast<float>(segments);
             const Vec3 unit(std::sin(polar) * std::cos(angle), std::cos(polar),
                             std::sin(polar) * std::sin(angle));
             grid.push_back(m.Vertex(p.centre + Vec3::Scale(unit, p.size / 2.0f), p.color));
         }
     }
-    const auto at = [&grid](int r, int s) {
-        return grid[static_cast<size_t>(r * kSegments + s % kSegments)];
+    const auto at = [&grid, segments](int r, int s) {
+        return grid[static_cast<size_t>(r * segments + s % segments)];
     };
-    for (int r = 0; r < kSphereRings; ++r) {
-        for (int s = 0; s < kSegments; ++s) {
+    for (int r = 0; r < rings; ++r) {
+        for (int s = 0; s < segments; ++s) {
             if (r > 0)
                 m.Triangle(at(r, s), at(r, s + 1), at(r + 1, s), p.centre);
-            if (r < kSphereRings - 1)
+            if (r < rings - 1)
                 m.Triangle(at(r, s + 1), at(r + 1, s + 1), at(r + 1, s), p.centre);
         }
     }
@@ -250,25 +265,38 @@ std::vector<PenMarkerPart> PenMarkerModel::PlainPen(Color body) {
     };
 }
 
-engine::Mesh PenMarkerModel::BuildMesh(std::span<const PenMarkerPart> parts) {
+engine::Mesh PenMarkerModel::BuildMesh(std::span<const PenMarkerPart> parts, Detail detail) {
+    const Roundness r = detail == Detail::Fine ? kFine : kCoarse;
     MeshBuilder m;
     for (const PenMarkerPart& p : parts) {
         switch (p.kind) {
             case Kind::Cone:
-                AddCylinder(m, p, true);
+                AddCylinder(m, p, r, true);
                 break;
             case Kind::Cylinder:
-                AddCylinder(m, p, false);
+                AddCylinder(m, p, r, false);
                 break;
             case Kind::Box:
                 AddBox(m, p);
                 break;
             case Kind::Sphere:
-                AddSphere(m, p);
+                AddSphere(m, p, r);
                 break;
         }
     }
     return m.Finish();
+}
+
+float PenMarkerModel::CoarseBelowPixelsPerUnit(std::span<const PenMarkerPart> parts) {
+    float radius = 0.0f;
+    for (const PenMarkerPart& p : parts) {
+        if (p.kind == Kind::Box)
+            continue;
+        radius = std::max({radius, p.size.x / 2.0f, p.size.z / 2.0f});
+        if (p.kind == Kind::Sphere)
+            radius = std::max(radius, p.size.y / 2.0f);
+    }
+    return radius > 0.0f ? kCoarseStrayPixels / (radius * kCoarseStrayPerRadius) : 0.0f;
 }
 
 }  // namespace facet

@@ -52,8 +52,15 @@ class PenMarkerModel {
     static std::optional<std::vector<PenMarkerPart>> Load(std::string_view iconName);
     // A plain pen in the given body colour, for pen types without a look of their own.
     static std::vector<PenMarkerPart> PlainPen(engine::Color body);
+    // How finely the round parts are cut: the look's own form, or a coarse one with half the
+    // segments for where the pen shows small.
+    enum class Detail { Fine, Coarse };
     // One mesh of all parts, each part's faces pointing outward.
-    static engine::Mesh BuildMesh(std::span<const PenMarkerPart> parts);
+    static engine::Mesh BuildMesh(std::span<const PenMarkerPart> parts,
+                                  Detail detail = Detail::Fine);
+    // While one marker unit spans fewer pixels than this, the coarse form's outline stays within
+    // a quarter of a pixel of the fine one's; 0 when the parts have nothing round to coarsen.
+    static float CoarseBelowPixelsPerUnit(std::span<const PenMarkerPart> parts);
 };
 
 }  // namespace facet

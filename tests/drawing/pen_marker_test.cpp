@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <numbers>
 
 #include "drawing/pen_marker.h"
 #include "drawing/pen_marker_model.h"
@@ -84,6 +87,32 @@ TEST(PenMarkerModel, EveryFacePointsOutOfItsPart) {
     }
 }
 
+// The coarse form stands in for the fine one where the pen shows small: it must keep the fine
+// form's corners and size, so its outline only ever cuts inside the fine one, and have fewer faces.
+TEST(PenMarkerModel, CoarseFormKeepsTheFineOnesCornersWithFewerFaces) {
+    using Kind = PenMarkerPart::Kind;
+    using Detail = PenMarkerModel::Detail;
+    for (const Kind kind : {Kind::Cone, Kind::Cylinder, Kind::Sphere}) {
+        const PenMarkerPart part{kind, {0.5f, 2.0f, 0.3f}, {0.1f, 1.5f, -0.2f}, {1, 0, 0, 1}};
+        const engine::Mesh fine = PenMarkerModel::BuildMesh(std::span(&part, 1));
+        const engine::Mesh coarse = PenMarkerModel::BuildMesh(std::span(&part, 1), Detail::Coarse);
+        EXPECT_LT(coarse.indices().size() * 3, fine.indices().size() * 2) << static_cast<int>(kind);
+        EXPECT_EQ(coarse.bounds().size(), fine.bounds().size()) << static_cast<int>(kind);
+        for (const Vec3 p : coarse.vertices()) {
+            const bool onFine = std::find(fine.vertices().begin(), fine.vertices().end(), p) !=
+                                fine.vertices().end();
+            EXPECT_TRUE(onFine) << static_cast<int>(kind) << " " << p.x << " " << p.y << " " << p.z;
+        }
+    }
+    // The widest round part sets the size: at it the coarse outline strays a quarter pixel.
+    const std::vector<PenMarkerPart> pen = PenMarkerModel::PlainPen({1, 1, 1, 1});
+    const float below = PenMarkerModel::CoarseBelowPixelsPerUnit(pen);
+    EXPECT_NEAR(below * 0.25f * (1.0f - std::cos(std::numbers::pi_v<float> / 8.0f)), 0.25f, 1e-4f);
+    const PenMarkerPart box{Kind::Box, {1, 1, 1}, {0, 0, 0}, {1, 1, 1, 1}};
+    EXPECT_EQ(PenMarkerModel::CoarseBelowPixelsPerUnit(std::span(&box, 1)), 0.0f)
+        << "nothing round, nothing to coarsen";
+}
+
 using PenMarkerSceneTest = DrawingTest;
 
 TEST_F(PenMarkerSceneTest, LooksComeFromTheContentFilesOrFallBackToAPlainPen) {
@@ -105,6 +134,17 @@ TEST_F(PenMarkerSceneTest, LooksComeFromTheContentFilesOrFallBackToAPlainPen) {
         return penTemplate->Find(name + "/Model")->GetComponent<engine::MeshFilter>()->mesh();
     };
     EXPECT_EQ(meshOf("fancy")->vertices().size(), 24u) << "one box";
+    // Round looks bring a coarse form for when they show small; a clone (every pen is one of
+    // the template) shares it.
+    const auto filterOf = [penTemplate](const std::string& name) {
+        return penTemplate->Find(name + "/Model")->GetComponent<engine::MeshFilter>();
+    };
+    EXPECT_EQ(filterOf("fancy")->coarse(), nullptr);
+    ASSERT_NE(filterOf("missing")->coarse(), nullptr);
+    EXPECT_LT(filterOf("missing")->coarse()->indices().size(), meshOf("missing")->indices().size());
+    const engine::MeshFilter copy(*filterOf("missing"));
+    EXPECT_EQ(copy.coarse(), filterOf("missing")->coarse());
+    EXPECT_GT(copy.coarseBelowPixelsPerUnit(), 0.0f);
     EXPECT_EQ(meshOf("broken")->vertices().size(), meshOf("missing")->vertices().size());
     EXPECT_NE(penTemplate->Find("fancy")->GetComponent<PenMarker>(), nullptr);
     // The pen leans toward the viewer (negative z) from its tip at the origin.

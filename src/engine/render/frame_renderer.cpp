@@ -14,6 +14,14 @@ bool OnLayer(uint32_t mask, int layer) {
 
 }  // namespace
 
+const Mesh* FrameRenderer::MeshAtSize(const RenderItem& item, float pixelsPerWorldUnit) {
+    if (!item.coarse)
+        return item.mesh;
+    const Vec3 s = item.objectToWorld.LossyScale();
+    const float unit = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    return unit * pixelsPerWorldUnit < item.coarseBelowPixelsPerUnit ? item.coarse : item.mesh;
+}
+
 void FrameRenderer::Render(RenderBackend& backend, std::span<const CameraView> cameras,
                            std::span<const RenderItem> items, const UiDrawList* interface,
                            int screenWidth, int screenHeight) {
@@ -47,18 +55,24 @@ void FrameRenderer::Render(RenderBackend& backend, std::span<const CameraView> c
         backend.BeginView(cam->target, viewport, viewProjection, clearColor,
                           cam->clear != CameraClear::Nothing);
 
+        const float pixelsPerWorldUnit =
+            cam->orthographicSize > 0.0f
+                ? static_cast<float>(viewport.height) / (2.0f * cam->orthographicSize)
+                : 0.0f;
         visible_.clear();
         for (size_t i = 0; i < items.size(); ++i) {
             const RenderItem& it = items[i];
-            if (!it.mesh || !it.material || it.mesh->indices().empty() ||
-                !OnLayer(cam->cullingMask, it.layer))
+            if (!it.mesh || !it.material || !OnLayer(cam->cullingMask, it.layer))
+                continue;
+            const Mesh* mesh = MeshAtSize(it, pixelsPerWorldUnit);
+            if (mesh->indices().empty())
                 continue;
             const int queue = it.material->renderQueue();
             const float z = queue >= kTransparentQueue
                                 ? worldToCamera.MultiplyPoint(it.objectToWorld.Translation()).z
                                 : 0.0f;
             visible_.push_back({queue, it.material->shader()->id(), it.material->id(), z,
-                                it.mesh->keptAsImage(), static_cast<uint32_t>(i)});
+                                mesh->keptAsImage(), static_cast<uint32_t>(i), mesh});
         }
         std::sort(visible_.begin(), visible_.end(), [](const Keyed& a, const Keyed& b) {
             if (a.queue != b.queue)
@@ -84,7 +98,7 @@ void FrameRenderer::Render(RenderBackend& backend, std::span<const CameraView> c
                 backend.BindMaterial(*it.material);
                 bound = it.material;
             }
-            backend.DrawMesh(*it.mesh, it.objectToWorld);
+            backend.DrawMesh(*k.mesh, it.objectToWorld);
         }
     }
 

@@ -23,6 +23,10 @@ struct RenderItem {
     const Material* material = nullptr;
     Mat4 objectToWorld;
     int layer = 0;  // 0..31, tested against the camera's culling mask
+    // Drawn instead of `mesh` where one unit of the mesh spans fewer than this many pixels
+    // (MeshFilter::SetCoarse); null: `mesh` at every size.
+    const Mesh* coarse = nullptr;
+    float coarseBelowPixelsPerUnit = 0.0f;
 };
 
 class FrameRenderer {
@@ -40,7 +44,10 @@ class FrameRenderer {
         float depth;  // camera-space z, for transparent items
         bool keptAsImage;
         uint32_t index;
+        const Mesh* mesh;  // the item's mesh or its coarse form, as this camera sees it
     };
+    // The item's mesh or its coarse form, for a view where a world unit spans this many pixels.
+    static const Mesh* MeshAtSize(const RenderItem& item, float pixelsPerWorldUnit);
     std::vector<const CameraView*> cameraOrder_;
     std::vector<Keyed> visible_;
     SteadyViews steadyViews_;

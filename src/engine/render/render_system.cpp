@@ -52,7 +52,8 @@ void RenderSystem::Render() {
         if (!filter || !filter->mesh() || !r->sharedMaterial())
             continue;
         items_.push_back({filter->mesh().get(), r->sharedMaterial().get(),
-                          r->node()->localToWorldMatrix(), r->node()->layer});
+                          r->node()->localToWorldMatrix(), r->node()->layer, filter->coarse().get(),
+                          filter->coarseBelowPixelsPerUnit()});
     }
     views_.clear();
     for (const Camera* c : cameras_)

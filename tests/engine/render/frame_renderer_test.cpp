@@ -31,8 +31,10 @@ class RecordingBackend final : public RenderBackend {
         stats_.CountMaterialBind();
         log.push_back("bind " + m.name());
     }
-    void DrawMesh(const Mesh&, const Mat4& model) override {
+    std::vector<const Mesh*> meshes;
+    void DrawMesh(const Mesh& mesh, const Mat4& model) override {
         stats_.CountDraw();
+        meshes.push_back(&mesh);
         log.push_back("draw " + std::to_string(static_cast<int>(model.Translation().x)));
     }
     void DrawInterface(const UiDrawList&) override { log.push_back("interface"); }
@@ -135,6 +137,54 @@ TEST(FrameRenderer, InterfaceComesLastAndEmptyItemsAreSkipped) {
     ASSERT_GE(backend.log.size(), 3u);
     EXPECT_EQ(backend.log[backend.log.size() - 2], "interface");
     EXPECT_EQ(backend.log[backend.log.size() - 3], "screen 10x10");
+}
+
+// A mesh with a coarse form is drawn coarse in a view where one unit of it spans fewer pixels
+// than the form asks for: the view's height in pixels over its height in world units, times the
+// item's largest scale. Each camera picks for itself.
+TEST(FrameRenderer, CoarseFormWhereTheMeshShowsSmall) {
+    const Mesh fine = Triangle();
+    const Mesh coarse = Triangle();
+    const MaterialPtr m = Material::Create(kLitShader, "m");
+    struct Case {
+        float orthographicSize;  // a 200-pixel-high screen: 100 / size pixels per world unit
+        Vec3 scale;
+        float coarseBelow;
+        const Mesh* drawn;
+    };
+    const Case cases[] = {
+        {5.0f, {1, 1, 1}, 30.0f, &coarse},         // 20 pixels a unit
+        {5.0f, {1, 1, 1}, 20.0f, &fine},           // exactly at the size: fine
+        {5.0f, {1, 2, 1}, 30.0f, &fine},           // its largest scale counts
+        {5.0f, {-2, 1, 1}, 30.0f, &fine},          // mirrored
+        {10.0f, {1.5f, 1, 1}, 30.0f, &coarse},     // zoomed out
+        {1.0f, {0.5f, 0.5f, 0.5f}, 30.0f, &fine},  // zoomed in
+        {5.0f, {1, 1, 1}, 0.0f, &fine},            // no size given
+    };
+    for (const Case& c : cases) {
+        RenderItem item{&fine, m.get(), Mat4::Scale(c.scale), 0, &coarse, c.coarseBelow};
+        RecordingBackend backend;
+        FrameRenderer renderer;
+        CameraView cam;
+        cam.orthographicSize = c.orthographicSize;
+        renderer.Render(backend, std::span(&cam, 1), std::span(&item, 1), nullptr, 100, 200);
+        ASSERT_EQ(backend.meshes.size(), 1u);
+        EXPECT_EQ(backend.meshes[0], c.drawn)
+            << c.orthographicSize << " " << c.scale.x << "," << c.scale.y << " " << c.coarseBelow;
+    }
+    // The same item in a close camera and a far one in one frame; an empty coarse form is skipped
+    // like an empty mesh.
+    const Mesh empty;
+    const RenderItem items[] = {{&fine, m.get(), Mat4{}, 0, &coarse, 30.0f},
+                                {&fine, m.get(), Mat4{}, 0, &empty, 30.0f}};
+    CameraView cams[2];
+    cams[0].orthographicSize = 1.0f;   // 100 pixels a unit
+    cams[1].orthographicSize = 10.0f;  // 10
+    cams[1].depth = 1.0f;
+    RecordingBackend backend;
+    FrameRenderer renderer;
+    renderer.Render(backend, cams, items, nullptr, 100, 200);
+    EXPECT_EQ(backend.meshes, (std::vector<const Mesh*>{&fine, &fine, &coarse}));
 }
 
 TEST(FrameRenderer, HeadlessReadsTargetsBackBlank) {
