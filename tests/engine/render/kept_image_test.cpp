@@ -13,6 +13,7 @@
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/gl/gl_backend.h"
+#include "engine/render/gl/gl_view_cache.h"
 #include "engine/render/primitives.h"
 #include "offscreen_fixture.h"
 #include "support/log_capture.h"
@@ -224,6 +225,32 @@ TEST_F(KeptImageTest, DrawsWhatThePlainWayDrawsAndKeepsTheImageOnlyWhileAllStand
     }
 }
 
+// A camera easing into its framing moves, holds a frame or two, moves again: an image made in
+// each pause would be thrown away before it was used. It is made once the view has held a while.
+TEST_F(KeptImageTest, AViewThatMovedIsKeptOnlyOnceItHasHeld) {
+    constexpr int kHold = GlViewCache::kFramesHeldBeforeRemake;
+    ExpectSamePixels("first frame");
+    ExpectSamePixels("the first view has not moved: made");
+    EXPECT_EQ(counts_.imageRemakes, 1u);
+    for (int move = 1; move <= 4; ++move) {
+        camera_.orthographicSize = 2.0f + 0.05f * static_cast<float>(move);
+        for (int frame = 0; frame < kHold; ++frame) {
+            ExpectSamePixels("easing in, move " + std::to_string(move));
+            EXPECT_EQ(counts_.imageRemakes + counts_.imageReuses, 0u) << move << " " << frame;
+        }
+    }
+    ExpectSamePixels("held: made");
+    EXPECT_EQ(counts_.imageRemakes, 1u);
+    ExpectSamePixels("copied");
+    EXPECT_EQ(counts_.imageReuses, 1u);
+    // Only the view's moves wait: a change of the picture itself is made again a frame later.
+    picture_.offset[2].y += 0.2f;
+    picture_.Rewrite(kept_, 2);
+    ExpectSamePixels("a drawn triangle moves");
+    ExpectSamePixels("moved and still: made");
+    EXPECT_EQ(counts_.imageRemakes, 1u);
+}
+
 // A picture of few faces costs less to draw than the image does to copy; it is kept once it
 // has grown enough.
 TEST_F(KeptImageTest, APictureOfFewFacesIsDrawnThePlainWayUntilItGrows) {
@@ -259,7 +286,9 @@ TEST_F(KeptImageTest, EveryKindOfShaderAfterTheKeptPictureHidesBehindIt) {
             const std::string pair = front->shader()->name() + " / " + behind->shader()->name();
             // A camera that moved: each pair starts from the plain way.
             camera_.orthographicSize = 2.0f + 0.01f * static_cast<float>(++pairs);
-            for (const char* step : {"plain", "made", "copied"})
+            for (int held = 0; held < GlViewCache::kFramesHeldBeforeRemake; ++held)
+                ExpectSamePixels(pair + ": plain");
+            for (const char* step : {"made", "copied"})
                 ExpectSamePixels(pair + ": " + step);
             EXPECT_EQ(counts_.imageReuses, 1u) << pair;
         }

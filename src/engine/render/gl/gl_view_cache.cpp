@@ -54,6 +54,14 @@ GlViewCache::Plan GlViewCache::Decide(const Key& key, const Mesh& mesh, const Gl
     seen_ = sendCount;
 
     const bool still = key == last_;
+    const bool viewHeld =
+        seenView_ && key.framebuffer == last_.framebuffer &&
+        key.viewport.width == last_.viewport.width &&
+        key.viewport.height == last_.viewport.height && key.viewport.x == last_.viewport.x &&
+        key.viewport.y == last_.viewport.y && key.viewProjection == last_.viewProjection;
+    // The first view seen has not moved from anywhere.
+    viewHeld_ = !seenView_ ? kFramesHeldBeforeRemake : viewHeld ? viewHeld_ + 1 : 0;
+    seenView_ = true;
     last_ = key;
     nearly_ = false;
     if (!still || changedInPlace || !growth_.ready() ||
@@ -64,6 +72,8 @@ GlViewCache::Plan GlViewCache::Decide(const Key& key, const Mesh& mesh, const Gl
         return Plan::Plain;
     }
     if (!valid_) {
+        if (viewHeld_ < kFramesHeldBeforeRemake)
+            return Plan::Plain;
         covered_ = {};
         Cover(key, mesh, 0, mesh.vertices().size());
         return Plan::Remake;

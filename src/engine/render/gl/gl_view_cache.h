@@ -5,7 +5,8 @@
 // draws into the image only the faces that appeared since; whatever the camera draws after it
 // (the pens, the strokes) goes on top as before, tested against the copied depth. A camera or a
 // mesh in motion, or faces changing in place (the completion fade, the sale throw), are drawn
-// the plain way, and the image is made anew once everything stood still for a frame.
+// the plain way, and the image is made anew once everything stood still for a frame (a few
+// frames after the camera moved, kFramesHeldBeforeRemake).
 //
 // Only the colour is copied, by a drawn quad (gl_image_copy.h): the software rasteriser copies
 // depth between formats pixel by pixel in a shader, which cost more than drawing the picture.
@@ -61,6 +62,10 @@ class GlViewCache {
     // Below this many faces drawing something, the picture costs the software rasteriser less
     // than copying the image would: it is drawn the plain way.
     static constexpr size_t kFacesWorthKeeping = 3000;
+    // A view that moved a moment ago is likely still easing into its framing, and an image
+    // made for it would be dropped a frame or two later, having cost more than a plain frame:
+    // after a move the image is made once the view has held this many frames.
+    static constexpr int kFramesHeldBeforeRemake = 3;
 
     GlViewCache() = default;
     ~GlViewCache();
@@ -108,6 +113,8 @@ class GlViewCache {
     void Release();
 
     Key last_;
+    bool seenView_ = false;
+    int viewHeld_ = 0;  // frames the view has held since it last moved
     bool valid_ = false;
     size_t facesWorthKeeping_ = kFacesWorthKeeping;
     bool nearly_ = false;
