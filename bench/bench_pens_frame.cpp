@@ -1,8 +1,9 @@
 // What forty pens cost a frame beside the picture, offscreen with Mesa at 720x1280: each pen's
-// tip ("basic" look, front and back) and its strokes (the three edge boxes, the current stroke's
-// box and the filled wedge), all in the picture's lit material, moved a little every frame as
-// the pens move. The strokes light per vertex and the tips per pixel, in whatever order the
-// scene hands them over; the renderer gathers them into runs of small meshes.
+// tip ("basic" look, front and back, in its coarse form where it shows small) and its strokes
+// (the three edge boxes, the current stroke's box and the filled wedge), all in the picture's
+// lit material, moved a little every frame as the pens move. The strokes light per vertex and
+// the tips per pixel, in whatever order the scene hands them over; the renderer gathers them
+// into runs of small meshes.
 
 #include <benchmark/benchmark.h>
 
@@ -32,26 +33,32 @@ constexpr int kPens = 40;
 constexpr int kStrokesPerPen = 5;
 constexpr float kMarkerScale = 0.6f;
 
-engine::Mesh BasicMarker() {
+std::vector<PenMarkerPart> BasicLook() {
     const std::filesystem::path path =
         std::filesystem::path(FACET_SOURCE_DIR) / "resources/pen_markers/basic.txt";
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
-    return PenMarkerModel::BuildMesh(PenMarkerModel::Parse(text.str(), path.string()));
+    return PenMarkerModel::Parse(text.str(), path.string());
 }
 
 struct PensField {
     engine::MaterialPtr material = engine::Material::Create(engine::kLitShader);
-    engine::Mesh marker = BasicMarker();
+    std::vector<PenMarkerPart> look = BasicLook();
+    engine::Mesh marker = PenMarkerModel::BuildMesh(look);
+    engine::Mesh coarseMarker = PenMarkerModel::BuildMesh(look, PenMarkerModel::Detail::Coarse);
+    // 0: the tips are drawn fine at any size.
+    float coarseBelow = 0.0f;
     std::vector<engine::Mesh> strokes;
     engine::CameraView camera;
     std::vector<engine::RenderItem> items;
     int frame = 0;
 
-    PensField() {
+    PensField(float cameraSize, bool coarse) {
         camera.cameraToWorld = engine::Mat4::Translate({0, 0, -10});
-        camera.orthographicSize = 26;
+        camera.orthographicSize = cameraSize;
+        if (coarse)
+            coarseBelow = PenMarkerModel::CoarseBelowPixelsPerUnit(look);
         for (int i = 0; i < kPens * kStrokesPerPen; ++i)
             strokes.push_back(i % kStrokesPerPen == kStrokesPerPen - 1
                                   ? MeshUtils::CreateMeshForTriangle()
@@ -86,11 +93,11 @@ struct PensField {
             const engine::Vec3 size(kMarkerScale, kMarkerScale, kMarkerScale);
             items.push_back({&marker, material.get(),
                              engine::Mat4::TRS(tip, engine::Quat::Euler(-50.0f, 0.0f, 0.0f), size),
-                             0});
+                             0, &coarseMarker, coarseBelow});
             items.push_back({&marker, material.get(),
                              engine::Mat4::TRS(tip + Vec3(0, 0, 0.5f + kMarkerScale),
                                                engine::Quat::Euler(-50.0f, 180.0f, 0.0f), size),
-                             0});
+                             0, &coarseMarker, coarseBelow});
         }
     }
 };
@@ -101,7 +108,7 @@ void BM_PensFrame_Offscreen(benchmark::State& state) {
     auto platform = bench::OffscreenOrSkip(state, kWidth, kHeight);
     if (!platform)
         return;
-    PensField field;
+    PensField field(static_cast<float>(state.range(0)), state.range(1) != 0);
     engine::FrameRenderer renderer;
     engine::RenderBackend& backend = platform->renderer();
     field.Step();
@@ -114,10 +121,18 @@ void BM_PensFrame_Offscreen(benchmark::State& state) {
         glFinish();  // count the GPU's work (Mesa draws on the CPU) in the frame
     }
     state.counters["draws"] = static_cast<double>(backend.stats().frame.drawCalls);
+    const float pixelsPerUnit = kHeight / (2.0f * field.camera.orthographicSize) * kMarkerScale;
+    const engine::Mesh& tip = pixelsPerUnit < field.coarseBelow ? field.coarseMarker : field.marker;
+    state.counters["tip_px"] = static_cast<double>(tip.bounds().size().y * pixelsPerUnit);
     state.counters["vertices"] = static_cast<double>(
-        kPens * (2 * field.marker.vertices().size() +
+        kPens * (2 * tip.vertices().size() +
                  static_cast<size_t>(kStrokesPerPen) * field.strokes[0].vertices().size()));
 }
-BENCHMARK(BM_PensFrame_Offscreen)->Unit(benchmark::kMillisecond);
+// The camera as at the start of a large picture (tips about fifty pixels tall) and zoomed out
+// as it ends (about twenty-five), with the tips always fine or coarse where they show small.
+BENCHMARK(BM_PensFrame_Offscreen)
+    ->ArgsProduct({{26, 52}, {0, 1}})
+    ->ArgNames({"camera_size", "coarse"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
