@@ -1,6 +1,7 @@
 // The drawing's CPU cost per frame, headless: pens drawing a 3,000-triangle picture (their
 // updates plus the picture's late update, in a whole world step), and loading the largest
-// packaged picture into a pool that already holds enough triangles.
+// packaged picture into a pool that already holds enough triangles, and finding the walls its
+// prisms share.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "drawing/pen.h"
 #include "drawing/pen_marker_factory.h"
 #include "drawing/poly_picture.h"
+#include "drawing/prism_walls.h"
 #include "economy/upgrades.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -24,6 +26,7 @@
 #include "engine/scene/world.h"
 #include "game/game_records.h"
 #include "picture/picture_file.h"
+#include "picture/triangle.h"
 #include "progress/user_progress.h"
 
 namespace {
@@ -151,5 +154,34 @@ void BM_LoadLargePictureWarmPool(benchmark::State& state) {
     state.counters["width"] = static_cast<double>(scene.picture->Width);
 }
 BENCHMARK(BM_LoadLargePictureWarmPool)->Unit(benchmark::kMillisecond);
+
+// The largest packaged picture standing whole (the viewing turntable, the finished picture)
+// works out once which of its walls stand against a neighbour's: the frame it starts pays it.
+void BM_OuterFacesOfLargePicture(benchmark::State& state) {
+    DrawingScene scene;
+    engine::Resources::SetRoot(std::filesystem::path(FACET_SOURCE_DIR) / "resources");
+    scene.def = PictureDef("ip3d_36", 80, "new", 1.5f);
+    scene.picture->InitWithPictureDef(scene.def, PolyPicture::Mode::ViewMode);
+    // Merged as the picture's batch merges them: each prism at its triangle's place.
+    std::vector<engine::Vec3> positions;
+    std::vector<int32_t> indices;
+    std::vector<PrismWalls::Run> prisms;
+    for (const Triangle* t : scene.picture->PictureTriangles) {
+        const auto first = static_cast<int32_t>(positions.size());
+        prisms.push_back({indices.size(), t->mesh->indices().size()});
+        for (const engine::Vec3 v : t->mesh->vertices())
+            positions.push_back(v + t->GO->localPosition());
+        for (const int32_t i : t->mesh->indices())
+            indices.push_back(i + first);
+    }
+    std::vector<int32_t> outer;
+    for (auto _ : state) {
+        PrismWalls::OuterFaces(positions, indices, prisms, outer);
+        benchmark::DoNotOptimize(outer.data());
+    }
+    state.counters["faces"] = static_cast<double>(indices.size() / 3);
+    state.counters["outer_faces"] = static_cast<double>(outer.size() / 3);
+}
+BENCHMARK(BM_OuterFacesOfLargePicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace

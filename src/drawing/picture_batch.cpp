@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drawing/prism_walls.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
@@ -54,7 +55,7 @@ bool PictureBatch::LayoutFits(std::span<const std::unique_ptr<Triangle>> triangl
         if (m.vertices().size() != slot.vertexCount)
             return false;
         const auto& own = m.indices();
-        const auto& merged = mesh_->indices();
+        const auto& merged = allIndices_;
         if (own.size() != slot.indexCount || slot.firstIndex + own.size() > merged.size())
             return false;
         for (size_t k = 0; k < own.size(); ++k)
@@ -108,6 +109,35 @@ void PictureBatch::LayOut(std::span<const std::unique_ptr<Triangle>> triangles) 
     mesh_->SetIndices(indices);
     mesh_->RecalculateBounds();
     mesh_->MarkFlatShaded(flat);
+    allIndices_ = std::move(indices);
+    outerOnly_ = false;
+    outerTried_ = false;
+}
+
+void PictureBatch::ChooseFaces() {
+    const bool whole =
+        lastRewritten_ == 0 &&
+        std::all_of(slots_.begin(), slots_.end(), [](const Slot& slot) { return slot.shown; });
+    if (!whole) {
+        outerTried_ = false;
+        if (outerOnly_) {
+            mesh_->SetIndices(allIndices_);
+            outerOnly_ = false;
+        }
+        return;
+    }
+    if (outerOnly_ || outerTried_ || slots_.empty())
+        return;
+    outerTried_ = true;
+    std::vector<PrismWalls::Run> prisms;
+    prisms.reserve(slots_.size());
+    for (const Slot& slot : slots_)
+        prisms.push_back({slot.firstIndex, slot.indexCount});
+    PrismWalls::OuterFaces(mesh_->vertices(), allIndices_, prisms, outerIndices_);
+    if (outerIndices_.size() == allIndices_.size())
+        return;
+    mesh_->SetIndices(outerIndices_);
+    outerOnly_ = true;
 }
 
 bool PictureBatch::Refresh(Slot& slot) {
@@ -184,6 +214,7 @@ void PictureBatch::Sync(std::span<const std::unique_ptr<Triangle>> triangles) {
         if (!slot.triangle->mesh->flatShaded())
             mesh_->MarkFlatShaded(false);
     }
+    ChooseFaces();
 }
 
 }  // namespace facet

@@ -6,6 +6,7 @@
 // hid, whose prism was rebuilt or whose texture layer changed are rewritten, and the renderer
 // sends only those runs; a hidden triangle's run collapses to a point, which draws nothing. The
 // layout (which triangle owns which run) is rebuilt only when a picture of another shape loads.
+// A picture standing whole leaves out the walls its prisms share (prism_walls.h).
 
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,8 @@ class PictureBatch {
     void Sync(std::span<const std::unique_ptr<Triangle>> triangles);
 
     const engine::Mesh& mesh() const { return *mesh_; }
+    // Every face of the layout, the walls between neighbours included, whatever the mesh holds.
+    std::span<const int32_t> allIndices() const { return allIndices_; }
     engine::Node* node() const { return node_; }
     // Triangles rewritten by the last Sync, and whether it had to lay the mesh out anew.
     size_t lastRewritten() const { return lastRewritten_; }
@@ -66,7 +69,15 @@ class PictureBatch {
     // The slot's vertices in picture space into the scratch buffers.
     void Build(const Slot& slot);
 
+    // With every triangle shown and nothing rewritten, the picture stands whole: the walls
+    // between neighbours are left out of the mesh (prism_walls.h) until something moves.
+    void ChooseFaces();
+
     std::shared_ptr<engine::Mesh> mesh_;
+    std::vector<int32_t> allIndices_;    // every face of the layout
+    std::vector<int32_t> outerIndices_;  // scratch for the faces that show
+    bool outerOnly_ = false;             // the mesh holds only the faces that show
+    bool outerTried_ = false;            // and found none to leave out of the picture as it is
     engine::Node* node_ = nullptr;
     engine::MeshRenderer* renderer_ = nullptr;
     std::vector<Slot> slots_;
