@@ -131,6 +131,36 @@ TEST_F(PictureWallsTest, APictureStandingWholeDrawsItsOuterFacesOnly) {
     EXPECT_LT(batch.mesh().indices().size(), before);
 }
 
+// While the picture is drawn its undrawn triangles are hidden, so the walls of the drawn ones
+// stay: each switch would send the whole mesh again and make the kept image anew.
+TEST_F(PictureWallsTest, APictureBeingDrawnKeepsEveryFace) {
+    SetPens(10.0f);
+    SetSpeed(10.0f);
+    // Squares of two triangles each, side by side: every inner edge shared.
+    PictureFile file;
+    file.Width = file.Height = 50.0f;
+    for (int i = 0; i < 30; ++i) {
+        const float x = static_cast<float>(i % 6) * 4.0f - 12.0f;
+        const float y = static_cast<float>(i / 6) * 4.0f - 10.0f;
+        file.triangles.push_back(FileTriangle({x, y}, {x + 4.0f, y}, {x, y + 4.0f}));
+        file.triangles.push_back(FileTriangle({x + 4.0f, y}, {x + 4.0f, y + 4.0f}, {x, y + 4.0f}));
+    }
+    Load(std::move(file), Def());
+    const PictureBatch& batch = picture_->batch();
+    int frames = 0;
+    while (!picture_->Completed && frames < 20000) {
+        Frames(1);
+        ++frames;
+        if (!picture_->Completed) {
+            ASSERT_EQ(batch.mesh().indices().size(), batch.allIndices().size()) << frames;
+        }
+    }
+    ASSERT_TRUE(picture_->Completed);
+    // Finished and still, its inner walls go.
+    Frames(2);
+    EXPECT_LT(batch.mesh().indices().size(), batch.allIndices().size());
+}
+
 // The real picture on the turntable, drawn with every face and with its outer faces only.
 TEST_F(PictureWallsTest, TheTurntableShowsTheSamePixelsWithoutTheSharedWalls) {
     constexpr int kSize = 360;
