@@ -8,6 +8,13 @@ Texture::Texture(int width, int height, Color32 fill) {
     Resize(width, height, fill);
 }
 
+std::shared_ptr<Texture> Texture::StandIn(int width, int height) {
+    auto t = std::make_shared<Texture>();
+    t->width_ = std::max(0, width);
+    t->height_ = std::max(0, height);
+    return t;
+}
+
 void Texture::Resize(int width, int height, Color32 fill) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
@@ -16,20 +23,21 @@ void Texture::Resize(int width, int height, Color32 fill) {
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || !hasPixels())
         return {};
     return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || !hasPixels())
         return;
     pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = c;
     version_ = NextContentVersion();
 }
 
 void Texture::SetPixels(int x, int y, int w, int h, std::span<const Color32> block) {
-    if (w <= 0 || h <= 0 || block.size() < static_cast<size_t>(w) * static_cast<size_t>(h))
+    if (w <= 0 || h <= 0 || block.size() < static_cast<size_t>(w) * static_cast<size_t>(h) ||
+        !hasPixels())
         return;
     for (int row = 0; row < h; ++row) {
         const int ty = y + row;

@@ -19,11 +19,16 @@ class Texture {
 
     Texture() = default;
     Texture(int width, int height, Color32 fill = {0, 0, 0, 0});
+    // A texture of this size with no CPU pixels at all, standing for pixels that live only on
+    // the GPU (a render target's): reading a pixel gives what reading past the edge gives, writing
+    // does nothing, and a renderer draws it as it draws an empty texture.
+    static std::shared_ptr<Texture> StandIn(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // Row-major, row 0 at the bottom.
+    // Row-major, row 0 at the bottom; empty for a stand-in.
     const std::vector<Color32>& pixels() const { return pixels_; }
+    bool hasPixels() const { return !pixels_.empty(); }
 
     void Resize(int width, int height, Color32 fill = {0, 0, 0, 0});
     Color32 GetPixel(int x, int y) const;

@@ -280,7 +280,9 @@ TEST_F(GlBackendTest, RenderTargetReadsBackAndShowsInTheInterface) {
     EXPECT_EQ(icon.GetPixel(3, 3), (Color32{0, 255, 0, 255}));      // background
     EXPECT_EQ(icon.GetPixel(10, 10), (Color32{255, 255, 0, 255}));  // the quad, front lit
 
-    // The interface shows the target's picture directly, no copy through the CPU.
+    // The interface shows the target's picture directly, no copy through the CPU (the target's
+    // texture holds none).
+    EXPECT_FALSE(target.texture()->hasPixels());
     UiDrawList ui;
     ui.canvasSize = {64, 64};
     const UiVertex v[] = {{{0, 0}, {0, 0}, Color::White()},

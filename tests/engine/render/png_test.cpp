@@ -82,8 +82,18 @@ TEST(Png, RoundTripKeepsEveryPixelAndTheRowOrder) {
     }
 }
 
-TEST(Png, EmptyTextureEncodesToNothing) {
+TEST(Png, TextureWithoutPixelsEncodesToNothing) {
     EXPECT_TRUE(EncodePng(Texture{}).empty());
+    // A render target's stand-in has a size but its pixels are on the GPU: nothing to read.
+    const TexturePtr standIn = Texture::StandIn(8, 4);
+    EXPECT_EQ(standIn->width(), 8);
+    EXPECT_FALSE(standIn->hasPixels());
+    EXPECT_TRUE(EncodePng(*standIn).empty());
+    standIn->SetPixel(1, 1, Color32{1, 2, 3, 4});
+    const Color32 block[4] = {};
+    standIn->SetPixels(0, 0, 2, 2, block);
+    EXPECT_FALSE(standIn->hasPixels());
+    EXPECT_EQ(standIn->GetPixel(1, 1), standIn->GetPixel(-1, -1));
 }
 
 TEST(Png, BadInputGivesAClearErrorAndLeavesTheTextureAlone) {

@@ -47,7 +47,7 @@ GLuint GlTextureCache::Get(const Texture* texture, uint64_t frame, RenderStats& 
         return white_;
     if (const auto rt = targetColors_.find(texture); rt != targetColors_.end())
         return rt->second;
-    if (texture->width() <= 0 || texture->height() <= 0)
+    if (texture->width() <= 0 || texture->height() <= 0 || !texture->hasPixels())
         return white_;
     Entry& e = textures_[texture];
     e.lastUsedFrame = frame;
