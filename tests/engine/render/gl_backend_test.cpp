@@ -284,6 +284,40 @@ TEST_F(GlBackendTest, TexturesAreSentOnceAndAgainAfterAChange) {
     EXPECT_EQ(ScreenPixel(32, 32), (Color32{255, 0, 0, 255}));
 }
 
+// A texture that can make its pixels again lets them go once sent: reading them then makes
+// them again, the same, without a new sending; a change after that is sent and shown.
+TEST_F(GlBackendTest, AReloadableTextureLetsItsPixelsGoOnceSent) {
+    Mesh quad;
+    MakeQuad(quad, 1.0f, Color::White());
+    const std::vector<Color32> green(4, Color32{0, 255, 0, 255});
+    auto tex = std::make_shared<Texture>(2, 2);
+    tex->SetAllPixels(green);
+    int made = 0;
+    tex->SetPixelSource([&] {
+        ++made;
+        return green;
+    });
+    const MaterialPtr mat = Material::Create(kUnlitShader);
+    mat->SetMainTexture(tex);
+    const RenderItem item{&quad, mat.get(), Mat4{}, 0};
+    const uint64_t version = tex->version();
+    for (int round = 1; round <= 2; ++round) {
+        Frame(std::span(&item, 1));
+        EXPECT_EQ(backend().stats().frame.textureUploads, round == 1 ? 1u : 0u);
+        EXPECT_EQ(ScreenPixel(32, 32), (Color32{0, 255, 0, 255}));
+        EXPECT_EQ(tex->GetPixel(1, 1), (Color32{0, 255, 0, 255}));  // made again
+        EXPECT_EQ(made, round);
+        EXPECT_EQ(tex->version(), version);
+    }
+    Frame(std::span(&item, 1));  // the pixels read back go again
+    tex->SetPixel(0, 0, Color32{255, 0, 0, 255});
+    EXPECT_FALSE(tex->reloadable());
+    Frame(std::span(&item, 1));
+    EXPECT_EQ(backend().stats().frame.textureUploads, 1u);
+    EXPECT_EQ(tex->GetPixel(1, 0), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(made, 3);  // the change needed the pixels once more, and they stay since
+}
+
 TEST_F(GlBackendTest, TextureLayerFollowsTextureAlpha) {
     Mesh quad;
     MakeQuad(quad, 1.0f, Color{1, 0, 0});

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -94,6 +95,46 @@ TEST(Png, TextureWithoutPixelsEncodesToNothing) {
     standIn->SetPixels(0, 0, 2, 2, block);
     EXPECT_FALSE(standIn->hasPixels());
     EXPECT_EQ(standIn->GetPixel(1, 1), standIn->GetPixel(-1, -1));
+}
+
+// A packaged image decoded to be let go is decoded again, the same, whenever it is read after
+// its pixels went; any way of changing it keeps the pixels it had and forgets the file.
+TEST(Png, AReloadableImageReadsTheSameAfterItsPixelsWent) {
+    const Texture src = Gradient(5, 3);
+    const struct {
+        const char* name;
+        std::function<void(Texture&)> change;
+    } changes[] = {
+        {"one pixel",
+         [](Texture& t) {
+             t.SetPixel(4, 2, Color32{1, 2, 3, 4});
+         }},
+        {"a block",
+         [](Texture& t) {
+             t.SetPixels(4, 2, 1, 1, std::vector<Color32>{{1, 2, 3, 4}});
+         }},
+        {"by hand",
+         [](Texture& t) {
+             t.MutablePixels()[14] = Color32{1, 2, 3, 4};
+         }},
+    };
+    for (const auto& c : changes) {
+        Texture t;
+        ASSERT_TRUE(DecodeReloadablePng(EncodePng(src), t));
+        ASSERT_TRUE(t.reloadable());
+        const uint64_t version = t.version();
+        t.ReleasePixels();
+        EXPECT_TRUE(t.hasPixels());
+        EXPECT_EQ(t.pixels(), src.pixels());
+        EXPECT_EQ(t.version(), version);
+        t.ReleasePixels();
+        c.change(t);
+        EXPECT_FALSE(t.reloadable()) << c.name;
+        EXPECT_EQ(t.GetPixel(4, 2), (Color32{1, 2, 3, 4})) << c.name;
+        EXPECT_EQ(t.GetPixel(0, 0), src.GetPixel(0, 0)) << c.name;
+        t.ReleasePixels();  // without a source the pixels stay
+        EXPECT_EQ(t.GetPixel(4, 2), (Color32{1, 2, 3, 4})) << c.name;
+    }
 }
 
 TEST(Png, BadInputGivesAClearErrorAndLeavesTheTextureAlone) {

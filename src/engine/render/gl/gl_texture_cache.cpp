@@ -58,6 +58,10 @@ GLuint GlTextureCache::Get(const Texture* texture, uint64_t frame, RenderStats& 
         e.version = texture->version();
         stats.CountTextureUpload();
     }
+    // The GL copy is current: a CPU copy that can be decoded again is not needed until the
+    // pixels are read (a texel scan, a re-upload after eviction). Done on every use, so pixels
+    // read back for a scan go again at the next draw.
+    texture->ReleasePixels();
     return e.id;
 }
 
