@@ -25,6 +25,9 @@ void Texture::ReleasePixels() const {
 void Texture::Reload() const {
     released_ = false;
     pixels_ = source_();
+    // Needed again after they went: from now on they stay, so that pixels read again and again
+    // (a colour taken from an image each frame) cost one more decoding, not one a frame.
+    source_ = nullptr;
     // A source that cannot make them again (it never should) leaves a blank of the right size
     // rather than a texture whose pixels do not match its size.
     const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);

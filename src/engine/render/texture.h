@@ -38,8 +38,8 @@ class Texture {
     // Where the current pixels can be made again (decoding the packaged file they came from).
     // With a source, the CPU copy may go once a renderer holds its own (ReleasePixels): an
     // interface image is drawn far more often than its pixels are read, and the copy doubles
-    // its memory. Reading pixels after that makes them again, unchanged (version() stays);
-    // changing them forgets the source.
+    // its memory. Reading pixels after that makes them again, unchanged (version() stays), and
+    // keeps them from then on; changing them forgets the source.
     using PixelSource = std::function<std::vector<Color32>()>;
     void SetPixelSource(PixelSource source) { source_ = std::move(source); }
     bool reloadable() const { return static_cast<bool>(source_); }
@@ -83,7 +83,7 @@ class Texture {
     int height_ = 0;
     mutable std::vector<Color32> pixels_;
     mutable bool released_ = false;
-    PixelSource source_;
+    mutable PixelSource source_;
     Filter filter_ = Filter::Linear;
     bool mipmaps_ = false;
     uint64_t version_ = NextContentVersion();

@@ -285,7 +285,8 @@ TEST_F(GlBackendTest, TexturesAreSentOnceAndAgainAfterAChange) {
 }
 
 // A texture that can make its pixels again lets them go once sent: reading them then makes
-// them again, the same, without a new sending; a change after that is sent and shown.
+// them again, the same, without a new sending, and keeps them (read once, likely read again);
+// a change after that is sent and shown.
 TEST_F(GlBackendTest, AReloadableTextureLetsItsPixelsGoOnceSent) {
     Mesh quad;
     MakeQuad(quad, 1.0f, Color::White());
@@ -301,21 +302,20 @@ TEST_F(GlBackendTest, AReloadableTextureLetsItsPixelsGoOnceSent) {
     mat->SetMainTexture(tex);
     const RenderItem item{&quad, mat.get(), Mat4{}, 0};
     const uint64_t version = tex->version();
-    for (int round = 1; round <= 2; ++round) {
+    for (int round = 1; round <= 3; ++round) {
         Frame(std::span(&item, 1));
-        EXPECT_EQ(backend().stats().frame.textureUploads, round == 1 ? 1u : 0u);
-        EXPECT_EQ(ScreenPixel(32, 32), (Color32{0, 255, 0, 255}));
-        EXPECT_EQ(tex->GetPixel(1, 1), (Color32{0, 255, 0, 255}));  // made again
-        EXPECT_EQ(made, round);
+        EXPECT_EQ(backend().stats().frame.textureUploads, round == 1 ? 1u : 0u) << round;
+        EXPECT_EQ(ScreenPixel(32, 32), (Color32{0, 255, 0, 255})) << round;
+        EXPECT_EQ(tex->GetPixel(1, 1), (Color32{0, 255, 0, 255})) << round;
+        EXPECT_EQ(made, 1) << round;  // made again after the first sending only
         EXPECT_EQ(tex->version(), version);
     }
-    Frame(std::span(&item, 1));  // the pixels read back go again
-    tex->SetPixel(0, 0, Color32{255, 0, 0, 255});
     EXPECT_FALSE(tex->reloadable());
+    tex->SetPixel(0, 0, Color32{255, 0, 0, 255});
     Frame(std::span(&item, 1));
     EXPECT_EQ(backend().stats().frame.textureUploads, 1u);
+    EXPECT_EQ(ScreenPixel(18, 18), (Color32{255, 0, 0, 255}));  // texel (0, 0)
     EXPECT_EQ(tex->GetPixel(1, 0), (Color32{0, 255, 0, 255}));
-    EXPECT_EQ(made, 3);  // the change needed the pixels once more, and they stay since
 }
 
 TEST_F(GlBackendTest, TextureLayerFollowsTextureAlpha) {

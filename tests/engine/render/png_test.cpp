@@ -97,14 +97,15 @@ TEST(Png, TextureWithoutPixelsEncodesToNothing) {
     EXPECT_EQ(standIn->GetPixel(1, 1), standIn->GetPixel(-1, -1));
 }
 
-// A packaged image decoded to be let go is decoded again, the same, whenever it is read after
-// its pixels went; any way of changing it keeps the pixels it had and forgets the file.
+// A packaged image decoded to be let go is decoded again, the same, when read after its pixels
+// went, and keeps them from then on; changing it before that keeps the pixels it had.
 TEST(Png, AReloadableImageReadsTheSameAfterItsPixelsWent) {
     const Texture src = Gradient(5, 3);
     const struct {
         const char* name;
         std::function<void(Texture&)> change;
     } changes[] = {
+        {"read", [](Texture& t) { EXPECT_EQ(t.GetPixel(4, 2), Gradient(5, 3).GetPixel(4, 2)); }},
         {"one pixel",
          [](Texture& t) {
              t.SetPixel(4, 2, Color32{1, 2, 3, 4});
@@ -122,18 +123,20 @@ TEST(Png, AReloadableImageReadsTheSameAfterItsPixelsWent) {
         Texture t;
         ASSERT_TRUE(DecodeReloadablePng(EncodePng(src), t));
         ASSERT_TRUE(t.reloadable());
-        const uint64_t version = t.version();
+        const Texture kept = t;
         t.ReleasePixels();
         EXPECT_TRUE(t.hasPixels());
-        EXPECT_EQ(t.pixels(), src.pixels());
-        EXPECT_EQ(t.version(), version);
-        t.ReleasePixels();
         c.change(t);
         EXPECT_FALSE(t.reloadable()) << c.name;
-        EXPECT_EQ(t.GetPixel(4, 2), (Color32{1, 2, 3, 4})) << c.name;
         EXPECT_EQ(t.GetPixel(0, 0), src.GetPixel(0, 0)) << c.name;
+        const Texture before = t;
         t.ReleasePixels();  // without a source the pixels stay
-        EXPECT_EQ(t.GetPixel(4, 2), (Color32{1, 2, 3, 4})) << c.name;
+        EXPECT_EQ(t.pixels(), before.pixels()) << c.name;
+        // A copy taken while it held its pixels lets them go and makes them again on its own.
+        kept.ReleasePixels();
+        EXPECT_EQ(kept.pixels(), src.pixels()) << c.name;
+        // Only a change is a new version.
+        EXPECT_EQ(kept.version() == t.version(), c.name == std::string("read")) << c.name;
     }
 }
 
