@@ -1,6 +1,7 @@
 # The Debian package (`scripts/package`): the installed layout under /usr, with the shared
 # libraries the executable links as dependencies (found by dpkg-shlibdeps) and what the game
-# loads at run time without linking it: Mesa's GL drivers and the interface font.
+# loads at run time without linking it: Mesa's GL drivers, the download library and the
+# interface font.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME facet)
@@ -21,7 +22,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1-mesa-dri, libegl-mesa0, fonts-wqy-microhei")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1-mesa-dri, libegl-mesa0, libcurl4, fonts-wqy-microhei")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Files owned by root whoever builds the package.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

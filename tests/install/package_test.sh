@@ -39,7 +39,7 @@ fi
 
 dpkg-deb -f "$deb" Version | grep -qx "$version" || fail "the package version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libpng16-16 libfreetype6 libc6 \
+for library in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libpng16-16 libfreetype6 libc6 libcurl4 \
     fonts-wqy-microhei; do
     [[ "$depends" == *"$library"* ]] || fail "the package does not depend on $library: $depends"
 done

@@ -1,16 +1,12 @@
 #include "engine/device/web_request.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
+
+#include "engine/device/curl_library.h"
 
 namespace facet::engine {
 
 namespace {
-
-void InitCurlOnce() {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)initialised;
-}
 
 struct Transfer {
     std::vector<uint8_t>* bytes;
@@ -45,7 +41,13 @@ std::unique_ptr<WebRequest> WebRequest::Get(std::string url, WebRequestLimits li
         request->Finish(std::move(response));
         return request;
     }
-    InitCurlOnce();
+    if (CurlLibrary::Get() == nullptr) {
+        WebResponse response;
+        response.error =
+            fmt::format("download of {}: the download library is missing", request->url_);
+        request->Finish(std::move(response));
+        return request;
+    }
     request->worker_ = std::thread([r = request.get()] { r->Run(); });
     return request;
 }
@@ -79,8 +81,9 @@ void WebRequest::Finish(WebResponse response) {
 }
 
 void WebRequest::Run() {
+    const CurlLibrary& lib = *CurlLibrary::Get();  // opened before the transfer was started
     WebResponse response;
-    CURL* curl = curl_easy_init();
+    CURL* curl = lib.easy_init();
     if (curl == nullptr) {
         response.error = fmt::format("download of {}: could not start a transfer", url_);
         Finish(std::move(response));
@@ -89,27 +92,27 @@ void WebRequest::Run() {
     Transfer transfer{&response.bytes, limits_.maxBytes, false, &cancelled_};
     char curlError[CURL_ERROR_SIZE] = {};
 
-    curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(limits_.maxRedirects));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.easy_setopt(curl, CURLOPT_URL, url_.c_str());
+    lib.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib.easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(limits_.maxRedirects));
+    lib.easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.timeout.count()));
+    lib.easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBytes));
+    lib.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     // The loopback address is never sent through a proxy.
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "facet");
+    lib.easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    lib.easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
+    lib.easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    lib.easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib.easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+    lib.easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    lib.easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
+    lib.easy_setopt(curl, CURLOPT_USERAGENT, "facet");
 
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
-    curl_easy_cleanup(curl);
+    const CURLcode code = lib.easy_perform(curl);
+    lib.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    lib.easy_cleanup(curl);
 
     std::string fault;
     if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
@@ -124,7 +127,7 @@ void WebRequest::Run() {
     } else if (code == CURLE_TOO_MANY_REDIRECTS) {
         fault = fmt::format("more than {} redirects", limits_.maxRedirects);
     } else if (code != CURLE_OK) {
-        fault = curlError[0] != '\0' ? std::string(curlError) : curl_easy_strerror(code);
+        fault = curlError[0] != '\0' ? std::string(curlError) : lib.easy_strerror(code);
     } else if (response.status >= 400) {
         fault = fmt::format("the server answered HTTP {}", response.status);
     }

@@ -59,7 +59,8 @@ bool WriteRows(png_structp png, png_infop info, png_uint_32 width, png_uint_32 h
 }  // namespace
 
 std::vector<uint8_t> EncodePng(const Texture& texture) {
-    if (texture.width() <= 0 || texture.height() <= 0)
+    // A stand-in has no pixels to write (ReadPixels brings a render target's back first).
+    if (texture.width() <= 0 || texture.height() <= 0 || !texture.hasPixels())
         return {};
     const auto width = static_cast<png_uint_32>(texture.width());
     const auto height = static_cast<png_uint_32>(texture.height());

@@ -37,6 +37,10 @@ std::vector<uint8_t> EncodePng(const Texture& texture);
 // `out` is left untouched.
 PngResult DecodePng(std::span<const uint8_t> bytes, Texture& out);
 
+// DecodePng, keeping `bytes` as the texture's pixel source (Texture::SetPixelSource): the
+// decoded pixels may then go once uploaded, and are decoded again when read.
+PngResult DecodeReloadablePng(std::vector<uint8_t> bytes, Texture& out);
+
 // File forms; the error names the file. Reading a file that PngFileWriter still has to write
 // waits for it first.
 PngResult WritePngFile(const std::filesystem::path& path, const Texture& texture);

@@ -114,7 +114,8 @@ PngResult StbDecode(std::span<const uint8_t> bytes, const char* kind, Texture& o
 }
 
 std::vector<uint8_t> EncodePng(const Texture& texture) {
-    if (texture.width() <= 0 || texture.height() <= 0)
+    // A stand-in has no pixels to write (ReadPixels brings a render target's back first).
+    if (texture.width() <= 0 || texture.height() <= 0 || !texture.hasPixels())
         return {};
     std::vector<uint8_t> bytes;
     const int w = texture.width();

@@ -10,7 +10,9 @@ RenderTexture::RenderTexture(int width, int height, bool depthBuffer)
     : width_(std::clamp(width, 1, 8192)),
       height_(std::clamp(height, 1, 8192)),
       depth_(depthBuffer),
-      texture_(std::make_shared<Texture>(width_, height_)) {}
+      // Its pixels are on the GPU only: a CPU copy would never be read (ReadPixels copies into
+      // another texture) and cost four bytes a pixel for nothing.
+      texture_(Texture::StandIn(width_, height_)) {}
 
 RenderTexture::~RenderTexture() {
     Graphics::backend().ReleaseRenderTexture(*this);

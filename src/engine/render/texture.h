@@ -4,6 +4,7 @@
 // moved on. Textures are shared through shared_ptr by sprites, materials and the glyph atlas.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -19,11 +20,32 @@ class Texture {
 
     Texture() = default;
     Texture(int width, int height, Color32 fill = {0, 0, 0, 0});
+    // A texture of this size with no CPU pixels at all, standing for pixels that live only on
+    // the GPU (a render target's): reading a pixel gives what reading past the edge gives, writing
+    // does nothing, and a renderer draws it as it draws an empty texture.
+    static std::shared_ptr<Texture> StandIn(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // Row-major, row 0 at the bottom.
-    const std::vector<Color32>& pixels() const { return pixels_; }
+    // Row-major, row 0 at the bottom; empty for a stand-in.
+    const std::vector<Color32>& pixels() const {
+        if (released_)
+            Reload();
+        return pixels_;
+    }
+    bool hasPixels() const { return released_ || !pixels_.empty(); }
+
+    // Where the current pixels can be made again (decoding the packaged file they came from).
+    // With a source, the CPU copy may go once a renderer holds its own (ReleasePixels): an
+    // interface image is drawn far more often than its pixels are read, and the copy doubles
+    // its memory. Reading pixels after that makes them again, unchanged (version() stays), and
+    // keeps them from then on; changing them forgets the source.
+    using PixelSource = std::function<std::vector<Color32>()>;
+    void SetPixelSource(PixelSource source) { source_ = std::move(source); }
+    bool reloadable() const { return static_cast<bool>(source_); }
+    // Drops the CPU copy if the texture has a source; const because the pixels stay the same,
+    // only where they are held changes.
+    void ReleasePixels() const;
 
     void Resize(int width, int height, Color32 fill = {0, 0, 0, 0});
     Color32 GetPixel(int x, int y) const;
@@ -33,6 +55,7 @@ class Texture {
     void SetAllPixels(std::span<const Color32> pixels);
     // Marks pixel changes made through MutablePixels().
     std::vector<Color32>& MutablePixels() {
+        TakeOwnPixels();
         version_ = NextContentVersion();
         return pixels_;
     }
@@ -51,9 +74,16 @@ class Texture {
     uint64_t version() const { return version_; }
 
   private:
+    // Makes the released pixels again from the source.
+    void Reload() const;
+    // The pixels are about to change: they are here and no longer the source's.
+    void TakeOwnPixels();
+
     int width_ = 0;
     int height_ = 0;
-    std::vector<Color32> pixels_;
+    mutable std::vector<Color32> pixels_;
+    mutable bool released_ = false;
+    mutable PixelSource source_;
     Filter filter_ = Filter::Linear;
     bool mipmaps_ = false;
     uint64_t version_ = NextContentVersion();

@@ -18,7 +18,7 @@ GlyphAtlas::GlyphAtlas(int width, int initialHeight, int maxHeight)
 bool GlyphAtlas::Allocate(int w, int h, int& x, int& y) {
     const int pw = w + kPadding;
     const int ph = h + kPadding;
-    if (pw > width() || ph > maxHeight_)
+    if (pw > width() || ph + kPadding > maxHeight_)
         return false;
     for (int attempt = 0; attempt < 8; ++attempt) {
         if (shelfX_ + pw > width()) {  // next shelf
@@ -26,7 +26,10 @@ bool GlyphAtlas::Allocate(int w, int h, int& x, int& y) {
             shelfX_ = 0;
             shelfHeight_ = 0;
         }
-        if (shelfY_ + ph <= height()) {
+        // A glyph keeps an empty row above it, as below it, also under the atlas's top edge:
+        // there a sample just past its top would read its own last row instead, and how a
+        // glyph looked would depend on how tall the atlas is so far.
+        if (shelfY_ + ph + kPadding <= height()) {
             x = shelfX_ + kPadding;
             y = shelfY_ + kPadding;
             shelfX_ += pw;

@@ -2,6 +2,11 @@
 // One texture that collects rasterised glyphs in shelves (rows of equal-ish height). When it is
 // full it grows taller, up to a limit; past the limit it starts over empty. Either change moves
 // `generation()` on, which tells every text to rebuild its quads.
+//
+// It starts a quarter of its width tall: the whole interface in either language fills about 200
+// rows, and each row left empty costs its pixels twice (here and in the renderer's copy).
+// Growing keeps every glyph where it is and doubles the height, so the texture coordinates only
+// halve, exactly, and what is drawn stays the same to the last bit.
 
 #include <cstdint>
 
@@ -12,7 +17,7 @@ namespace facet::engine {
 
 class GlyphAtlas {
   public:
-    explicit GlyphAtlas(int width = 1024, int initialHeight = 512, int maxHeight = 4096);
+    explicit GlyphAtlas(int width = 1024, int initialHeight = 256, int maxHeight = 4096);
 
     // Finds room for a w × h block and returns its pixel rectangle, or false when the block can
     // never fit. May grow or clear the atlas (see above).

@@ -42,7 +42,7 @@ engine::SpritePtr UiArt::Sprite(std::string_view name) {
     engine::SpritePtr sprite;
     if (auto bytes = engine::Resources::LoadBytes(path)) {
         auto texture = std::make_shared<engine::Texture>();
-        const engine::PngResult r = engine::DecodePng(*bytes, *texture);
+        const engine::PngResult r = engine::DecodeReloadablePng(std::move(*bytes), *texture);
         if (r) {
             sprite = engine::Sprite::FromTexture(std::move(texture));
             if (ui::IsPlate(name)) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/png.h"
@@ -28,7 +29,7 @@ const Entry& Load(std::string_view resourcePath) {
     Entry entry;
     if (auto bytes = engine::Resources::LoadBytes(resourcePath)) {
         auto texture = std::make_shared<engine::Texture>();
-        const engine::PngResult result = engine::DecodePng(*bytes, *texture);
+        const engine::PngResult result = engine::DecodeReloadablePng(std::move(*bytes), *texture);
         if (result) {
             entry.texture = texture;
             entry.sprite = engine::Sprite::FromTexture(texture);

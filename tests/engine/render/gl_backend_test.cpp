@@ -107,6 +107,47 @@ TEST_F(GlBackendTest, UnchangedMeshesAreNotSentAgain) {
     EXPECT_EQ(backend().stats().frame.materialBinds, 1u);
 }
 
+// A picture-sized mesh (more vertices than the renderer keeps scratch space for between
+// sendings) is drawn right when sent whole, when a run of it changes and when sent whole again.
+TEST_F(GlBackendTest, AMeshTooBigToKeepScratchForShowsEachSending) {
+    constexpr int kCells = 140;
+    Mesh big;
+    MakeGrid(big, 1.0f, Color::White(), kCells);
+    const size_t n = big.vertices().size();
+    ASSERT_GT(n, 16384u);
+    big.SetUVs(std::vector<Vec2>(n));
+    big.SetLayerAlphas(std::vector<float>(n, 0.0f));
+    const MaterialPtr mat = Material::Create(kLitShader);
+    const RenderItem item{&big, mat.get(), Mat4{}, 0};
+    const auto lit = [&](Color32 p) { return p.r > 128 || p.g > 128; };
+
+    Frame(std::span(&item, 1));
+    const Color32 white = ScreenPixel(32, 32);
+    EXPECT_TRUE(lit(white) && white.b > 128);
+
+    // The lower rows red, sent as a run (the grid covers the middle half of the screen).
+    const size_t rows = n / 2;
+    const std::vector<Vec3> positions(big.vertices().begin(), big.vertices().begin() + rows);
+    const std::vector<Vec3> normals(big.normals().begin(), big.normals().begin() + rows);
+    const std::vector<Color> red(rows, Color{1, 0, 0});
+    const std::vector<Vec2> uvs(rows);
+    const std::vector<float> layers(rows, 0.0f);
+    big.SetVertexRun(0, {positions, normals, red, uvs, layers});
+    Frame(std::span(&item, 1));
+    EXPECT_GT(backend().stats().frame.vertexRunUploads, 0u);
+    const Color32 low = ScreenPixel(32, 20);
+    const Color32 high = ScreenPixel(32, 44);
+    EXPECT_TRUE(low.r > 128 && low.g < 64 && low.b < 64) << int(low.r) << " " << int(low.g);
+    EXPECT_EQ(high, white);
+
+    // All green, sent whole again.
+    big.SetColors(std::vector<Color>(n, Color{0, 1, 0}));
+    Frame(std::span(&item, 1));
+    EXPECT_EQ(backend().stats().frame.meshUploads, 1u);
+    for (const Color32 p : {ScreenPixel(32, 20), ScreenPixel(32, 44)})
+        EXPECT_TRUE(p.g > 128 && p.r < 64 && p.b < 64) << int(p.r) << " " << int(p.g);
+}
+
 // Small meshes are placed on the CPU and drawn together in one call, sent anew each frame and
 // never kept: each must still stand, face and light as its own transform says, a mirrored one
 // included (its winding turns over, and culling would hide it if that were missed).
@@ -243,6 +284,40 @@ TEST_F(GlBackendTest, TexturesAreSentOnceAndAgainAfterAChange) {
     EXPECT_EQ(ScreenPixel(32, 32), (Color32{255, 0, 0, 255}));
 }
 
+// A texture that can make its pixels again lets them go once sent: reading them then makes
+// them again, the same, without a new sending, and keeps them (read once, likely read again);
+// a change after that is sent and shown.
+TEST_F(GlBackendTest, AReloadableTextureLetsItsPixelsGoOnceSent) {
+    Mesh quad;
+    MakeQuad(quad, 1.0f, Color::White());
+    const std::vector<Color32> green(4, Color32{0, 255, 0, 255});
+    auto tex = std::make_shared<Texture>(2, 2);
+    tex->SetAllPixels(green);
+    int made = 0;
+    tex->SetPixelSource([&] {
+        ++made;
+        return green;
+    });
+    const MaterialPtr mat = Material::Create(kUnlitShader);
+    mat->SetMainTexture(tex);
+    const RenderItem item{&quad, mat.get(), Mat4{}, 0};
+    const uint64_t version = tex->version();
+    for (int round = 1; round <= 3; ++round) {
+        Frame(std::span(&item, 1));
+        EXPECT_EQ(backend().stats().frame.textureUploads, round == 1 ? 1u : 0u) << round;
+        EXPECT_EQ(ScreenPixel(32, 32), (Color32{0, 255, 0, 255})) << round;
+        EXPECT_EQ(tex->GetPixel(1, 1), (Color32{0, 255, 0, 255})) << round;
+        EXPECT_EQ(made, 1) << round;  // made again after the first sending only
+        EXPECT_EQ(tex->version(), version);
+    }
+    EXPECT_FALSE(tex->reloadable());
+    tex->SetPixel(0, 0, Color32{255, 0, 0, 255});
+    Frame(std::span(&item, 1));
+    EXPECT_EQ(backend().stats().frame.textureUploads, 1u);
+    EXPECT_EQ(ScreenPixel(18, 18), (Color32{255, 0, 0, 255}));  // texel (0, 0)
+    EXPECT_EQ(tex->GetPixel(1, 0), (Color32{0, 255, 0, 255}));
+}
+
 TEST_F(GlBackendTest, TextureLayerFollowsTextureAlpha) {
     Mesh quad;
     MakeQuad(quad, 1.0f, Color{1, 0, 0});
@@ -280,7 +355,9 @@ TEST_F(GlBackendTest, RenderTargetReadsBackAndShowsInTheInterface) {
     EXPECT_EQ(icon.GetPixel(3, 3), (Color32{0, 255, 0, 255}));      // background
     EXPECT_EQ(icon.GetPixel(10, 10), (Color32{255, 255, 0, 255}));  // the quad, front lit
 
-    // The interface shows the target's picture directly, no copy through the CPU.
+    // The interface shows the target's picture directly, no copy through the CPU (the target's
+    // texture holds none).
+    EXPECT_FALSE(target.texture()->hasPixels());
     UiDrawList ui;
     ui.canvasSize = {64, 64};
     const UiVertex v[] = {{{0, 0}, {0, 0}, Color::White()},

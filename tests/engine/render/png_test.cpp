@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -82,8 +83,61 @@ TEST(Png, RoundTripKeepsEveryPixelAndTheRowOrder) {
     }
 }
 
-TEST(Png, EmptyTextureEncodesToNothing) {
+TEST(Png, TextureWithoutPixelsEncodesToNothing) {
     EXPECT_TRUE(EncodePng(Texture{}).empty());
+    // A render target's stand-in has a size but its pixels are on the GPU: nothing to read.
+    const TexturePtr standIn = Texture::StandIn(8, 4);
+    EXPECT_EQ(standIn->width(), 8);
+    EXPECT_FALSE(standIn->hasPixels());
+    EXPECT_TRUE(EncodePng(*standIn).empty());
+    standIn->SetPixel(1, 1, Color32{1, 2, 3, 4});
+    const Color32 block[4] = {};
+    standIn->SetPixels(0, 0, 2, 2, block);
+    EXPECT_FALSE(standIn->hasPixels());
+    EXPECT_EQ(standIn->GetPixel(1, 1), standIn->GetPixel(-1, -1));
+}
+
+// A packaged image decoded to be let go is decoded again, the same, when read after its pixels
+// went, and keeps them from then on; changing it before that keeps the pixels it had.
+TEST(Png, AReloadableImageReadsTheSameAfterItsPixelsWent) {
+    const Texture src = Gradient(5, 3);
+    const struct {
+        const char* name;
+        std::function<void(Texture&)> change;
+    } changes[] = {
+        {"read", [](Texture& t) { EXPECT_EQ(t.GetPixel(4, 2), Gradient(5, 3).GetPixel(4, 2)); }},
+        {"one pixel",
+         [](Texture& t) {
+             t.SetPixel(4, 2, Color32{1, 2, 3, 4});
+         }},
+        {"a block",
+         [](Texture& t) {
+             t.SetPixels(4, 2, 1, 1, std::vector<Color32>{{1, 2, 3, 4}});
+         }},
+        {"by hand",
+         [](Texture& t) {
+             t.MutablePixels()[14] = Color32{1, 2, 3, 4};
+         }},
+    };
+    for (const auto& c : changes) {
+        Texture t;
+        ASSERT_TRUE(DecodeReloadablePng(EncodePng(src), t));
+        ASSERT_TRUE(t.reloadable());
+        const Texture kept = t;
+        t.ReleasePixels();
+        EXPECT_TRUE(t.hasPixels());
+        c.change(t);
+        EXPECT_FALSE(t.reloadable()) << c.name;
+        EXPECT_EQ(t.GetPixel(0, 0), src.GetPixel(0, 0)) << c.name;
+        const Texture before = t;
+        t.ReleasePixels();  // without a source the pixels stay
+        EXPECT_EQ(t.pixels(), before.pixels()) << c.name;
+        // A copy taken while it held its pixels lets them go and makes them again on its own.
+        kept.ReleasePixels();
+        EXPECT_EQ(kept.pixels(), src.pixels()) << c.name;
+        // Only a change is a new version.
+        EXPECT_EQ(kept.version() == t.version(), c.name == std::string("read")) << c.name;
+    }
 }
 
 TEST(Png, BadInputGivesAClearErrorAndLeavesTheTextureAlone) {

@@ -428,16 +428,18 @@ bool GlBackend::ReadPixels(const RenderTexture* source, Texture& dst, int dstX, 
     }
     if (w <= 0 || h <= 0)
         return false;
-    readScratch_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    // Read into a copy made for this call: reads are rare (an icon, a screenshot) and a whole
+    // screen's pixels would otherwise stay held after the first.
+    std::vector<Color32> read(static_cast<size_t>(w) * static_cast<size_t>(h));
     while (glGetError() != GL_NO_ERROR) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, readScratch_.data());
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
     if (glGetError() != GL_NO_ERROR)
         return false;
-    dst.SetPixels(dstX, dstY, w, h, readScratch_);
+    dst.SetPixels(dstX, dstY, w, h, read);
     return true;
 }
 

@@ -107,7 +107,6 @@ class GlBackend final : public RenderBackend {
     GLuint uiVao_ = 0;
     GLuint uiVbo_ = 0;
     GLuint uiIbo_ = 0;
-    std::vector<Color32> readScratch_;
 };
 
 }  // namespace facet::engine

@@ -15,6 +15,17 @@ namespace {
 // a few dozen.
 constexpr size_t kRecentRuns = 256;
 
+// Scratch space kept between sendings, in vertices or indices: what the pens and a frame's runs
+// need. A whole picture's (megabytes for a big one) is sent once and would otherwise stay held
+// here beside the driver's copy for good.
+constexpr size_t kKeptScratchItems = 16384;
+
+template <typename T>
+void ReleaseIfLarge(std::vector<T>& scratch) {
+    if (scratch.capacity() > kKeptScratchItems)
+        std::vector<T>().swap(scratch);
+}
+
 void FreeEntry(GlMeshCache::Entry& e) {
     if (e.vao)
         glDeleteVertexArrays(1, &e.vao);
@@ -87,6 +98,7 @@ void GlMeshCache::UploadRuns(const Mesh& mesh, Entry& e, RenderStats& stats) {
         }
         e.recentRuns.push_back({++sendCount_, {run.begin, end}});
     }
+    ReleaseIfLarge(scratch_);
 }
 
 void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
@@ -141,6 +153,8 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
     }
     e.indexCount = e.valid ? static_cast<GLsizei>(indexScratch_.size()) : 0;
     glBindVertexArray(0);
+    ReleaseIfLarge(scratch_);
+    ReleaseIfLarge(indexScratch_);
 }
 
 bool GlMeshCache::RunsSince(const Entry& e, uint64_t since, std::vector<Mesh::Run>& runs) {

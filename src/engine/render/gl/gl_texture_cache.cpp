@@ -47,7 +47,7 @@ GLuint GlTextureCache::Get(const Texture* texture, uint64_t frame, RenderStats& 
         return white_;
     if (const auto rt = targetColors_.find(texture); rt != targetColors_.end())
         return rt->second;
-    if (texture->width() <= 0 || texture->height() <= 0)
+    if (texture->width() <= 0 || texture->height() <= 0 || !texture->hasPixels())
         return white_;
     Entry& e = textures_[texture];
     e.lastUsedFrame = frame;
@@ -58,6 +58,10 @@ GLuint GlTextureCache::Get(const Texture* texture, uint64_t frame, RenderStats& 
         e.version = texture->version();
         stats.CountTextureUpload();
     }
+    // The GL copy is current: a CPU copy that can be decoded again is not needed until the
+    // pixels are read (a texel scan, a re-upload after eviction). Done on every use, so pixels
+    // read back for a scan go again at the next draw.
+    texture->ReleasePixels();
     return e.id;
 }
 

@@ -29,7 +29,7 @@ class GlTextureCache {
     GlTextureCache(const GlTextureCache&) = delete;
     GlTextureCache& operator=(const GlTextureCache&) = delete;
 
-    // The GL texture to sample for `texture` (null or empty: plain white).
+    // The GL texture to sample for `texture` (null, empty or a stand-in: plain white).
     GLuint Get(const Texture* texture, uint64_t frame, RenderStats& stats);
     GLuint white() const { return white_; }
 
