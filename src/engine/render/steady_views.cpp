@@ -31,9 +31,7 @@ Mat4 SteadyViews::For(uint64_t key, const RenderTexture* target, PixelRect viewp
     if (key == 0)
         return exact;
     auto it = std::find_if(views_.begin(), views_.end(), [&](const View& v) {
-        return v.key == key && v.target == target && v.viewport.x == viewport.x &&
-               v.viewport.y == viewport.y && v.viewport.width == viewport.width &&
-               v.viewport.height == viewport.height;
+        return v.key == key && v.target == target && v.viewport == viewport;
     });
     if (it == views_.end()) {
         views_.push_back({key, target, viewport, exact, true});

@@ -26,9 +26,7 @@ bool GlBackend::DrawThroughKeptImage(const Mesh& mesh, const Mat4& objectToWorld
     // clear and the mesh, nothing else.
     const PendingClear& clear = pendingClear_;
     if (clear.mask != (GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT) ||
-        clear.framebuffer != viewFramebuffer_ || clear.rect.x != viewport_.x ||
-        clear.rect.y != viewport_.y || clear.rect.width != viewport_.width ||
-        clear.rect.height != viewport_.height || !smallMeshes_.empty())
+        clear.framebuffer != viewFramebuffer_ || clear.rect != viewport_ || !smallMeshes_.empty())
         return false;
     const GlMeshCache::Entry& e = meshes_.Get(mesh, frame_, stats_);
     if (e.indexCount == 0)
@@ -73,8 +71,7 @@ bool GlBackend::DrawThroughKeptImage(const Mesh& mesh, const Mat4& objectToWorld
     keptImage_.Drawn();
     // Where the picture cannot reach, the view's own clear does for the copy (and costs less).
     const PixelRect& area = keptImage_.covered();
-    const bool partial = area.x != viewport_.x || area.y != viewport_.y ||
-                         area.width != viewport_.width || area.height != viewport_.height;
+    const bool partial = area != viewport_;
     if (partial)
         FlushPendingClear();
     const bool copied = keptImage_.CopyOut(key, area);

@@ -8,12 +8,11 @@
 
 namespace facet::engine {
 bool GlViewCache::Key::operator==(const Key& o) const {
-    return framebuffer == o.framebuffer && viewport.x == o.viewport.x &&
-           viewport.y == o.viewport.y && viewport.width == o.viewport.width &&
-           viewport.height == o.viewport.height && viewProjection == o.viewProjection &&
-           objectToWorld == o.objectToWorld && clearColor == o.clearColor && mesh == o.mesh &&
-           meshSent == o.meshSent && program == o.program && material == o.material &&
-           materialVersion == o.materialVersion && textures == o.textures;
+    return framebuffer == o.framebuffer && viewport == o.viewport &&
+           viewProjection == o.viewProjection && objectToWorld == o.objectToWorld &&
+           clearColor == o.clearColor && mesh == o.mesh && meshSent == o.meshSent &&
+           program == o.program && material == o.material && materialVersion == o.materialVersion &&
+           textures == o.textures;
 }
 
 GlViewCache::~GlViewCache() {
@@ -54,11 +53,9 @@ GlViewCache::Plan GlViewCache::Decide(const Key& key, const Mesh& mesh, const Gl
     seen_ = sendCount;
 
     const bool still = key == last_;
-    const bool viewHeld =
-        seenView_ && key.framebuffer == last_.framebuffer &&
-        key.viewport.width == last_.viewport.width &&
-        key.viewport.height == last_.viewport.height && key.viewport.x == last_.viewport.x &&
-        key.viewport.y == last_.viewport.y && key.viewProjection == last_.viewProjection;
+    const bool viewHeld = seenView_ && key.framebuffer == last_.framebuffer &&
+                          key.viewport == last_.viewport &&
+                          key.viewProjection == last_.viewProjection;
     // The first view seen has not moved from anywhere.
     viewHeld_ = !seenView_ ? kFramesHeldBeforeRemake : viewHeld ? viewHeld_ + 1 : 0;
     seenView_ = true;
